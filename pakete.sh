@@ -1,0 +1,17 @@
+# Debian packages that building, playing and testing need; sourced by play.sh and test.sh.
+kord_pakete_spiel="g++ cmake ninja-build pkg-config libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
+  libfmt-dev libpng-dev libfreetype-dev fonts-junicode abcmidi sox"
+kord_pakete_test="libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xdotool"
+
+# Installs those of the named packages that are missing (through sudo unless root).
+kord_installiere() {
+    local fehlend
+    fehlend=$(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "$@" 2>/dev/null | awk '$2 == "ii" {print $1}' |
+        sort | comm -13 - <(printf '%s\n' "$@" | sort))
+    [ -z "$fehlend" ] && return 0
+    echo "Installing: $fehlend" >&2
+    local als_root=()
+    [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+    "${als_root[@]}" apt-get update -qq >&2 &&
+        DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq $fehlend >&2
+}
