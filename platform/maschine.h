@@ -24,6 +24,12 @@ void Stoppe();
 /// True when the scripted host runs (no window, virtual clock).
 bool IstSkripthost();
 
+/// The one pump: takes host events (keys, pointer, window), runs the timer ticks that are due,
+/// shows the screen when pixels, palette or display start changed, and sleeps a little when the
+/// program only polls. Every read of the keys, the mouse, the clock and the retrace calls it; a
+/// poll loop that reads only library state (the mouse poll) calls it itself.
+void Pumpe();
+
 /// Ends the program with `status`, closing the host first.
 [[noreturn]] void Beende(int status);
 
