@@ -5,10 +5,10 @@
 
 /// Bits of the start-flag word handed to ScrmInit.
 enum Startflag : int32_t {
-    StartBreitbild = 1,          // wide virtual screen with hardware scrolling
-    StartSeitenwechsel = 2,      // page flipping
-    StartKlang = 4,              // sound and music
-    StartAnzeigeKorrektur = 8,   // display-start correction
+    StartBreitbild = 1,         // wide virtual screen with hardware scrolling
+    StartSeitenwechsel = 2,     // page flipping
+    StartKlang = 4,             // sound and music
+    StartAnzeigeKorrektur = 8,  // display-start correction
     StartIgnoriert = 0x10,
     StartOhneKartendialog = 0x20,
 };
@@ -35,7 +35,7 @@ extern volatile uint8_t AbbruchFlag;
 extern uint8_t Breitbild, Seitenwechsel, KlangGewuenscht, AnzeigeKorrektur, OhneKartendialog;
 
 /// Directories from the library's ini file, each ending in "\" unless empty.
-extern char QxsoundPfad[80], HigruPfad[80], BrushPfad[80], PalPfad[80], SchmuPfad[80], MusikPfad[80],
-    FontPfad[80], SoundPfad[80], SchreibPfad[80], AnimPfad[80];
+extern char QxsoundPfad[80], HigruPfad[80], BrushPfad[80], PalPfad[80], SchmuPfad[80], MusikPfad[80], FontPfad[80],
+    SoundPfad[80], SchreibPfad[80], AnimPfad[80];
 extern char VesaDaten1[40], VesaDaten2[40];
 extern int32_t MausMulX, MausMulY;

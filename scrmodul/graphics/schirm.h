@@ -24,9 +24,9 @@ struct SeitenEintrag {
 };
 
 struct SchirmZustand {
-    int32_t KoordBreite = 640, KoordHoehe = 480;     // program coordinate space
-    int32_t SchirmBreite = 640, SchirmHoehe = 480;   // the screen that drawing addresses
-    int32_t SichtBreite = 640;                       // what the monitor shows
+    int32_t KoordBreite = 640, KoordHoehe = 480;    // program coordinate space
+    int32_t SchirmBreite = 640, SchirmHoehe = 480;  // the screen that drawing addresses
+    int32_t SichtBreite = 640;                      // what the monitor shows
     int32_t BytesProZeile = 640;
     int32_t ClipX0 = 0, ClipY0 = 0, ClipX1 = 640, ClipY1 = 480;  // x0 <= x < x1, y0 <= y < y1
     uint8_t Skalierung = 0;
@@ -35,16 +35,16 @@ struct SchirmZustand {
     int32_t ZeichenSeite = 0, SichtSeite = 0;
     uint8_t* Videospeicher = nullptr;
     SeitenEintrag Seiten[2] = {{0, 0, 0}, {0, 512, 0x50000}};
-    uint8_t Palette[768] = {};                       // current palette, 6-bit values
-    uint8_t Standardfarben[17][3] = {};              // 8-bit RGB of the standard colours
+    uint8_t Palette[768] = {};           // current palette, 6-bit values
+    uint8_t Standardfarben[17][3] = {};  // 8-bit RGB of the standard colours
     BildBlock* Bilder = nullptr;
-    uint8_t* Hintergrund = nullptr;                  // Bilder->Hintergrund
-    uint8_t* Sichtpuffer = nullptr;                  // the shown page: video memory
-    uint8_t* Zeichenpuffer = nullptr;                // video memory or the off-screen page
+    uint8_t* Hintergrund = nullptr;    // Bilder->Hintergrund
+    uint8_t* Sichtpuffer = nullptr;    // the shown page: video memory
+    uint8_t* Zeichenpuffer = nullptr;  // video memory or the off-screen page
     uint8_t* Nebenseite = nullptr;
     uint8_t* Reserve = nullptr;
-    int32_t Linear = 0;                              // 1: the draw buffer is ordinary memory
-    int32_t BankOffset = 0;                          // offset of the draw page in video memory
+    int32_t Linear = 0;      // 1: the draw buffer is ordinary memory
+    int32_t BankOffset = 0;  // offset of the draw page in video memory
     uint16_t AktuelleBank = 0x7FFF;
     uint8_t GranularitaetsShift = 0;
     uint8_t Mausmodus = 0;
