@@ -10,8 +10,10 @@ bau="$wurzel/build"
 if [ ! -f "$bau/build.ninja" ]; then
     cmake --preset spiel -S "$wurzel" >/dev/null
 fi
-ninja -C "$bau" --quiet | grep -v '^ninja: no work to do' || true
-[ "${PIPESTATUS[0]}" -eq 0 ] || exit 1
+# A dry run first, so that a build with nothing to do prints nothing.
+if ! ninja -C "$bau" -n 2>/dev/null | grep -q '^ninja: no work to do'; then
+    ninja -C "$bau" --quiet
+fi
 
 programm=${1:-kordplay}
 [ "$programm" = "--build" ] && exit 0
