@@ -6,8 +6,9 @@ kord_pakete_test="libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb x
 # Installs those of the named packages that are missing (through sudo unless root).
 kord_installiere() {
     local fehlend
-    fehlend=$(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "$@" 2>/dev/null | awk '$2 == "ii" {print $1}' |
-        sort | comm -13 - <(printf '%s\n' "$@" | sort))
+    # dpkg-query fails for packages it has never seen; those count as missing too.
+    fehlend=$({ dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "$@" 2>/dev/null || true; } |
+        awk '$2 == "ii" {print $1}' | sort | comm -13 - <(printf '%s\n' "$@" | sort))
     [ -z "$fehlend" ] && return 0
     echo "Installing: $fehlend" >&2
     local als_root=()
