@@ -12,11 +12,14 @@ struct BlockTabelle {
     uint32_t Groesse[BlockTabellenGroesse];
 };
 
+/// Creates the table when there is none, clears every entry and sets the fill byte to -1.
 void SpeicherInit();
 /// A recorded block of n bytes; nullptr for n = 0. Running out of heap or entries is fatal.
 void* ScrmAlloc(int32_t n);
 /// As ScrmAlloc, but nullptr instead of the stop when the heap fails, and no log line.
 void* ScrmAllocNr(int32_t n);
+/// nullptr block: ScrmAlloc; n = 0: frees, nullptr. A block the table does not know: nullptr,
+/// and the block stays as it was.
 void* ScrmRealloc(void* block, int32_t n);
 /// 0 freed (also nullptr), -1 no table, -2 not a recorded block.
 int ScrmFree(void* block);
@@ -25,8 +28,16 @@ int ScrmFreeStill(void* block);
 int SpeicherZaehlen();
 /// Total of the recorded sizes, as of the last count.
 int64_t SpeicherGesamt();
+/// Frees every recorded block, lets every part forget its pointers into them, drops the table.
 void SpeicherAllesFrei();
+/// The byte written into every new block (-1: left as the heap delivers it); returns the old one.
 int SetzeFuellByte(int fuellByte);
+
+/// A part that keeps pointers into blocks registers here a routine that forgets them (sets them to
+/// nullptr); `SpeicherAllesFrei` calls each once the blocks are gone. Registering twice does nothing.
+/// Returns false when all places are taken.
+using VergissRoutine = void (*)();
+bool MeldeVergessen(VergissRoutine routine);
 
 /// One line of the debug log (only when DEBUGAUS exists). `datei` nullptr or empty: DebugAus.Scm.
 void DebugAus(const char* datei, const char* format, ...) __attribute__((format(printf, 2, 3)));
