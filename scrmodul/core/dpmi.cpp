@@ -139,10 +139,11 @@ int HoleDpmiVersion(uint16_t* version) {
 
 int HoleFreienSpeicher(DpmiSpeicherInfo* info) {
     SpeicherZaehlen();
-    const int64_t belegt = std::clamp<int64_t>(SpeicherGesamt(), 0, int64_t{PhysischeSeiten} * Seitengroesse);
-    const auto freiSeiten = static_cast<uint32_t>((int64_t{PhysischeSeiten} * Seitengroesse - belegt) / Seitengroesse);
+    constexpr int64_t speicher = int64_t{PhysischeSeiten} * Seitengroesse;
+    const int64_t frei = speicher - std::clamp<int64_t>(SpeicherGesamt(), 0, speicher);
+    const auto freiSeiten = static_cast<uint32_t>(frei / Seitengroesse);
     *info = {};
-    info->GroessterBlock = freiSeiten * Seitengroesse;
+    info->GroessterBlock = static_cast<uint32_t>(frei);
     info->MaxUngesperrtSeiten = freiSeiten;
     info->MaxGesperrtSeiten = freiSeiten;
     info->LinearerAdressraumSeiten = AdressraumSeiten;

@@ -184,7 +184,10 @@ int ScrmFreeStill(void* block) {
 }
 
 int SpeicherZaehlen() {
-    if (!Bloecke) return -1;
+    if (!Bloecke) {
+        Gesamt = 0;
+        return -1;
+    }
     int anzahl = 0;
     int64_t summe = 0;
     for (int i = 0; i < BlockTabellenGroesse; ++i) {
