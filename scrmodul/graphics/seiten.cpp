@@ -157,6 +157,7 @@ void KopiereSeitenInhalt(int von, int nach) {
     if (verstecken) MausVerstecken();
     {
         ZeichenzustandSicherung sicherung;
+        GanzerAusschnitt ganz;  // a whole page, whatever the screen's clip rectangle
         const int breite = Schirm.SchirmBreite, hoehe = Schirm.SchirmHoehe;
         if (!quelleLinear && !zielLinear) {
             uint8_t zeile[2048];

@@ -418,6 +418,17 @@ int SchalteSkalierung() {
 void SetzeZeilenHoehe(int h) {
     Schirm.Zeilenhoehe = static_cast<uint8_t>(h);
 }
+GanzerAusschnitt::GanzerAusschnitt() : x0_(Schirm.ClipX0), y0_(Schirm.ClipY0), x1_(Schirm.ClipX1), y1_(Schirm.ClipY1) {
+    SetzeAusschnitt(0, 0, std::min(Schirm.SchirmBreite, Schirm.BytesProZeile), Schirm.SchirmHoehe);
+}
+
+GanzerAusschnitt::~GanzerAusschnitt() {
+    Schirm.ClipX0 = x0_;
+    Schirm.ClipY0 = y0_;
+    Schirm.ClipX1 = x1_;
+    Schirm.ClipY1 = y1_;
+}
+
 void SetzeVga320() {
     Schirm.Vga320 = 1;
 }

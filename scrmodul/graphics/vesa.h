@@ -62,6 +62,18 @@ int SkaliereXZurueck(int x);
 int SkaliereYZurueck(int y);
 int SchalteSkalierung();
 void SetzeZeilenHoehe(int h);
+/// Widens the clip rectangle to the whole of the draw buffer while it lives, and puts the old one
+/// back: for the copies of whole screens that must not be cut by a screen's clip rectangle.
+class GanzerAusschnitt {
+public:
+    GanzerAusschnitt();
+    ~GanzerAusschnitt();
+    GanzerAusschnitt(const GanzerAusschnitt&) = delete;
+    GanzerAusschnitt& operator=(const GanzerAusschnitt&) = delete;
+
+private:
+    int32_t x0_, y0_, x1_, y1_;
+};
 void SetzeVga320();
 void SetzeVesa640();
 
