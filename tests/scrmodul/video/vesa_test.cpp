@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "helfer.h"
+#include "scrmodul/core/speicher.h"
 
 namespace {
 
@@ -192,6 +193,43 @@ TEST_F(Bildschirm, GeometryAndLogicalWidth) {
     EXPECT_EQ(Schirm.BytesProZeile, 640);
     EXPECT_EQ(Schirm.ClipX1, 640);
     EXPECT_EQ(pc::Zeilenbytes(), 640);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Bildschirm, StartRefusesTheWideScreenOnAnOldBios) {
+    SpeicherInit();
+    Breitbild = 1;
+    Karte.VbeVersion = 0x0100;
+    ASSERT_EQ(StarteBildschirm(), 0);
+    EXPECT_EQ(Breitbild, 0);
+    EXPECT_EQ(Schirm.SchirmBreite, 640);
+    EXPECT_EQ(Schirm.KoordBreite, 640);
+    EXPECT_EQ(Schirm.Zeichenpuffer, pc::Videospeicher());
+    ASSERT_NE(Schirm.Bilder, nullptr);
+    EXPECT_EQ(Schirm.Hintergrund, Schirm.Bilder->Hintergrund);
+    EXPECT_EQ(ScrmFree(Schirm.Bilder), 0);
+    VergissBildBlock();
+
+    Karte.VbeVersion = 0x0200;
+    Breitbild = 1;
+    ASSERT_EQ(StarteBildschirm(), 0);
+    EXPECT_EQ(Breitbild, 1);
+    EXPECT_EQ(ScrmFree(Schirm.Bilder), 0);
+    VergissBildBlock();
+
+    Karte.VbeVersion = 0;
+    EXPECT_EQ(StarteBildschirm(), -1);
+}
+
+TEST_F(Bildschirm, LaterRefusalOfTheWideLineIsFatal) {
+    Breitbild = 1;
+    std::strcpy(VesaDaten1, "4");  // 1920 / 4 overflows the 8-bit offset register
+    ASSERT_EQ(InitVesa(0x101), 0);
+    SetzeBreite1920();
+    EXPECT_EXIT(SetzeLogBreite(), testing::ExitedWithCode(1), "");
 }
 
 }  // namespace
