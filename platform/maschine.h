@@ -136,8 +136,12 @@ using MausRoutine = void (*)(int ereignisse, int tasten, int x, int y);
 void SetzeMausRoutine(int maske, MausRoutine routine);
 /// Tells the host which columns of the virtual screen the window shows, in pixels: the host pointer
 /// at window column c maps to virtual column `links` + c, and on a screen wider than the window
-/// resting near either edge moves it one column a step at the same speed both ways.
+/// resting near either edge scrolls at one steady speed (columns per second) both ways: the
+/// pointer is then reported at the edge zone's inner border plus the columns that time has earned.
 void SetzeMausFenster(int links, int virtuelleBreite);
+/// Whether the library's edge scrolling runs (on at start). While it is off the pointer maps plainly,
+/// so that dialogs on a scrolled wide screen reach every column.
+void SetzeRandScrollAktiv(bool an);
 
 // ---------------------------------------------------------------------------------------------
 // Drives. D: is the CD (never written), C: the hard disk. A DOS name (drive letter, either slash,

@@ -1,0 +1,105 @@
+#include "platform/eingang.h"
+
+#include <algorithm>
+
+namespace pc::intern {
+
+namespace {
+
+bool Abgelaufen(uint64_t jetzt, uint64_t zeit, uint64_t abfragen, uint64_t abfragenDamals) {
+    return jetzt - zeit >= HalteNs && abfragen - abfragenDamals >= HalteAbfragen;
+}
+
+}  // namespace
+
+void Mauspuffer::Dazu(const Mausaenderung& aenderung) {
+    warte_.push_back(aenderung);
+}
+
+void Mauspuffer::VerwirfBewegungen() {
+    std::erase_if(warte_, [](const Mausaenderung& a) { return !a.istKnopf; });
+}
+
+std::optional<Mausaenderung> Mauspuffer::Naechste(uint64_t jetzt, uint64_t abfragen) {
+    if (warte_.empty()) return std::nullopt;
+    if (knopfGeliefert_ && !Abgelaufen(jetzt, zeitKnopf_, abfragen, abfragenKnopf_)) return std::nullopt;
+
+    if (!warte_.front().istKnopf) {
+        // Motions in a row are one motion: only where the pointer ends up counts.
+        Mausaenderung bewegung = warte_.front();
+        warte_.pop_front();
+        while (!warte_.empty() && !warte_.front().istKnopf) {
+            bewegung = warte_.front();
+            warte_.pop_front();
+        }
+        bewegungGeliefert_ = true;
+        zeitBewegung_ = jetzt;
+        abfragenBewegung_ = abfragen;
+        return bewegung;
+    }
+
+    // The program must have seen the pointer arrive before the press.
+    if (bewegungGeliefert_ && !Abgelaufen(jetzt, zeitBewegung_, abfragen, abfragenBewegung_)) return std::nullopt;
+    const Mausaenderung knopf = warte_.front();
+    warte_.pop_front();
+    knopfGeliefert_ = true;
+    zeitKnopf_ = jetzt;
+    abfragenKnopf_ = abfragen;
+    return knopf;
+}
+
+void Tastenpuffer::Dazu(const Tastenereignis& taste, uint64_t jetzt) {
+    warte_.push_back({taste, jetzt});
+}
+
+bool Tastenpuffer::DruckWartet() const {
+    return std::ranges::any_of(warte_, [](const Eintrag& e) { return e.taste.wort != 0; });
+}
+
+std::optional<Tastenereignis> Tastenpuffer::Naechste(uint64_t jetzt, bool ringBelegt) {
+    if (warte_.empty()) return std::nullopt;
+    const Eintrag& vorn = warte_.front();
+    const bool fuerRing = vorn.taste.wort != 0 && (vorn.taste.scancode & 0x80) == 0;
+    if (fuerRing && ringBelegt && jetzt - vorn.seit < TastenwarteNs) return std::nullopt;
+    const Tastenereignis taste = vorn.taste;
+    warte_.pop_front();
+    if (!warte_.empty()) warte_.front().seit = std::max(warte_.front().seit, jetzt);
+    return taste;
+}
+
+void Randfuehrung::SetzeFenster(int links, int virtuelleBreite, int fensterbreite) {
+    links_ = std::max(0, links);
+    virtuelleBreite_ = virtuelleBreite;
+    fensterbreite_ = std::max(1, fensterbreite);
+}
+
+int Randfuehrung::Spalte(int spalte, uint64_t jetzt) {
+    const int groessterLinks = virtuelleBreite_ - fensterbreite_;
+    int zone = 0;
+    if (aktiv_ && groessterLinks > 0) {
+        if (spalte < ZoneLinks && links_ > 0) zone = -1;
+        if (spalte > fensterbreite_ - ZoneRechts && links_ < groessterLinks) zone = 1;
+    }
+    if (zone == 0) {
+        richtung_ = 0;
+        return links_ + spalte;
+    }
+    if (zone != richtung_) {
+        richtung_ = zone;
+        seit_ = jetzt;
+        startLinks_ = links_;
+    }
+    const auto verdient = static_cast<int>((jetzt - seit_) * SpaltenJeSekunde / 1'000'000'000);
+    // Stay inside the window even when the library lags behind.
+    const int hoechstensSchritt = ZoneRechts - 2;
+    if (zone > 0) {
+        const int ziel = std::min(startLinks_ + verdient, groessterLinks);
+        const int schritt = std::clamp(ziel - links_, 0, hoechstensSchritt);
+        return links_ + fensterbreite_ - ZoneRechts + 1 + schritt;
+    }
+    const int ziel = std::max(startLinks_ - verdient, 0);
+    const int schritt = std::clamp(links_ - ziel, 0, hoechstensSchritt);
+    return links_ + 1 - schritt;
+}
+
+}  // namespace pc::intern

@@ -1,0 +1,83 @@
+// What the machine needs of a host (the window or the scripted host), and what a host may tell the
+// machine. Only files in platform/ include this.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc::intern {
+
+inline constexpr uint64_t NsJeMs = 1'000'000;
+/// One frame of the 70 Hz display, in nanoseconds.
+inline constexpr uint64_t FrameNs = 1'000'000'000 / 70;
+
+/// What the monitor shows: `breite` x `hoehe` pixels as 0xAARRGGBB.
+struct Monitorbild {
+    int breite = 640, hoehe = 480;
+    std::vector<uint32_t> pixel;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+    /// Host time in nanoseconds; real or virtual.
+    virtual uint64_t Jetzt() = 0;
+    /// One poll by the program. The scripted host advances its clock here.
+    virtual void Abfrage() {}
+    /// Takes the host's events and hands them to the machine (`Melde...`).
+    virtual void HoleEreignisse() = 0;
+    /// Lets time pass until `bis` (sleeps, or moves the virtual clock).
+    virtual void WarteBis(uint64_t bis) = 0;
+    /// A graphics mode was set: the window opens at the first one and stays.
+    virtual void Grafikmodus(int /*breite*/, int /*hoehe*/) {}
+    /// Shows a picture (only called when something changed).
+    virtual void Zeige(const Monitorbild& /*bild*/) {}
+    /// The visible window maps the host pointer; the scripted host has none.
+    virtual bool IstVirtuell() const = 0;
+    /// Closes what `Stoppe` closes; the object lives on only when `BleibtNachStopp`.
+    virtual bool BleibtNachStopp() const { return false; }
+};
+
+std::unique_ptr<Host> ErzeugeFensterhost();
+/// `name` names the script in messages ("KORDAVINE_SCRIPT" file or "script").
+/// The virtual clock starts at `uhr` (ns), so that a new script keeps time running forward.
+std::unique_ptr<Host> ErzeugeSkripthost(const std::string& text, const std::string& name, bool endeBeiSchluss,
+                                        uint64_t uhr);
+void HaengeSkriptAn(Host& host, std::string_view text);
+
+// ---- what the hosts report to the machine --------------------------------------------------------
+
+/// The host pointer at a pixel of the visible window (SDL host): goes through the edge evening.
+void MeldeFensterzeiger(int spalte, int zeile);
+/// The pointer at a column and row of the virtual screen (scripted host: program coordinates).
+void MeldeZeiger(int virtuelleSpalte, int zeile);
+/// Button 0 left, 1 right.
+void MeldeKnopf(int knopf, bool gedrueckt);
+/// Held modifier keys of `Tastenereignis::Umschalter`.
+enum Umschalter : uint8_t {
+    ShiftRechts = 1,
+    ShiftLinks = 2,
+    StrgLinks = 4,
+    StrgRechts = 8,
+    AltLinks = 16,
+    AltRechts = 32,
+};
+struct Tastenereignis {
+    uint16_t wort = 0;       ///< BIOS word for the ring; 0 puts nothing in it
+    uint8_t scancode = 0;    ///< make code; bit 7 set for a release
+    uint8_t umschalter = 0;  ///< modifiers held after this event
+};
+void MeldeTaste(const Tastenereignis& taste);
+/// Window closed or Ctrl+Break.
+void MeldeAbbruch();
+/// True while no input waits in the machine's queues (the scripted host ends only then).
+bool EingabeLeer();
+/// The picture the monitor shows now.
+void ErzeugeMonitorbild(Monitorbild& bild);
+/// Writes a picture as an 8-bit RGB PNG file.
+bool SchreibePng(const Monitorbild& bild, const char* hostPfad);
+
+}  // namespace pc::intern

@@ -1,0 +1,746 @@
+// The machine itself: video state, DAC, timer, keyboard ring, mouse driver, clock and the one pump.
+// The hosts only deliver events and show pictures.
+#include "platform/maschine.h"
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "platform/eingang.h"
+#include "platform/host.h"
+
+namespace pc {
+
+using namespace intern;
+
+namespace {
+
+constexpr uint64_t PitTakt = 1'193'181;  // Hz of the interval timer's input clock
+/// The retrace bit is set for the first tenth of every frame (the vertical blank).
+constexpr uint64_t RetraceNs = FrameNs / 10;
+/// A poll takes the host's events at most this often (they cost microseconds).
+constexpr uint64_t EreignisabstandNs = 2 * NsJeMs;
+/// Polls in a row within `DichteNs` that count as "the program only waits" on a still screen.
+constexpr int DichteAbfragen = 8;
+constexpr uint64_t DichteNs = 2 * NsJeMs;
+constexpr uint64_t SchlafNs = 1 * NsJeMs;
+
+// BIOS data area offsets (from 400h).
+constexpr int BiosUmschalt = 0x17, BiosUmschaltErweitert = 0x18, BiosKopf = 0x1A, BiosEnde = 0x1C,
+              BiosRingAnfang = 0x1E, BiosRingSchluss = 0x3E, BiosRingStart = 0x80, BiosRingStopp = 0x82;
+
+volatile std::sig_atomic_t UnterbrechungErhalten = 0;
+
+extern "C" void BeiUnterbrechung(int) {
+    UnterbrechungErhalten = 1;
+}
+
+struct Bildkennung {
+    bool grafik = false, an = true;
+    int breite = 0, hoehe = 0, bpp = 0, zeilenbytes = 0;
+    uint32_t start = 0;
+    bool operator==(const Bildkennung&) const = default;
+};
+
+struct Maschine {
+    std::unique_ptr<Host> host;
+    bool gestartet = false;
+    bool skriptGewaehlt = false;
+    std::string skriptText, skriptName;
+    bool endeBeiSchluss = true;
+
+    // Video.
+    bool grafik = false, an = true;
+    int breite = 640, hoehe = 480, bpp = 8, zeilenbytes = 640;
+    uint32_t start = 0;
+    std::array<uint8_t, 768> dac{};
+    std::vector<uint8_t> speicher = std::vector<uint8_t>(VideospeicherGroesse);
+
+    // Presentation at the frame boundary.
+    uint64_t letzterFrame = ~uint64_t{0};
+    bool bildErzwingen = true, letzterFrameRuhig = false;
+    Bildkennung gezeigt;
+    std::array<uint8_t, 768> gezeigteDac{};
+    std::vector<uint8_t> gezeigteZeilen;
+    Monitorbild bild;
+
+    // Timer.
+    TimerRoutine timer = nullptr;
+    uint32_t teiler = 65536;
+    uint64_t timerBasis = 0, ticks = 0, timerGeneration = 0;
+
+    // Keyboard.
+    std::array<uint8_t, 256> bios{};
+    TastaturRoutine tastatur = nullptr;
+    Tastenpuffer tasten;
+    AbbruchRoutine abbruch = nullptr;
+    bool abbruchWartet = false;
+
+    // Mouse driver.
+    int xmax = 639, ymax = 199, mausX = 320, mausY = 100, knoepfe = 0;
+    MausRoutine mausRoutine = nullptr;
+    int mausMaske = 0;
+    Mauspuffer maus;
+    Randfuehrung rand;
+    bool fensterzeigerBekannt = false;
+    int fensterSpalte = 0, fensterZeile = 0;
+    int gemeldetX = -1, gemeldetY = -1;
+
+    // Pump.
+    uint64_t abfragen = 0, letzteEreignisse = 0;
+    bool imPumpen = false;
+    int dichte = 0;
+    uint64_t dichteBeginn = 0;
+
+    uint32_t zufall = 1;
+
+    Maschine() { SetzeBiosZurueck(); }
+
+    void SetzeBiosZurueck() {
+        bios.fill(0);
+        SchreibeWort(BiosKopf, BiosRingAnfang);
+        SchreibeWort(BiosEnde, BiosRingAnfang);
+        SchreibeWort(BiosRingStart, BiosRingAnfang);
+        SchreibeWort(BiosRingStopp, BiosRingSchluss);
+    }
+    uint16_t LeseWort(int stelle) const { return static_cast<uint16_t>(bios[stelle] | bios[stelle + 1] << 8); }
+    void SchreibeWort(int stelle, uint16_t wert) {
+        bios[stelle] = static_cast<uint8_t>(wert);
+        bios[stelle + 1] = static_cast<uint8_t>(wert >> 8);
+    }
+};
+
+Maschine& M() {
+    static Maschine maschine;
+    return maschine;
+}
+
+int BytesJePixel(int bpp) {
+    return bpp == 8 ? 1 : bpp == 24 ? 3 : 2;
+}
+
+// ---- keyboard ring -----------------------------------------------------------------------------
+
+// Head and tail hold offsets from 400h; a position outside the ring (a program wrote nonsense)
+// counts as the ring's start, so no access leaves the BIOS area.
+int RingStelle(int wert) {
+    return wert >= BiosRingAnfang && wert < BiosRingSchluss ? wert & ~1 : BiosRingAnfang;
+}
+
+int RingWeiter(int stelle) {
+    return stelle + 2 >= BiosRingSchluss ? BiosRingAnfang : stelle + 2;
+}
+
+bool RingBelegt() {
+    const Maschine& m = M();
+    return RingStelle(m.LeseWort(BiosKopf)) != RingStelle(m.LeseWort(BiosEnde));
+}
+
+void LegeInRing(uint16_t wort) {
+    Maschine& m = M();
+    const int ende = RingStelle(m.LeseWort(BiosEnde));
+    const int weiter = RingWeiter(ende);
+    if (weiter == RingStelle(m.LeseWort(BiosKopf))) return;  // full: the PC beeps and drops it
+    m.SchreibeWort(ende, wort);
+    m.SchreibeWort(BiosEnde, static_cast<uint16_t>(weiter));
+}
+
+void SetzeUmschalter(uint8_t umschalter) {
+    Maschine& m = M();
+    uint8_t flags = m.bios[BiosUmschalt] & 0xF0;
+    if (umschalter & ShiftRechts) flags |= 0x01;
+    if (umschalter & ShiftLinks) flags |= 0x02;
+    if (umschalter & (StrgLinks | StrgRechts)) flags |= 0x04;
+    if (umschalter & (AltLinks | AltRechts)) flags |= 0x08;
+    m.bios[BiosUmschalt] = flags;
+    uint8_t erweitert = m.bios[BiosUmschaltErweitert] & 0xFC;
+    if (umschalter & StrgLinks) erweitert |= 0x01;
+    if (umschalter & AltLinks) erweitert |= 0x02;
+    m.bios[BiosUmschaltErweitert] = erweitert;
+}
+
+// ---- mouse driver ------------------------------------------------------------------------------
+
+void RufeMausRoutine(int ereignis) {
+    Maschine& m = M();
+    if (m.mausRoutine && (m.mausMaske & ereignis)) m.mausRoutine(ereignis, m.knoepfe, m.mausX, m.mausY);
+}
+
+void Wende(const Mausaenderung& aenderung) {
+    Maschine& m = M();
+    if (!aenderung.istKnopf) {
+        const int x = std::clamp(aenderung.x, 0, m.xmax), y = std::clamp(aenderung.y, 0, m.ymax);
+        if (x == m.mausX && y == m.mausY) return;
+        m.mausX = x;
+        m.mausY = y;
+        RufeMausRoutine(1);
+        return;
+    }
+    const int bit = 1 << aenderung.knopf;
+    if (((m.knoepfe & bit) != 0) == aenderung.gedrueckt) return;
+    m.knoepfe ^= bit;
+    const int ereignis = aenderung.knopf == 0 ? (aenderung.gedrueckt ? 2 : 4) : (aenderung.gedrueckt ? 8 : 16);
+    RufeMausRoutine(ereignis);
+}
+
+int VirtuelleBreite() {
+    const int breite = M().rand.VirtuelleBreite();
+    return breite > 0 ? breite : std::max(1, M().breite);
+}
+
+// ---- pump --------------------------------------------------------------------------------------
+
+void LiefereEingaben(uint64_t jetzt) {
+    Maschine& m = M();
+    while (const auto aenderung = m.maus.Naechste(jetzt, m.abfragen)) Wende(*aenderung);
+    while (const auto taste = m.tasten.Naechste(jetzt, RingBelegt())) {
+        SetzeUmschalter(taste->umschalter);
+        if (taste->wort != 0 && (taste->scancode & 0x80) == 0) LegeInRing(taste->wort);
+        if (m.tastatur) m.tastatur(taste->scancode);
+    }
+}
+
+void LaufeTimer(uint64_t jetzt) {
+    Maschine& m = M();
+    if (!m.timer || jetzt < m.timerBasis) return;
+    const auto faellig = static_cast<uint64_t>(static_cast<unsigned __int128>(jetzt - m.timerBasis) * PitTakt /
+                                               (static_cast<unsigned __int128>(m.teiler) * 1'000'000'000));
+    if (faellig <= m.ticks) return;
+    // A real host that stalled (loading, a debugger) catches up at most one second of ticks.
+    const uint64_t hoechstens = PitTakt / m.teiler + 1;
+    if (!m.host->IstVirtuell() && faellig - m.ticks > hoechstens) m.ticks = faellig - hoechstens;
+    const uint64_t generation = m.timerGeneration;
+    while (m.ticks < faellig && m.timer && generation == m.timerGeneration) {
+        ++m.ticks;
+        m.timer();
+    }
+}
+
+Bildkennung AktuelleKennung() {
+    const Maschine& m = M();
+    return {m.grafik, m.an, m.breite, m.hoehe, m.bpp, m.zeilenbytes, m.start};
+}
+
+/// Compares what the monitor would show with what it shows; keeps the new state.
+bool BildGeaendert() {
+    Maschine& m = M();
+    bool geaendert = m.bildErzwingen;
+    m.bildErzwingen = false;
+    const Bildkennung kennung = AktuelleKennung();
+    if (!(kennung == m.gezeigt)) {
+        m.gezeigt = kennung;
+        geaendert = true;
+    }
+    if (!m.grafik || !m.an) return geaendert;
+    if (m.dac != m.gezeigteDac) {
+        m.gezeigteDac = m.dac;
+        geaendert = true;
+    }
+    const std::size_t zeilenlaenge = static_cast<std::size_t>(m.breite) * BytesJePixel(m.bpp);
+    m.gezeigteZeilen.resize(zeilenlaenge * m.hoehe);
+    for (int y = 0; y < m.hoehe; ++y) {
+        const uint64_t anfang = m.start + static_cast<uint64_t>(y) * m.zeilenbytes;
+        if (anfang >= m.speicher.size()) break;
+        const std::size_t laenge = std::min<uint64_t>(zeilenlaenge, m.speicher.size() - anfang);
+        uint8_t* ziel = m.gezeigteZeilen.data() + y * zeilenlaenge;
+        if (std::memcmp(ziel, m.speicher.data() + anfang, laenge) != 0) {
+            std::memcpy(ziel, m.speicher.data() + anfang, laenge);
+            geaendert = true;
+        }
+    }
+    return geaendert;
+}
+
+void PruefeFrame(uint64_t jetzt) {
+    Maschine& m = M();
+    const uint64_t frame = jetzt / FrameNs;
+    if (frame == m.letzterFrame) return;
+    m.letzterFrame = frame;
+    if (m.host->IstVirtuell()) return;  // nobody looks; a shot reads the state itself
+    const bool geaendert = BildGeaendert();
+    m.letzterFrameRuhig = !geaendert;
+    if (geaendert) {
+        ErzeugeMonitorbild(m.bild);
+        m.host->Zeige(m.bild);
+    }
+}
+
+/// Sleeps a little when the program polls densely, nothing waits to be delivered and the screen
+/// stood still at the last frame: then it only waits.
+void SchlafeWennUntaetig(uint64_t jetzt) {
+    Maschine& m = M();
+    if (!m.maus.Leer() || !m.tasten.Leer() || !m.letzterFrameRuhig) {
+        m.dichte = 0;
+        return;
+    }
+    if (jetzt - m.dichteBeginn > DichteNs) {
+        m.dichteBeginn = jetzt;
+        m.dichte = 0;
+    }
+    if (++m.dichte < DichteAbfragen) return;
+    m.dichte = 0;
+    // Wake for the next retrace, so that a retrace wait does not miss it.
+    const uint64_t naechsterRetrace = (jetzt / FrameNs + 1) * FrameNs;
+    const uint64_t ziel = std::min(jetzt + SchlafNs, naechsterRetrace);
+    m.host->WarteBis(ziel);
+    m.dichteBeginn = m.host->Jetzt();
+}
+
+void PumpeIntern(bool vomProgramm) {
+    Maschine& m = M();
+    if (m.imPumpen) return;  // a routine called from the pump polls again
+    m.imPumpen = true;
+    uint64_t jetzt = m.host->Jetzt();
+    if (m.host->IstVirtuell() || !vomProgramm || jetzt - m.letzteEreignisse >= EreignisabstandNs) {
+        m.letzteEreignisse = jetzt;
+        m.host->HoleEreignisse();
+        jetzt = m.host->Jetzt();
+    }
+    if (UnterbrechungErhalten) {
+        UnterbrechungErhalten = 0;
+        m.abbruchWartet = true;
+    }
+    if (m.abbruchWartet) {
+        m.abbruchWartet = false;
+        if (!m.abbruch) Beende(1);
+        m.abbruch(SignalAbbruch);
+    }
+    LiefereEingaben(jetzt);
+    LaufeTimer(jetzt);
+    PruefeFrame(jetzt);
+    if (vomProgramm && !m.host->IstVirtuell()) SchlafeWennUntaetig(jetzt);
+    m.imPumpen = false;
+}
+
+std::string LiesDatei(const char* pfad, bool& ok) {
+    std::ifstream datei(pfad, std::ios::binary);
+    ok = static_cast<bool>(datei);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
+}
+
+void StoppeBeiEnde() {
+    Stoppe();
+}
+
+}  // namespace
+
+// ---- what the hosts report ---------------------------------------------------------------------
+
+namespace intern {
+
+void MeldeZeiger(int virtuelleSpalte, int zeile) {
+    Maschine& m = M();
+    const int x = std::clamp(static_cast<int>(static_cast<int64_t>(virtuelleSpalte) * (m.xmax + 1) / VirtuelleBreite()),
+                             0, m.xmax);
+    const int y =
+        std::clamp(static_cast<int>(static_cast<int64_t>(zeile) * (m.ymax + 1) / std::max(1, m.hoehe)), 0, m.ymax);
+    if (x == m.gemeldetX && y == m.gemeldetY) return;
+    m.gemeldetX = x;
+    m.gemeldetY = y;
+    m.maus.Dazu({false, x, y});
+}
+
+void MeldeFensterzeiger(int spalte, int zeile) {
+    Maschine& m = M();
+    m.fensterzeigerBekannt = true;
+    m.fensterSpalte = spalte;
+    m.fensterZeile = zeile;
+    MeldeZeiger(m.rand.Spalte(spalte, m.host->Jetzt()), zeile);
+}
+
+void MeldeKnopf(int knopf, bool gedrueckt) {
+    M().maus.Dazu({true, 0, 0, knopf & 1, gedrueckt});
+}
+
+void MeldeTaste(const Tastenereignis& taste) {
+    Maschine& m = M();
+    m.tasten.Dazu(taste, m.host ? m.host->Jetzt() : 0);
+}
+
+void MeldeAbbruch() {
+    M().abbruchWartet = true;
+}
+
+bool EingabeLeer() {
+    return M().maus.Leer() && M().tasten.Leer();
+}
+
+void ErzeugeMonitorbild(Monitorbild& bild) {
+    const Maschine& m = M();
+    bild.breite = m.breite;
+    bild.hoehe = m.hoehe;
+    bild.pixel.assign(static_cast<std::size_t>(m.breite) * m.hoehe, 0xFF000000u);
+    if (!m.grafik || !m.an) return;
+
+    std::array<uint32_t, 256> farben{};
+    const auto acht = [](uint8_t sechs) { return static_cast<uint32_t>((sechs << 2) | (sechs >> 4)); };
+    for (int i = 0; i < 256; ++i)
+        farben[i] = 0xFF000000u | acht(m.dac[i * 3]) << 16 | acht(m.dac[i * 3 + 1]) << 8 | acht(m.dac[i * 3 + 2]);
+    const int bytes = BytesJePixel(m.bpp);
+    const auto fuenf = [](uint32_t v) { return (v << 3) | (v >> 2); };
+    const auto sechs = [](uint32_t v) { return (v << 2) | (v >> 4); };
+
+    for (int y = 0; y < m.hoehe; ++y) {
+        const uint64_t anfang = m.start + static_cast<uint64_t>(y) * m.zeilenbytes;
+        uint32_t* ziel = bild.pixel.data() + static_cast<std::size_t>(y) * m.breite;
+        for (int x = 0; x < m.breite; ++x) {
+            const uint64_t stelle = anfang + static_cast<uint64_t>(x) * bytes;
+            if (stelle + bytes > m.speicher.size()) break;  // beyond video memory the monitor shows black
+            const uint8_t* p = m.speicher.data() + stelle;
+            if (m.bpp == 8) {
+                ziel[x] = farben[p[0]];
+            } else if (m.bpp == 24) {
+                ziel[x] = 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+            } else {
+                const uint32_t wort = p[0] | uint32_t{p[1]} << 8;
+                const bool fuenfzehn = m.bpp == 15;
+                const uint32_t r = fuenfzehn ? (wort >> 10) & 31 : wort >> 11;
+                const uint32_t g = fuenfzehn ? fuenf((wort >> 5) & 31) : sechs((wort >> 5) & 63);
+                const uint32_t b = wort & 31;
+                ziel[x] = 0xFF000000u | fuenf(r) << 16 | g << 8 | fuenf(b);
+            }
+        }
+    }
+}
+
+}  // namespace intern
+
+// ---- start and stop ----------------------------------------------------------------------------
+
+void Starte() {
+    Maschine& m = M();
+    if (m.gestartet) return;
+    m.gestartet = true;
+    static bool ausgangGemeldet = false;
+    if (!ausgangGemeldet) {
+        ausgangGemeldet = true;
+        std::atexit(StoppeBeiEnde);
+    }
+    struct sigaction aktion {};
+    aktion.sa_handler = BeiUnterbrechung;
+    sigemptyset(&aktion.sa_mask);
+    sigaction(SIGINT, &aktion, nullptr);
+
+    if (!m.host) {
+        const char* skriptdatei = std::getenv("KORDAVINE_SCRIPT");
+        if (m.skriptGewaehlt) {
+            m.host = ErzeugeSkripthost(m.skriptText, m.skriptName, m.endeBeiSchluss, 0);
+        } else if (skriptdatei && *skriptdatei) {
+            bool ok = false;
+            const std::string text = LiesDatei(skriptdatei, ok);
+            if (!ok) {
+                std::fprintf(stderr, "%s: cannot read the script\n", skriptdatei);
+                std::exit(2);
+            }
+            m.host = ErzeugeSkripthost(text, skriptdatei, true, 0);
+        } else {
+            m.host = ErzeugeFensterhost();
+        }
+    }
+    m.letzteEreignisse = 0;
+    m.bildErzwingen = true;
+    m.timerBasis = m.host->Jetzt();
+    m.ticks = 0;
+}
+
+void Stoppe() {
+    Maschine& m = M();
+    if (!m.gestartet) return;
+    m.gestartet = false;
+    std::signal(SIGINT, SIG_DFL);
+    m.grafik = false;
+    if (m.host && !m.host->BleibtNachStopp()) m.host.reset();
+}
+
+bool IstSkripthost() {
+    const Maschine& m = M();
+    if (m.host) return m.host->IstVirtuell();
+    const char* skriptdatei = std::getenv("KORDAVINE_SCRIPT");
+    return m.skriptGewaehlt || (skriptdatei && *skriptdatei);
+}
+
+void Pumpe() {
+    Starte();
+    Maschine& m = M();
+    ++m.abfragen;
+    m.host->Abfrage();
+    PumpeIntern(true);
+}
+
+void Beende(int status) {
+    Stoppe();
+    std::fflush(nullptr);
+    std::exit(status);
+}
+
+// ---- video -------------------------------------------------------------------------------------
+
+void SetzeTextmodus() {
+    Starte();
+    M().grafik = false;
+}
+
+void SetzeGrafikmodus(int breite, int hoehe, int bitsProPixel) {
+    Starte();
+    Maschine& m = M();
+    if (bitsProPixel != 15 && bitsProPixel != 16 && bitsProPixel != 24) bitsProPixel = 8;
+    breite = std::clamp(breite, 1, 4096 / BytesJePixel(bitsProPixel));
+    hoehe = std::clamp(hoehe, 1, static_cast<int>(VideospeicherGroesse / (breite * BytesJePixel(bitsProPixel))));
+    m.grafik = true;
+    m.an = true;
+    m.breite = breite;
+    m.hoehe = hoehe;
+    m.bpp = bitsProPixel;
+    m.zeilenbytes = breite * BytesJePixel(bitsProPixel);
+    m.start = 0;
+    std::fill(m.speicher.begin(), m.speicher.end(), uint8_t{0});
+    m.rand.SetzeFenster(0, breite, breite);
+    m.host->Grafikmodus(breite, hoehe);
+}
+
+bool IstGrafikmodus() {
+    return M().grafik;
+}
+int Sichtbreite() {
+    return M().breite;
+}
+int Sichthoehe() {
+    return M().hoehe;
+}
+int BitsProPixel() {
+    return M().bpp;
+}
+uint8_t* Videospeicher() {
+    return M().speicher.data();
+}
+
+int SetzeZeilenbytes(int bytes) {
+    Maschine& m = M();
+    m.zeilenbytes = std::clamp(bytes, m.breite * BytesJePixel(m.bpp), 4096);
+    return m.zeilenbytes;
+}
+
+int Zeilenbytes() {
+    return M().zeilenbytes;
+}
+
+void SetzeAnzeigeStart(uint32_t byteOffset) {
+    M().start = std::min(byteOffset, VideospeicherGroesse - 1);
+}
+uint32_t AnzeigeStart() {
+    return M().start;
+}
+void SetzeBildschirmAn(bool an) {
+    M().an = an;
+}
+
+void SetzeDac(int erster, int anzahl, const uint8_t* rgb) {
+    Maschine& m = M();
+    for (int i = 0; i < anzahl; ++i) {
+        const int eintrag = erster + i;
+        if (eintrag < 0 || eintrag > 255) continue;
+        for (int k = 0; k < 3; ++k) m.dac[eintrag * 3 + k] = rgb[i * 3 + k] & 63;
+    }
+}
+
+void HoleDac(int erster, int anzahl, uint8_t* rgb) {
+    const Maschine& m = M();
+    for (int i = 0; i < anzahl; ++i) {
+        const int eintrag = erster + i;
+        for (int k = 0; k < 3; ++k) rgb[i * 3 + k] = eintrag >= 0 && eintrag <= 255 ? m.dac[eintrag * 3 + k] : 0;
+    }
+}
+
+bool ImRetrace() {
+    Pumpe();
+    return M().host->Jetzt() % FrameNs < RetraceNs;
+}
+
+// ---- time --------------------------------------------------------------------------------------
+
+void SetzeTimer(int hz, TimerRoutine routine) {
+    Starte();
+    Maschine& m = M();
+    m.teiler = hz <= 0 ? 65536 : std::clamp(static_cast<uint32_t>(PitTakt / static_cast<uint32_t>(hz)), 1u, 65536u);
+    m.timer = routine;
+    m.timerBasis = m.host->Jetzt();
+    m.ticks = 0;
+    ++m.timerGeneration;
+}
+
+uint64_t Millisekunden() {
+    Pumpe();
+    return M().host->Jetzt() / NsJeMs;
+}
+
+void Warte(int ms) {
+    Starte();
+    Maschine& m = M();
+    const uint64_t ziel = m.host->Jetzt() + static_cast<uint64_t>(std::max(ms, 0)) * NsJeMs;
+    do {
+        const uint64_t jetzt = m.host->Jetzt();
+        if (jetzt < ziel) m.host->WarteBis(std::min(ziel, jetzt + SchlafNs));
+        PumpeIntern(false);
+    } while (m.host->Jetzt() < ziel);
+}
+
+uint32_t Tageszeit() {
+    if (const char* saat = std::getenv("KORDAVINE_SEED"); saat && *saat)
+        return static_cast<uint32_t>(std::strtoul(saat, nullptr, 10));
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm teile{};
+    localtime_r(&jetzt, &teile);
+    return static_cast<uint32_t>(teile.tm_hour * 3600 + teile.tm_min * 60 + teile.tm_sec);
+}
+
+Datum HoleDatum() {
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm teile{};
+    localtime_r(&jetzt, &teile);
+    return {teile.tm_year + 1900, teile.tm_mon + 1, teile.tm_mday, teile.tm_hour, teile.tm_min, teile.tm_sec};
+}
+
+int Zufallszahl() {
+    uint32_t& naechste = M().zufall;
+    naechste = naechste * 1103515245u + 12345u;
+    return static_cast<int>((naechste / 65536) % 32768);
+}
+
+void SetzeZufallsSaat(uint32_t saat) {
+    M().zufall = saat;
+}
+
+// ---- keyboard ----------------------------------------------------------------------------------
+
+uint8_t* BiosDaten() {
+    return M().bios.data();
+}
+
+void SetzeTastaturRoutine(TastaturRoutine routine) {
+    M().tastatur = routine;
+}
+
+bool TasteWartet() {
+    Pumpe();
+    return RingBelegt();
+}
+
+uint16_t NimmTaste() {
+    Pumpe();
+    if (!RingBelegt()) return 0;
+    Maschine& m = M();
+    const int kopf = RingStelle(m.LeseWort(BiosKopf));
+    const uint16_t wort = m.LeseWort(kopf);
+    m.SchreibeWort(BiosKopf, static_cast<uint16_t>(RingWeiter(kopf)));
+    return wort;
+}
+
+void LeereTastenpuffer() {
+    Maschine& m = M();
+    m.SchreibeWort(BiosKopf, m.LeseWort(BiosEnde));
+}
+
+void SetzeNumLock(bool an) {
+    uint8_t& flags = M().bios[BiosUmschalt];
+    flags = an ? (flags | 0x20) : (flags & ~0x20);
+}
+
+void SetzeAbbruchRoutine(AbbruchRoutine routine) {
+    M().abbruch = routine;
+}
+
+// ---- mouse driver ------------------------------------------------------------------------------
+
+bool MausReset() {
+    Starte();
+    Maschine& m = M();
+    m.mausRoutine = nullptr;
+    m.mausMaske = 0;
+    m.xmax = 639;
+    m.ymax = 199;
+    m.mausX = 320;
+    m.mausY = 100;
+    return true;
+}
+
+void SetzeMausBereich(int xmax, int ymax) {
+    Maschine& m = M();
+    m.xmax = std::max(0, xmax);
+    m.ymax = std::max(0, ymax);
+    m.mausX = std::min(m.mausX, m.xmax);
+    m.mausY = std::min(m.mausY, m.ymax);
+}
+
+void SetzeMausPosition(int x, int y) {
+    Starte();
+    Maschine& m = M();
+    m.mausX = std::clamp(x, 0, m.xmax);
+    m.mausY = std::clamp(y, 0, m.ymax);
+    // Motions queued before this would carry the pointer back to where the host had it.
+    m.maus.VerwirfBewegungen();
+    m.gemeldetX = m.mausX;
+    m.gemeldetY = m.mausY;
+}
+
+void HoleMaus(int& x, int& y, int& tasten) {
+    Pumpe();
+    const Maschine& m = M();
+    x = m.mausX;
+    y = m.mausY;
+    tasten = m.knoepfe;
+}
+
+void SetzeMausRoutine(int maske, MausRoutine routine) {
+    Maschine& m = M();
+    m.mausMaske = routine ? maske : 0;
+    m.mausRoutine = routine;
+}
+
+void SetzeMausFenster(int links, int virtuelleBreite) {
+    Starte();
+    Maschine& m = M();
+    m.rand.SetzeFenster(links, virtuelleBreite, m.breite);
+    // The host pointer rests on the window: it now points at another column of the picture.
+    if (!m.host->IstVirtuell() && m.fensterzeigerBekannt) MeldeFensterzeiger(m.fensterSpalte, m.fensterZeile);
+}
+
+void SetzeRandScrollAktiv(bool an) {
+    M().rand.SetzeAktiv(an);
+}
+
+// ---- scripted host -----------------------------------------------------------------------------
+
+void SetzeSkript(std::string_view text, bool endeBeiSchluss) {
+    Maschine& m = M();
+    if (m.host && m.host->IstVirtuell()) {
+        m.host = ErzeugeSkripthost(std::string(text), "script", endeBeiSchluss, m.host->Jetzt());
+        return;
+    }
+    Stoppe();
+    m.host.reset();
+    m.skriptGewaehlt = true;
+    m.skriptText = text;
+    m.skriptName = "script";
+    m.endeBeiSchluss = endeBeiSchluss;
+}
+
+void SkriptAnhaengen(std::string_view text) {
+    Starte();
+    Maschine& m = M();
+    if (m.host->IstVirtuell()) HaengeSkriptAn(*m.host, text);
+}
+
+bool Bildschirmfoto(const char* hostPfad) {
+    Monitorbild bild;
+    ErzeugeMonitorbild(bild);
+    return SchreibePng(bild, hostPfad);
+}
+
+}  // namespace pc
