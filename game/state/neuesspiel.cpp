@@ -10,7 +10,9 @@
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
 #include "game/state/zufall.h"
+#include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/rles.h"
+#include "scrmodul/input/maus.h"
 
 int8_t Warenklasse[30];
 int8_t Schiffsgeschwindigkeit[7];
@@ -448,4 +450,18 @@ void DruckeWarenstand() {
     std::printf("%2d.%2d ", Monatstag, Monat + 1);
     for (int w = 0; w < 14; ++w) std::printf("%5d/%4d|", s.Warenbestand[w] / Warentypen[w].Einheit, s.Preis[w]);
     std::printf("\n");
+}
+
+void ZeigeWarenpreise() {
+    const int zeile = FontHoehe() + 1;
+    for (int w = 0; w < AnzahlWaren; ++w) {
+        const int x = w < 15 ? 20 : 330;
+        const int y = 30 + (w % 15) * zeile;
+        SchreibeText(y, x, 180, Texte.Ware[w].c_str(), 0, 0);
+        SchreibeText(y, x + 190, 110, fmt::format("{} Pfund", Grundpreis[w]).c_str(), 0, 0);
+    }
+    while (!MausTasten()) {
+    }
+    while (MausTasten()) {
+    }
 }

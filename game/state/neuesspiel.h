@@ -57,6 +57,9 @@ extern int32_t Grundpreis[30];
 /// The good's production and consumption factor, from waren.txt or built in.
 extern int32_t Warenfaktor[30];
 
+/// A diagnostic listing on the screen: the goods' names and base prices in two columns, until a
+/// click. No caller.
+void ZeigeWarenpreise();
 /// A diagnostic listing for the console: once a header of goods' names, then per call the date and
 /// the stock (units) and price of the first 14 goods of the current town. No caller.
 void DruckeWarenstand();
