@@ -265,7 +265,7 @@ int SchreibeDatei(const char* name, const void* puffer, int32_t n, int maske) {
     return geschrieben;
 }
 
-int SchreibeDateiTeil(const char* name, void* puffer, int32_t n, int32_t offset, int maske) {
+int SchreibeDateiTeil(const char* name, const void* puffer, int32_t n, int32_t offset, int maske) {
     if (n < 0 || offset < 0 || (!puffer && n > 0)) return 0;
     Strom* strom = Dateizugriff.Oeffnen(name, "a+b");
     if (!strom) return 0;

@@ -60,7 +60,7 @@ int LeseDatei(const char* name, void* puffer, int32_t n, int32_t offset, uint8_t
 int LeseDateiTeil(const char* name, void* puffer, int32_t n, int32_t offset, int maske);
 int SchreibeDatei(const char* name, const void* puffer, int32_t n, int maske);
 /// Appends (mode "a+b") after seeking to the offset; no program uses it.
-int SchreibeDateiTeil(const char* name, void* puffer, int32_t n, int32_t offset, int maske);
+int SchreibeDateiTeil(const char* name, const void* puffer, int32_t n, int32_t offset, int maske);
 /// Opens with "a+b", seeks to the offset and closes: 0, or -1.
 int DateiAnfuegenBereit(const char* name, int32_t offset);
 /// Size of a file, -1 when it cannot be opened. `DateiGroesse` is the same.

@@ -76,7 +76,7 @@ uint32_t HoleAb(const uint8_t* quelle) {
 bool Feld(std::string_view text, uint8_t* feld, size_t n) {
     if (text.size() > n) return false;
     std::memset(feld, Fuellzeichen, n);
-    std::memcpy(feld, text.data(), text.size());
+    if (!text.empty()) std::memcpy(feld, text.data(), text.size());
     return true;
 }
 
