@@ -131,8 +131,12 @@ int LadeGeoeffnet(Strom* datei, int pixel) {
     const size_t rest = static_cast<size_t>(BildPaletteBytes) + pixel;
     auto* ziel = reinterpret_cast<uint8_t*>(Schirm.Bilder);
     if (magie == MagieGepackt) {
-        if (Dateizugriff.Suchen(datei, 0, 0) != 0) return -8;
+        // The decoder starts on the bytes already read instead of seeking back: a stream of the
+        // archive router need not seek.
         BildLzssStart();
+        lzss.Quelle = datei;
+        std::memcpy(lzss.Vorrat, kopf, kopfGelesen);
+        lzss.VorratAnzahl = static_cast<int>(kopfGelesen);
         uint8_t entpackterKopf[BildKopfBytes];
         if (BildLzssLesen(entpackterKopf, 1, BildKopfBytes, datei) < BildKopfBytes) return -8;
         if (static_cast<size_t>(BildLzssLesen(ziel, 1, static_cast<int>(rest), datei)) < rest) return -8;

@@ -149,5 +149,5 @@ int SchalteFarbTabelle() {
 
 int SchreibePal(const char* name, std::span<const uint8_t> rgb) {
     if (rgb.empty()) return 0;
-    return SchreibeDatei(name, const_cast<uint8_t*>(rgb.data()), static_cast<int32_t>(rgb.size()), 0);
+    return SchreibeDatei(name, rgb.data(), static_cast<int32_t>(rgb.size()), 0);
 }

@@ -60,6 +60,7 @@ uint32_t SpriteAnfang(const uint8_t* tabelle, int k) {
 }
 
 bool PruefeRlesSet(const uint8_t* set, uint32_t groesse) {
+    if (groesse < RlesTabelle) return false;
     const uint32_t anzahl = LeseU16(set + 8);
     const uint64_t daten = RlesTabelle + 4ull * anzahl;
     if (daten > groesse) return false;
@@ -401,5 +402,5 @@ std::vector<uint8_t> BaueRohSet(std::span<const SpriteVorlage> sprites) {
 
 int SchreibeBrush(const char* name, std::span<const uint8_t> bild) {
     if (bild.empty()) return 0;
-    return SchreibeDatei(name, const_cast<uint8_t*>(bild.data()), static_cast<int32_t>(bild.size()), 0);
+    return SchreibeDatei(name, bild.data(), static_cast<int32_t>(bild.size()), 0);
 }

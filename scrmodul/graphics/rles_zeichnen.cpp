@@ -92,6 +92,48 @@ private:
     bool gueltig_ = false;
 };
 
+/// Sprite s at its own size at (x, y) of the draw buffer, colour 0 transparent, clipped. The same
+/// pixels as the scaled blitter at scale 1, written packet by packet straight into the target,
+/// because full-screen sprites are drawn every frame.
+void ZeichneRlesUngestreckt(const Sprite& s, int x, int y) {
+    const int zeile0 = std::max(0, Schirm.ClipY0 - y), zeile1 = std::min(s.H, Schirm.ClipY1 - y);
+    const int links = Schirm.ClipX0 - x, rechts = Schirm.ClipX1 - x;  // clip columns within the sprite
+    if (zeile0 >= zeile1 || links >= s.W || rechts <= 0) return;
+    uint8_t* basis = Schirm.Linear ? Schirm.Zeichenpuffer : Schirm.Zeichenpuffer + Schirm.BankOffset;
+    const uint8_t* p = s.Daten;
+    const uint8_t* ende = s.Daten + s.Laenge;
+    for (int zeile = 0; zeile < zeile1 && p < ende; ++zeile) {
+        const bool sichtbar = zeile >= zeile0;
+        const int32_t offset = (y + zeile) * Schirm.BytesProZeile + x;
+        if (sichtbar && !Schirm.Linear) {
+            const int a = std::max(links, 0), b = std::min(rechts, s.W);
+            const uint32_t anfang = static_cast<uint32_t>(offset + a + Schirm.BankOffset);
+            WaehleBank(anfang);
+            if ((anfang & 0xFFFF) + static_cast<uint32_t>(b - a) > 0x10000) WaehleBank(anfang + (b - a) - 1);
+        }
+        uint8_t* z = basis + offset;
+        for (int sx = 0; sx < s.W && p < ende;) {
+            const uint8_t b = *p++;
+            const int n = std::min((b & 0x7F) + 1, s.W - sx);
+            const bool lauf = b < 0x80;
+            const uint8_t* daten = p;
+            const ptrdiff_t verbrauch = lauf ? 1 : (b & 0x7F) + 1;
+            if (ende - p < verbrauch) return;
+            p += verbrauch;
+            const int a = std::max(sx, links), e = std::min(sx + n, rechts);
+            if (sichtbar && a < e) {
+                if (lauf) {
+                    if (*daten != 0) std::memset(z + a, *daten, static_cast<size_t>(e - a));
+                } else {
+                    for (int i = a; i < e; ++i)
+                        if (const uint8_t c = daten[i - sx]; c != 0) z[i] = c;
+                }
+            }
+            sx += n;
+        }
+    }
+}
+
 /// Recolouring of a range: pixels from `tief` to `hoch` get `versatz` added.
 struct Umfaerbung {
     int Tief = 1, Hoch = 0, Versatz = 0;  // at load an empty range
@@ -135,6 +177,8 @@ void ZeichneAufSeite(RlesSet* set, int n, int x, int y, int seite, int w, int h,
     ZeigerRegel regel(x, y, w, h);
     if (eigeneGroesse && !s.Rles)
         KopiereTransparent(s.Daten, Schirm.Zeichenpuffer, x, y, s.W, s.H, s.Schluessel);
+    else if (eigeneGroesse)
+        ZeichneRlesUngestreckt(s, x, y);
     else
         ZeichneSkaliert(s, x, y, w, h, spiegeln, u);
 }
@@ -178,7 +222,7 @@ int ZeigeBrush(RlesSet* set, int n, int x, int y) {
         b.VollBreite = b.W;
         b.VollHoehe = b.H;
         SchreibeRlesBild(s.Kopf, b);
-        StreckeRlesBild(s.Daten, ziel, s.W, s.H, x, y, s.W, s.H, 0, 0, s.Laenge);
+        ZeichneRlesUngestreckt(s, x, y);
         return 0;
     }
     MerkePosition(s.Kopf, x, y);
