@@ -228,4 +228,6 @@ void Aufloesen(int schritt) {
 void VergissAufnahme() {
     Aufnahme.Bildpuffer = nullptr;
     Aufnahme.Puffergroesse = 0;
+    // The next start of the library may stand in another directory with another schreib.cfg.
+    Aufnahme.Verzeichnis[0] = 0;
 }

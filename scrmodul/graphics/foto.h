@@ -35,5 +35,5 @@ void DitherPunkt(int x, int y, int schritt);
 /// One dissolve pass for a threshold, from the border inward; steps 1 to 16 clear the screen.
 void Aufloesen(int schritt);
 
-/// Forgets the frame buffer (its block went with the block table).
+/// Forgets the frame buffer (its block went with the block table) and the looked-up directory.
 void VergissAufnahme();
