@@ -121,11 +121,15 @@ void HoleText(const char* schluessel, std::span<char> ziel) {
     for (int32_t i = 0; i < n; ++i) {
         if (p[i] != '>') continue;
         // The key runs to the first blank or equals sign; only its first 79 characters count.
-        std::string gefunden;
+        bool gleich = true;
+        size_t gezaehlt = 0;
         int32_t j = i + 1;
-        for (; j < n && p[j] != ' ' && p[j] != '='; ++j)
-            if (gefunden.size() < Schluesselmax) gefunden += Gross(p[j]);
-        if (gefunden != gesucht) {
+        for (; j < n && p[j] != ' ' && p[j] != '='; ++j) {
+            if (gezaehlt == Schluesselmax) continue;
+            gleich = gleich && gezaehlt < gesucht.size() && Gross(p[j]) == gesucht[gezaehlt];
+            ++gezaehlt;
+        }
+        if (!gleich || gezaehlt != gesucht.size()) {
             i = j;  // scanning goes on behind the terminator
             continue;
         }
