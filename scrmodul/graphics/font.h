@@ -34,6 +34,9 @@ inline constexpr int FontHunkStart = 32;
 /// Program character (code page 437) to font code (Latin-1): identity but for the German letters.
 extern const std::array<uint8_t, 256> ZeichenTabelle;
 
+/// The alignments of `SchreibeText` and its kin.
+enum Ausrichtung : int { Linksbuendig = 0, Zentriert = 1, Rechtsbuendig = 2 };
+
 FontKopf* LadeFont(const char* name);
 void SetzeFont(FontKopf* font);
 FontKopf* HoleFont();
