@@ -305,6 +305,25 @@ TEST_F(Zeigerbild, AmRandWirdGeschnittenNichtUmgebrochen) {
     EXPECT_EQ(Abweichungen(0, 0, 640, 480), 0);
 }
 
+TEST_F(Zeigerbild, InSeiteZeichnetInDenZeichenpuffer) {
+    uint8_t* seite1 = pc::Videospeicher() + 0x50000;
+    std::memset(seite1, 0x55, 640 * 480);
+    uint8_t* vorher = Schirm.Zeichenpuffer;
+    const int32_t linear = Schirm.Linear, versatz = Schirm.BankOffset;
+    Schirm.Zeichenpuffer = pc::Videospeicher();
+    Schirm.Linear = 0;
+    Schirm.BankOffset = 0x50000;
+    MausVerstecken();
+    MausZeigen();  // shown page only
+    EXPECT_EQ(seite1[240 * 640 + 320], 0x55);
+    MausInSeite();
+    EXPECT_EQ(seite1[240 * 640 + 320], Farbuebersetzung[0]);
+    EXPECT_EQ(seite1[240 * 640 + 340], 0x55);
+    Schirm.Zeichenpuffer = vorher;
+    Schirm.Linear = linear;
+    Schirm.BankOffset = versatz;
+}
+
 /// A raw set of one sprite: hot spot offset (-2, -1), w x h pixels of `farbe`, key colour 0 in the
 /// top-left pixel.
 std::vector<uint8_t> RohSet(int w, int h, uint8_t farbe) {

@@ -83,7 +83,10 @@ TEST_F(Tastatur, HoleTasteGibtZeichenOderScancode) {
 
 TEST_F(Tastatur, WartendeTasteBleibtBisZumLeeren) {
     EXPECT_FALSE(PruefeTaste());
-    Tippe("key Enter\n");
+    pc::SkriptAnhaengen("key Enter\n");
+    // the test alone pumps: a loop that only asks for a key sees it arrive
+    for (int i = 0; i < 10'000'000 && !PruefeTaste(); ++i) {
+    }
     EXPECT_TRUE(PruefeTaste());
     EXPECT_TRUE(PruefeTaste());
     LeereTastenpuffer();

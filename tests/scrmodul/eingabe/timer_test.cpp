@@ -116,6 +116,12 @@ TEST_F(Zeitgeber, PlattformTicktIn128Hz) {
     const uint32_t vergangen = ScrmZeit() - start;
     EXPECT_GE(vergangen, 1980u);
     EXPECT_LE(vergangen, 2020u);
+
+    // a loop that only reads the clock still sees time pass
+    const uint32_t jetzt = ScrmZeit();
+    int runden = 0;
+    while (ScrmZeit() - jetzt < 100 && runden < 10'000'000) ++runden;
+    EXPECT_GE(ScrmZeit() - jetzt, 100u);
 }
 
 TEST_F(Zeitgeber, WarteRetraceWartetUndLaesstHooksLaufen) {
