@@ -89,7 +89,7 @@ Datensatz LeseDatensatz(std::string_view text, size_t& pos) {
     if (i < text.size() && text[i] == '=') {
         ++i;
         while (i < text.size() && text[i] == ' ') ++i;
-        for (; i < text.size() && text[i] != ';' && text[i] != '>'; ++i)
+        for (; i < text.size() && text[i] != ';'; ++i)
             if (text[i] != '"') d.wert += text[i];
         if (i < text.size() && text[i] == ';') ++i;
     }

@@ -26,7 +26,7 @@ struct QuestdatenSatz {
     int32_t QuestFuerSpieler = 0;
     int32_t NaechstesZiel = 0;
     Text<1000> Klickflaeche;
-    int32_t LetzteKlickflaeche = -1;
+    int32_t LetzteKlickflaeche = 0;
     int8_t Tagessperren[4][30]{};
     int8_t Jahressperren[4][10]{};
     int8_t Questsperren[4][20]{};
