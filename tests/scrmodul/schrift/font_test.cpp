@@ -1,8 +1,10 @@
 // Fonts: the file round trip, measuring, drawing glyphs, and damaged files.
 #include <cstring>
+#include <filesystem>
 
 #include "platform/cp437.h"
 #include "scrmodul/core/speicher.h"
+#include "scrmodul/core/start.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/schirm.h"
 #include "tests/hilfe/testfont.h"
@@ -177,6 +179,20 @@ TEST(FontSchreiber, LehntUnstimmigePlaeneAb) {
     plan = testfont::Bauplan();
     plan.Glyphen[0].Breite = 33;
     EXPECT_TRUE(BaueFontDatei(plan).empty());
+}
+
+TEST_F(Fonts, VerzeichnisAusFontCfgAusserImStartmenue) {
+    std::filesystem::create_directory(Ordner / "SCHRIFT");
+    ASSERT_EQ(testfont::Schreibe((Ordner / "SCHRIFT" / "nurdort").c_str()), 0);
+    SchreibeRoh("Font.cfg", {'S', 'C', 'H', 'R', 'I', 'F', 'T', '\n'});
+    EXPECT_NE(LadeFont("nurdort"), nullptr);
+    EXPECT_EQ(LadeFont("testfont"), nullptr) << "the directory holds no such font";
+
+    // The start menus open the name as given.
+    SetzeBibliotheksvariante(Bibliotheksvariante::Startmenue);
+    EXPECT_NE(LadeFont("testfont"), nullptr);
+    EXPECT_EQ(LadeFont("nurdort"), nullptr);
+    SetzeBibliotheksvariante(Bibliotheksvariante::Spiel);
 }
 
 }  // namespace

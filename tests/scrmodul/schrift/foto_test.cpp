@@ -152,4 +152,23 @@ TEST_F(Foto, AufloesenLeertDenSchirmInSechzehnStufen) {
     EXPECT_EQ(Zaehle(0), 64 * 48) << "nothing outside the screen";
 }
 
+TEST_F(Foto, StartmenueSchreibtPitzBilder) {
+    Schirm.Sichtpuffer = Bild.data();
+    Bild[0] = 42;
+    SetzeBibliotheksvariante(Bibliotheksvariante::Startmenue);
+    const int ergebnis = Bildschirmfoto();
+    SetzeBibliotheksvariante(Bibliotheksvariante::Spiel);
+    ASSERT_EQ(ergebnis, 0);
+    int bilder = 0;
+    for (const auto& eintrag : std::filesystem::directory_iterator(Ordner)) {
+        if (eintrag.path().extension() != ".piz") continue;
+        ++bilder;
+        const std::vector<uint8_t> d = LiesRoh(eintrag.path());
+        ASSERT_EQ(d.size(), 16u + 768 + 640 * 480);
+        EXPECT_EQ(std::string(d.begin(), d.begin() + 4), "PITZ");
+        EXPECT_EQ(d[16 + 768], 42);
+    }
+    EXPECT_EQ(bilder, 1);
+}
+
 }  // namespace
