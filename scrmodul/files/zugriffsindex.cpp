@@ -298,7 +298,6 @@ struct Quelle {
 
 /// Path texts by the given order: source bits and slot.
 constexpr uint8_t QuellBits[4] = {0x40, 0x00, 0xC0, 0x80};
-constexpr const char* TestNamen[4] = {"CD", "HD", "CD2", "HD2"};
 /// Test name of source bits (00h HD, 40h CD, 80h HD2, C0h CD2).
 const char* TestName(uint8_t bits) {
     constexpr const char* namen[4] = {"HD", "CD", "HD2", "CD2"};
@@ -449,7 +448,6 @@ ZugriffsSpeicher* ZugriffAufbauen(const char* const pfade[4], int reserve, int32
         if (std::strlen(pfade[i]) > ZugriffsPfadLaenge - 2) continue;
         const std::string pfad = MitTrenner(pfade[i]);
         std::snprintf(texte[QuellBits[i] / 64], ZugriffsPfadLaenge, "%s", pfad.c_str());
-        if (test) std::printf("%s: %s\n", TestNamen[i], pfad.c_str());
         SammleQuellen(pfad, QuellBits[i], quellen);
     }
 

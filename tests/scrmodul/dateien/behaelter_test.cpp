@@ -49,6 +49,11 @@ TEST_F(Behaelter, EinzelnGepackteDateiInBeideRichtungen) {
     EXPECT_EQ(DatumHolen("A.PAK", datum, zeit), 0);
     EXPECT_GE(datum >> 9, 40) << "written after 2020";
     EXPECT_EQ(DatumHolen("FEHLT.PAK", datum, zeit), 2);
+    const uint16_t weihnachten = (1995 - 1980) << 9 | 12 << 5 | 24, mittag = 12 << 11 | 30 << 5 | 10;
+    ASSERT_EQ(DatumSetzen("A.PAK", weihnachten, mittag), 0);
+    EXPECT_EQ(DatumHolen("A.PAK", datum, zeit), 0);
+    EXPECT_EQ(datum, weihnachten);
+    EXPECT_EQ(zeit, mittag);
 }
 
 TEST_F(Behaelter, KaputteEinzelDateienOeffnenNicht) {

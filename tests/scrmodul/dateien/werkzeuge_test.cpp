@@ -48,6 +48,11 @@ TEST_F(Werkzeuge, LesenMitMaskeUndGrenzen) {
     EXPECT_EQ(DateiLaenge("LADUNG.TXT"), 12);
     EXPECT_EQ(DateiLaenge("FEHLT.TXT"), -1);
     EXPECT_EQ(DateiLaenge("."), -1) << "a directory is no file";
+
+    // A name longer than a stream record's name field.
+    const std::string lang = std::string(150, 'n') + ".txt";
+    ASSERT_EQ(SchreibeDatei(lang.c_str(), "lang", 4, 0), 4);
+    EXPECT_EQ(LeseDatei(lang.c_str(), puffer, 20, 0, 0), 4);
 }
 
 TEST_F(Werkzeuge, SchreibenLaesstDenPufferUnveraendert) {

@@ -52,6 +52,9 @@ TEST_F(Archivindex, PlatteVorCdUndLoseVorArchiv) {
                              Mitglied("", "BEIDE.TXT", "Archiv")});
     Lose("CD\\BEIDE.TXT", "lose auf der CD");
     Lose("HD\\BILDER\\TITEL.PIZ", "von der Platte");
+    Lose("HD\\langer_dateiname.text", "lang");
+    Unterordner("HD\\Unterverzeichnis");
+    Lose("HD\\Unterverzeichnis\\X.TXT", "tief");
     Starte("CD", "HD");
 
     EXPECT_EQ(Lies("bilder\\titel.piz"), "von der Platte");
@@ -68,6 +71,31 @@ TEST_F(Archivindex, PlatteVorCdUndLoseVorArchiv) {
         EXPECT_EQ(ZugriffSuchen(index, name.c_str()), -1) << name;
     // A full path is not in the index but still opens, plainly.
     EXPECT_EQ(Lies(Ordner + "HD\\BILDER\\TITEL.PIZ"), "von der Platte");
+    // Names the keys cannot hold are left to the disk.
+    EXPECT_EQ(index->Anzahl, 3);
+    EXPECT_EQ(index->VerzAnzahl, 2);
+}
+
+TEST_F(Archivindex, TestausgabeZeigtDoppelteNamen) {
+    Unterordner("CD");
+    Unterordner("HD");
+    Archiv("CD\\A.VXA", {Mitglied("", "X.TXT", "cd")});
+    Lose("HD\\X.TXT", "hd");
+    setenv("RESTTEST", "1", 1);
+    ::testing::internal::CaptureStdout();
+    Starte("CD", "HD");
+    const std::string ausgabe = ::testing::internal::GetCapturedStdout();
+    unsetenv("RESTTEST");
+    EXPECT_NE(ausgabe.find("Dateien gleich ["), std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("Neue Anzahl:1\n"), std::string::npos) << ausgabe;
+    EXPECT_EQ(Lies("X.TXT"), "hd");
+}
+
+TEST_F(Archivindex, PfadeOhneDateienGebenEinenLeerenIndex) {
+    Starte("GIBTESNICHT", nullptr);
+    EXPECT_EQ(AktiverZugriffsSpeicher()->Anzahl, 0);
+    ASSERT_EQ(SchreibeDatei("NEU.TXT", "neu", 3, 0), 3);
+    EXPECT_EQ(Lies("NEU.TXT"), "neu");
 }
 
 TEST_F(Archivindex, ZweiArchiveMitDemselbenMitgliedDasSpaetereGewinnt) {
