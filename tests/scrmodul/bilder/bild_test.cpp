@@ -5,8 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "scrmodul/core/start.h"
 #include "scrmodul/files/dateizugriff.h"
 #include "scrmodul/files/lzss.h"
+#include "scrmodul/files/packdatei.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/schirm.h"
 #include "umgebung.h"
@@ -166,4 +168,23 @@ TEST_F(Bilder, FindsThePictureDirectoryInHigruCfg) {
     ASSERT_GT(SchreibeBild("BILDER/markt.piz", 640, 480, v.Palette, v.Pixel, false), 0);
     SchreibeRoh("Higru.cfg", {'b', 'i', 'l', 'd', 'e', 'r', '\n'});
     EXPECT_EQ(LadeBild("markt.piz"), 0);
+}
+
+TEST_F(Bilder, APackedPictureInAnArchiveOrAPackedFileIsUnpackedByBothLayers) {
+    const Vorlage v = Muster(640, 480);
+    ASSERT_GT(SchreibeBild("quelle.pzz", 640, 480, v.Palette, v.Pixel, true), 0);
+    const std::vector<uint8_t> gepackt = LiesRoh("quelle.pzz");
+    std::filesystem::create_directories("HD/BILDER");
+    ASSERT_EQ(EinzDateiSchreiben("C:\\HD\\BILDER\\EINZ.PZZ", gepackt), 0);
+    const RestMitglied mitglied{"BILDER", "ARCHIV.PZZ", gepackt, 0, 0};
+    ASSERT_EQ(RestSchreiben("C:\\HD\\BILDER.VXA", std::span(&mitglied, 1)), 0);
+    ASSERT_EQ(ArchivInit(nullptr, "C:\\HD", nullptr, nullptr), 0);
+    std::strcpy(HigruPfad, "BILDER\\");
+    for (const char* name : {"EINZ.PZZ", "ARCHIV.PZZ"}) {
+        SCOPED_TRACE(name);
+        if (Schirm.Bilder) std::memset(Schirm.Bilder, 0, sizeof(BildBlock));
+        EXPECT_EQ(LadeBild(name), 0);
+        EXPECT_TRUE(BlockHaelt(v));
+    }
+    ArchivExit();
 }

@@ -9,6 +9,7 @@
 #include "scrmodul/graphics/schirm.h"
 #include "scrmodul/graphics/seiten.h"
 #include "scrmodul/graphics/vesa.h"
+#include "scrmodul/input/maus.h"
 #include "umgebung.h"
 
 namespace {
@@ -280,4 +281,71 @@ TEST_F(Zeichnen, APictureIsShownWithItsPaletteAndGrabbedBack) {
     EXPECT_EQ(Punkt(10, 100), 3);
     EXPECT_EQ(Punkt(14, 100), 3);
     EXPECT_EQ(Punkt(15, 100), 9);
+}
+
+TEST_F(Zeichnen, OnASoftwareScrolledWideScreenDrawingFollowsTheView) {
+    SetzeBreite1920();
+    SetzeLogBreite();
+    ASSERT_TRUE(IstSoftwareBreitbild());
+    for (int i = 0; i < 1920 * 480; ++i) Schirm.Hintergrund[i] = static_cast<uint8_t>(i % 1920 / 8);
+    SetzeScrollPos(600, 0);
+    ScrollHalt();
+    ASSERT_EQ(ScrollVersatz(), 600);
+    EXPECT_EQ(Punkt(0, 10), 600 / 8);
+
+    std::memset(Schirm.Videospeicher, Grund, BildBytes);
+    ZeigeBild(0);  // the visible window of the picture from the scroll column
+    EXPECT_EQ(Punkt(0, 10), 600 / 8);
+    EXPECT_EQ(Punkt(639, 479), 1239 / 8);
+
+    RlesSet* set = Lade(BaueRlesSet(std::vector{Figur(0)}));
+    std::memset(Schirm.Videospeicher, Grund, BildBytes);
+    ZeigeBrush(set, 0, 700, 100);
+    EXPECT_EQ(Punkt(100, 100), 1);
+    EXPECT_EQ(Punkt(99, 100), Grund);
+    LoescheBrush(set, 0);
+    EXPECT_EQ(Punkt(100, 100), 700 / 8);
+    EXPECT_EQ(Punkt(111, 108), 711 / 8);
+
+    // The view at column 600 goes back into the wide picture at that column.
+    std::memset(Schirm.Videospeicher, 3, BildBytes);
+    HoleBildschirm();
+    EXPECT_EQ(Schirm.Hintergrund[20 * 1920 + 600], 3);
+    EXPECT_EQ(Schirm.Hintergrund[20 * 1920 + 1239], 3);
+    EXPECT_EQ(Schirm.Hintergrund[20 * 1920 + 599], 599 / 8);
+    EXPECT_EQ(Schirm.Hintergrund[20 * 1920 + 1240], 1240 / 8);
+
+    SetzeBreite640();
+    SetzeLogBreite();
+}
+
+TEST_F(Zeichnen, DrawingUnderTheVisiblePointerKeepsWhatWasDrawn) {
+    ASSERT_EQ(MausInit(), 0);
+    ASSERT_TRUE(MausSichtbar());
+    int mx, my, mw, mh;
+    HoleMausRechteck(mx, my, mw, mh);
+    ASSERT_GT(mw, 0);
+    RlesSet* rles = Lade(BaueRlesSet(std::vector{Figur(0)}));
+    SchreibeRoh("roh.bru", BaueRohSet(std::vector{Figur(7)}));
+    RlesSet* roh = LoadBrush("roh.bru");
+    ZeigeBrush(rles, 0, mx + 2, my + 2);
+    ZeigeBrush(roh, 0, mx + 4, my + 14);
+    MausVerstecken();
+    // Had the pointer stayed up while drawing, hiding it would bring back what lay there before.
+    EXPECT_EQ(Punkt(mx + 2, my + 2), 1);
+    EXPECT_EQ(Punkt(mx + 4 + 1, my + 14 + 1), Figur(7).Pixel[12 + 1]);
+    MausExit();
+}
+
+TEST_F(Zeichnen, ShowingAPageByCopyKeepsTheOtherInItsMemoryCopy) {
+    ASSERT_FALSE(IstSeitenwechsel());
+    std::memset(Schirm.Videospeicher, 11, BildBytes);
+    std::memset(Schirm.Reserve, 22, BildBytes);
+    KopiereSeite(1);
+    EXPECT_EQ(Punkt(320, 240), 22);
+    EXPECT_EQ(Schirm.Nebenseite[1000], 11);
+    EXPECT_EQ(HoleSichtSeite(), 1);
+    KopiereSeite(0);
+    EXPECT_EQ(Punkt(320, 240), 11);
+    EXPECT_EQ(HoleSichtSeite(), 0);
 }
