@@ -199,6 +199,19 @@ TEST(Questzustand, DateiUndRueckweg) {
     EXPECT_EQ(Questdaten.Questnummer, 151);
     EXPECT_STREQ(Questspeicher.Logikpuffer.c_str(), "#1 START");
     EXPECT_EQ(Jahr, 1570) << "only the quest state comes back";
+
+    std::vector<uint8_t> falsch = b;
+    falsch[0] = 'W';
+    SchreibeBytes("QUEST.TMP", falsch);
+    std::string meldung;
+    EXPECT_EQ(LadeQuestZustand("quest", &meldung), Ladeergebnis::FalscheVersion);
+    EXPECT_EQ(meldung,
+              "Incorrect version of Kori-tempfile detected! Save version is 'Wersion V 0.3 066' , programm version is "
+              "'Version V 0.3 066'.");
+    SchreibeBytes("QUEST.TMP", std::vector<uint8_t>(b.begin(), b.end() - 84));
+    Questdaten.Questnummer = 4;
+    EXPECT_EQ(LadeQuestZustand("quest"), Ladeergebnis::Beschaedigt);
+    EXPECT_EQ(Questdaten.Questnummer, 4);
 }
 
 TEST(Questzustand, NurDieLetzteGelungeneSchreibungZaehlt) {
