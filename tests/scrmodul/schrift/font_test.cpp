@@ -1,4 +1,5 @@
 // Fonts: the file round trip, measuring, drawing glyphs, and damaged files.
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -193,6 +194,40 @@ TEST_F(Fonts, VerzeichnisAusFontCfgAusserImStartmenue) {
     EXPECT_NE(LadeFont("testfont"), nullptr);
     EXPECT_EQ(LadeFont("nurdort"), nullptr);
     SetzeBibliotheksvariante(Bibliotheksvariante::Spiel);
+}
+
+/// Two glyphs: "A" 4 x 3 full, kerning -6, spacing 8; "B" 2 x 3 full, spacing 3.
+FontKopf* LadeUnterschneidung() {
+    FontBauplan plan;
+    plan.Hoehe = 3;
+    plan.ErstesZeichen = 'A';
+    plan.LetztesZeichen = 'B';
+    FontGlyphe a{4, -6, 8, std::vector<uint8_t>(12, 1)};
+    FontGlyphe b{2, 0, 3, std::vector<uint8_t>(6, 1)};
+    plan.Glyphen = {a, b};
+    const std::vector<uint8_t> datei = BaueFontDatei(plan);
+    std::FILE* f = std::fopen("kern", "wb");
+    std::fwrite(datei.data(), 1, datei.size(), f);
+    std::fclose(f);
+    return LadeFont("kern");
+}
+
+TEST_F(Fonts, NegativeErsteUnterschneidung) {
+    FontKopf* font = LadeUnterschneidung();
+    ASSERT_NE(font, nullptr);
+    SetzeFont(font);
+    EXPECT_EQ(ZeichenKern('A'), -6);
+    EXPECT_EQ(ZeichenBreite('A'), 2);
+    EXPECT_EQ(TextBreite("AB"), 2 + 3 + 6) << "the first kerning's magnitude is added";
+
+    // The line starts so far right that the first glyph begins at x.
+    SchreibeText(60, 100, 40, "AB", 0, 0);
+    EXPECT_EQ(Spannweite(Tinte).first, 100);
+
+    // Outlined, the columns that would lie before the scratch row are dropped.
+    std::fill(Bild.begin(), Bild.end(), 0);
+    ZeichneUmrissText(Bild.data(), "AB", 100, 50, 40, 2);
+    EXPECT_EQ(Spannweite(Tinte).first, 95);
 }
 
 }  // namespace
