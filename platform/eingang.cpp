@@ -60,9 +60,12 @@ std::optional<Tastenereignis> Tastenpuffer::Naechste(uint64_t jetzt, bool ringBe
     if (warte_.empty()) return std::nullopt;
     const Eintrag& vorn = warte_.front();
     const bool fuerRing = vorn.taste.wort != 0 && (vorn.taste.scancode & 0x80) == 0;
+    const bool losgelassen = (vorn.taste.scancode & 0x80) != 0;
     if (fuerRing && ringBelegt && jetzt - vorn.seit < TastenwarteNs) return std::nullopt;
+    if (losgelassen && jetzt - letzterDruck_ < HalteNs) return std::nullopt;
     const Tastenereignis taste = vorn.taste;
     warte_.pop_front();
+    if (!losgelassen) letzterDruck_ = jetzt;
     if (!warte_.empty()) warte_.front().seit = std::max(warte_.front().seit, jetzt);
     return taste;
 }

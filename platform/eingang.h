@@ -47,7 +47,8 @@ private:
     bool knopfGeliefert_ = false;
 };
 
-/// Keys in host order; a press waits while `ringBelegt`, up to `TastenwarteNs`.
+/// Keys in host order; a press waits while `ringBelegt`, up to `TastenwarteNs`, and a release
+/// comes `HalteNs` after its press at the soonest, so that a poll sees the modifiers held.
 class Tastenpuffer {
 public:
     void Dazu(const Tastenereignis& taste, uint64_t jetzt);
@@ -63,6 +64,7 @@ private:
         uint64_t seit;
     };
     std::deque<Eintrag> warte_;
+    uint64_t letzterDruck_ = 0;
 };
 
 /// Maps the host pointer's window column to a column of the virtual screen. The library scrolls

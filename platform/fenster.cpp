@@ -290,6 +290,7 @@ private:
             if (!e.repeat && taste.scancode) MeldeTaste({0, taste.scancode, umschalter});
             return;
         }
+        if (e.repeat && TastendruckWartet()) return;  // the program does not read: no backlog of repeats
         const bool strg = umschalter & (StrgLinks | StrgRechts);
         const bool alt = umschalter & AltLinks;
         if (!BringtText(e.keysym) || strg || alt) {

@@ -71,6 +71,8 @@ struct Tastenereignis {
     uint8_t umschalter = 0;  ///< modifiers held after this event
 };
 void MeldeTaste(const Tastenereignis& taste);
+/// True while a key press waits to be delivered (the window host drops auto-repeat then).
+bool TastendruckWartet();
 /// Window closed or Ctrl+Break.
 void MeldeAbbruch();
 /// True while no input waits in the machine's queues (the scripted host ends only then).

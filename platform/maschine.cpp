@@ -364,6 +364,10 @@ void MeldeTaste(const Tastenereignis& taste) {
     m.tasten.Dazu(taste, m.host ? m.host->Jetzt() : 0);
 }
 
+bool TastendruckWartet() {
+    return M().tasten.DruckWartet();
+}
+
 void MeldeAbbruch() {
     M().abbruchWartet = true;
 }
