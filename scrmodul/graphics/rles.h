@@ -79,7 +79,8 @@ void ZeichneSetBild(RlesSet* set, int n, int x, int y, int w, int h, int spiegel
 /// Into a caller's linear buffer whose rows are the screen's line length.
 void ZeichneSetBildInPuffer(uint8_t* puffer, RlesSet* set, int n, int x, int y, int w, int h, int spiegeln);
 /// 1 when a non-key pixel of raw sprite A covers a non-key pixel of raw sprite B, 0 when not, -1 for
-/// a missing set or sprite. A size of -1 means the sprite's own.
+/// a missing set or sprite (an RLES set has no raw sprites). A size of -1 means the sprite's own; a
+/// smaller size narrows the test to that part of the sprite, a larger one counts as its own.
 int SetBildKollision(RlesSet* setA, int nA, RlesSet* setB, int nB, int xA, int yA, int xB, int yB, int wA, int hA,
                      int wB, int hB);
 

@@ -215,7 +215,8 @@ int ZeigeBrush(RlesSet* set, int n, int x, int y) {
     }
     ZeigerRegel regel(x, y, s.W, s.H);
     if (s.Rles) {
-        // The box is drawn at (x, y); its stored offset within the full picture is given up.
+        // The box is drawn at (x, y) and the place is remembered in its offset fields, so the offset
+        // within the full picture is given up: `LoescheBrush` erases at the remembered place.
         RlesBild b = LeseRlesBild(s.Kopf);
         b.X0 = static_cast<int16_t>(x);
         b.Y0 = static_cast<int16_t>(y);
