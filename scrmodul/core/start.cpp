@@ -310,7 +310,10 @@ int ScrmInit(int32_t startflags, const char* iniDatei) {
     std::unique_ptr<char[]> abschnitt(new (std::nothrow) char[AbschnittGroesse]);
     if (!abschnitt) return -10;
     // The start menus always read the library's own ini file.
-    if (iniDatei && Variante != Bibliotheksvariante::Startmenue) Kopiere(IniDatei, iniDatei);
+    if (Variante == Bibliotheksvariante::Startmenue)
+        Kopiere(IniDatei, "ScrModul.ini");
+    else if (iniDatei)
+        Kopiere(IniDatei, iniDatei);
     if (LeseIni(std::span<char>(abschnitt.get(), AbschnittGroesse)) == -11) return -11;
     abschnitt.reset();
 
