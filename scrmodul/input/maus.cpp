@@ -247,8 +247,10 @@ int MausInit() {
         if (!pc::MausReset()) return -3;
         SpeicherSperren(&Maus, sizeof Maus);
         // the driver here reports no version, type or interrupt: those fields stay 0
-    } else if (!pc::MausReset()) {
-        return -3;
+    } else {
+        if (!pc::MausReset()) return -3;
+        // after a mode change nothing of the old pointer is on the screen: there is nothing to put back
+        Maus.Gesichert = 0;
     }
     pc::SetzeMausBereich(Maus.BereichBreite - 1, Maus.BereichHoehe - 1);
     pc::SetzeMausPosition(Maus.BereichBreite / 2, Maus.BereichHoehe / 2);

@@ -295,6 +295,18 @@ TEST_F(Zeigerbild, StandardpfeilWirdGezeichnetUndSauberEntfernt) {
     EXPECT_EQ(Punkt(100, 50), Farbuebersetzung[0]);
 }
 
+TEST_F(Zeigerbild, NachModuswechselKeinAlterHintergrund) {
+    Gehe(100, 50);
+    MausTasten();
+    std::memset(pc::Videospeicher(), 0x33, 640 * 480);  // the new mode clears the screen
+    ASSERT_EQ(MausInit(), 0);
+    Gehe(200, 100);
+    MausTasten();
+    EXPECT_EQ(Punkt(200, 100), Farbuebersetzung[0]);
+    for (int y = 240; y < 240 + 29; ++y)
+        for (int x = 320; x < 320 + 30; ++x) ASSERT_EQ(Punkt(x, y), 0x33) << x << "," << y;
+}
+
 TEST_F(Zeigerbild, AmRandWirdGeschnittenNichtUmgebrochen) {
     Gehe(630, 470);
     MausTasten();
