@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/state/masken.h"
 #include "game/state/neuesspiel.h"
@@ -360,6 +361,38 @@ void LadeWarentabelle() {
     }
     for (Stadt& s : Staedte)
         for (int w = 0; w < AnzahlWaren; ++w) s.Preis[w] = Grundpreis[w];
+}
+
+void LadeWarentabelleAlt(const char* name) {
+    std::vector<char> text;
+    const int groesse = DateiLaenge(name);
+    if (groesse < 1) return;
+    text.resize(static_cast<size_t>(groesse));
+    text.resize(static_cast<size_t>(std::max(LeseDateiTeil(name, text.data(), groesse, 0, 0), 0)));
+    const std::string_view t(text.data(), text.size());
+    // One record a line in the order of waren.txt; numbers separated by blanks.
+    size_t pos = 0;
+    for (int satz = 0; satz < 13 * 60 + 60 && pos < t.size(); ++satz) {
+        const size_t ende = std::min(t.find('\n', pos), t.size());
+        std::string zeile;
+        for (char c : t.substr(pos, ende - pos)) {
+            const bool trenner = c == ' ' || c == '\t' || c == '\r';
+            if (!trenner)
+                zeile += c;
+            else if (!zeile.empty() && zeile.back() != ',')
+                zeile += ',';
+        }
+        pos = ende + 1;
+        if (satz < 13 * 60) {
+            const int stadt = satz / 60, reihe = satz % 60;
+            LeseZahlenreihe(zeile, reihe < 30 ? Monatsverbrauch[stadt][reihe] : Monatsproduktion[stadt][reihe - 30],
+                            12);
+        } else if (satz < 13 * 60 + 30) {
+            LeseZahlenreihe(zeile, &Warenfaktor[satz - 13 * 60], 1);
+        } else {
+            LeseZahlenreihe(zeile, &Grundpreis[satz - 13 * 60 - 30], 1);
+        }
+    }
 }
 
 void LadeUrkundentext(const char* datei, char*& text, const char* schluessel) {

@@ -24,6 +24,10 @@ void LadeAufstiegswerte(const char* name);
 /// waren.txt: monthly values, factors and base prices; then every town's prices from the base prices.
 void LadeWarentabelle();
 
+/// The older plain form of waren.txt: one record a line in the same order, numbers separated by
+/// blanks, not scrambled. No caller.
+void LadeWarentabelleAlt(const char* name);
+
 /// Keyed lookups: on success `text` is a new block (free it with ScrmFree) holding the text, with
 /// line feeds as blanks and carriage returns dropped; nullptr when the key is not there.
 void LadeUrkundentext(const char* datei, char*& text, const char* schluessel);

@@ -110,7 +110,19 @@ TEST(Warentabelle, UnvollstaendigeDateiUndPreise) {
 
     SchreibeVerschluesselt("waren.txt", ">" + std::string(200, '7'));  // no semicolon at all
     LadeWarentabelle();
-    Warenfaktor[0] = 77;
+    Warenfaktor[0] = 21;
+}
+
+TEST(Warentabelle, AlteFormMitLeerzeichen) {
+    std::string inhalt = "3  4\t5 6 7 8 9 10 11 12 13 14\r\n";
+    for (int i = 1; i < 13 * 60; ++i) inhalt += "0 0 0 0 0 0 0 0 0 0 0 0\n";
+    inhalt += "66\n";
+    SchreibeDatei("waren_alt.txt", inhalt);
+    LadeWarentabelleAlt("waren_alt.txt");
+    EXPECT_EQ(Monatsverbrauch[Hamburg][0][1], 4);
+    EXPECT_EQ(Monatsverbrauch[Hamburg][0][11], 14);
+    EXPECT_EQ(Warenfaktor[0], 66);
+    Warenfaktor[0] = 21;
 }
 
 TEST(Schluesseltexte, SucheUndZeilenumbruch) {
