@@ -307,6 +307,17 @@ TEST_F(Zeigerbild, NachModuswechselKeinAlterHintergrund) {
         for (int x = 320; x < 320 + 30; ++x) ASSERT_EQ(Punkt(x, y), 0x33) << x << "," << y;
 }
 
+TEST_F(Zeigerbild, AusserhalbDesSchirmsWirdNurEinmalZurueckgestellt) {
+    Gehe(100, 50);
+    MausTasten();
+    MausSetze(700, 50);  // beyond the screen: neither drawn nor restored
+    MausTasten();
+    EXPECT_EQ(Abweichungen(100, 50, 30, 29), 0);
+    for (int y = 50; y < 60; ++y) std::memset(pc::Videospeicher() + y * 640 + 100, 0x44, 10);  // a screen draws
+    MausTasten();
+    EXPECT_EQ(Punkt(105, 55), 0x44) << "the old background must not come back over it";
+}
+
 TEST_F(Zeigerbild, AmRandWirdGeschnittenNichtUmgebrochen) {
     Gehe(630, 470);
     MausTasten();
