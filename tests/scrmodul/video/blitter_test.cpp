@@ -92,7 +92,7 @@ KleinesBild Erwartet(const Zeichnung& z, int x, int y) {
     return erwartet;
 }
 
-TEST_F(Bildschirm, EveryClippedOperationAtEveryEdge) {
+TEST_F(Videoschirm, EveryClippedOperationAtEveryEdge) {
     struct Lage {
         const char* kante;
         int x, y;
@@ -112,7 +112,7 @@ TEST_F(Bildschirm, EveryClippedOperationAtEveryEdge) {
     }
 }
 
-TEST_F(Bildschirm, CopyFromTheScreenReadsOnlyInsideTheClip) {
+TEST_F(Videoschirm, CopyFromTheScreenReadsOnlyInsideTheClip) {
     KleinesBild bild(Breite, Hoehe);
     for (size_t i = 0; i < bild.Pixel.size(); ++i) bild.Pixel[i] = static_cast<uint8_t>(i);
     bild.Zeichnen(X0, Y0, X1, Y1);
@@ -126,7 +126,7 @@ TEST_F(Bildschirm, CopyFromTheScreenReadsOnlyInsideTheClip) {
         }
 }
 
-TEST_F(Bildschirm, PrimitivesTranslateScaleAndScroll) {
+TEST_F(Videoschirm, PrimitivesTranslateScaleAndScroll) {
     KleinesBild bild(Breite, Hoehe);
     bild.Zeichnen(0, 0, Breite, Hoehe);
     Farbuebersetzung[2] = 42;
@@ -145,7 +145,7 @@ TEST_F(Bildschirm, PrimitivesTranslateScaleAndScroll) {
     SchalteSkalierung();
 }
 
-TEST_F(Bildschirm, PixelsOffTheScreenAreDropped) {
+TEST_F(Videoschirm, PixelsOffTheScreenAreDropped) {
     KleinesBild bild(Breite, Hoehe, Grund);
     bild.Zeichnen(0, 0, Breite, Hoehe);
     SetzePunkt(-1, 0, 1);
@@ -159,7 +159,7 @@ TEST_F(Bildschirm, PixelsOffTheScreenAreDropped) {
     SUCCEED();
 }
 
-TEST_F(Bildschirm, LineKeepsOffTheLowerEndRow) {
+TEST_F(Videoschirm, LineKeepsOffTheLowerEndRow) {
     KleinesBild bild(Breite, Hoehe);
     bild.Zeichnen(0, 0, Breite, Hoehe);
     ZieheLinie(Schirm.Zeichenpuffer, 3, 6, 0, 0, 9);  // 1.5 rows per column, drawn from the upper end
@@ -178,7 +178,7 @@ TEST_F(Bildschirm, LineKeepsOffTheLowerEndRow) {
     EXPECT_EQ(flach(5, 3), 9);
 }
 
-TEST_F(Bildschirm, ScaledClipDropsTheSkipsFraction) {
+TEST_F(Videoschirm, ScaledClipDropsTheSkipsFraction) {
     // 4 source columns to 8: the step is half a pixel; cutting 3 target columns skips 1.5 source
     // columns, of which only 1 is taken.
     const uint8_t quelle[4] = {1, 2, 3, 4};
@@ -189,7 +189,7 @@ TEST_F(Bildschirm, ScaledClipDropsTheSkipsFraction) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(bild(X0 + i, 0), erwartet[i]) << i;
 }
 
-TEST_F(Bildschirm, ScalingSamplesTheSource) {
+TEST_F(Videoschirm, ScalingSamplesTheSource) {
     const std::vector<uint8_t> quelle = Muster(10, 10);
     KleinesBild gross(Breite, Hoehe);
     gross.Zeichnen(0, 0, Breite, Hoehe);
@@ -203,7 +203,7 @@ TEST_F(Bildschirm, ScalingSamplesTheSource) {
         for (int x = 0; x < 5; ++x) EXPECT_EQ(klein(x, y), quelle[static_cast<size_t>(y * 2 * 10 + x * 2)]);
 }
 
-TEST_F(Bildschirm, RlesDecodingStopsAtTheDataEnd) {
+TEST_F(Videoschirm, RlesDecodingStopsAtTheDataEnd) {
     const std::vector<uint8_t> muster = Muster();
     std::vector<uint8_t> pakete = RlesPakete(muster, 8, 6);
     pakete.resize(pakete.size() / 2 + 3);  // row 3 breaks off inside its literal packet
@@ -216,7 +216,7 @@ TEST_F(Bildschirm, RlesDecodingStopsAtTheDataEnd) {
     for (int x = 0; x < 8; ++x) EXPECT_EQ(bild(x, 5), Grund) << x;
 }
 
-TEST_F(Bildschirm, BankedRowsSplitAtTheWindowBorder) {
+TEST_F(Videoschirm, BankedRowsSplitAtTheWindowBorder) {
     static std::vector<int> baenke;
     baenke.clear();
     Vesa.BankFunktion = [](int bank) {

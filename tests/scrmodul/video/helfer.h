@@ -14,7 +14,7 @@
 #include "scrmodul/graphics/seiten.h"
 #include "scrmodul/graphics/vesa.h"
 
-class Bildschirm : public testing::Test {
+class Videoschirm : public testing::Test {
 protected:
     static void SetUpTestSuite() { pc::SetzeSkript("", false); }
 

@@ -10,7 +10,7 @@ uint8_t* Video() {
     return pc::Videospeicher();
 }
 
-TEST_F(Bildschirm, NarrowScreenWithoutFlippingDrawsOffScreen) {
+TEST_F(Videoschirm, NarrowScreenWithoutFlippingDrawsOffScreen) {
     SetzeZeichenSeite(1);
     EXPECT_EQ(Schirm.Zeichenpuffer, Schirm.Nebenseite);
     EXPECT_EQ(Schirm.Linear, 1);
@@ -39,7 +39,7 @@ TEST_F(Bildschirm, NarrowScreenWithoutFlippingDrawsOffScreen) {
     EXPECT_EQ(adresse, nullptr);
 }
 
-TEST_F(Bildschirm, PageFlippingMovesTheDisplayStart) {
+TEST_F(Videoschirm, PageFlippingMovesTheDisplayStart) {
     Seitenwechsel = 1;
     SetzeZeichenSeite(1);
     EXPECT_EQ(Schirm.Zeichenpuffer, Video());
@@ -61,7 +61,7 @@ TEST_F(Bildschirm, PageFlippingMovesTheDisplayStart) {
     EXPECT_EQ(pc::AnzeigeStart(), 512u * 640);
 }
 
-TEST_F(Bildschirm, SoftwareScrolledWideScreen) {
+TEST_F(Videoschirm, SoftwareScrolledWideScreen) {
     SetzeBreite1920();
     SetzeLogBreite();
     ASSERT_TRUE(IstSoftwareBreitbild());
@@ -93,7 +93,7 @@ TEST_F(Bildschirm, SoftwareScrolledWideScreen) {
     EXPECT_EQ(HoleScrollPos(), 0);
 }
 
-TEST_F(Bildschirm, HardwareScrolledWideScreen) {
+TEST_F(Videoschirm, HardwareScrolledWideScreen) {
     Breitbild = 1;
     SetzeBreite1920();
     SetzeLogBreite();
@@ -112,7 +112,7 @@ TEST_F(Bildschirm, HardwareScrolledWideScreen) {
     EXPECT_EQ(HoleScrollPos(), 1300);
 }
 
-TEST_F(Bildschirm, EdgeScrollingFollowsThePointer) {
+TEST_F(Videoschirm, EdgeScrollingFollowsThePointer) {
     Breitbild = 1;
     SetzeBreite1920();
     SetzeLogBreite();
@@ -141,7 +141,7 @@ TEST_F(Bildschirm, EdgeScrollingFollowsThePointer) {
     }
 }
 
-TEST_F(Bildschirm, EdgeScrollingStopsWhenHalted) {
+TEST_F(Videoschirm, EdgeScrollingStopsWhenHalted) {
     SetzeBreite1920();
     SetzeLogBreite();
     SetzeScrollPos(600, 4);
@@ -153,7 +153,7 @@ TEST_F(Bildschirm, EdgeScrollingStopsWhenHalted) {
     EXPECT_EQ(HoleRandScroll(), 0);
 }
 
-TEST_F(Bildschirm, SchmuRedrawRunsAfterASoftwareScroll) {
+TEST_F(Videoschirm, SchmuRedrawRunsAfterASoftwareScroll) {
     static int aufrufe = 0;
     aufrufe = 0;
     SetzeSchmuZeichner([] { ++aufrufe; });
@@ -167,7 +167,7 @@ TEST_F(Bildschirm, SchmuRedrawRunsAfterASoftwareScroll) {
     EXPECT_EQ(aufrufe, vorher + 1);
 }
 
-TEST_F(Bildschirm, PageCopies) {
+TEST_F(Videoschirm, PageCopies) {
     Schirm.Hintergrund[1234] = 9;
     SetzeZeichenSeite(1);  // page 1 is the off-screen page
     KopiereSeitenInhalt(2, 1);

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST_F(Bildschirm, ScalingTable) {
+TEST_F(Videoschirm, ScalingTable) {
     struct Fall {
         int koord, schirm, wert, hin, zurueck;
     };
@@ -31,7 +31,7 @@ TEST_F(Bildschirm, ScalingTable) {
     }
 }
 
-TEST_F(Bildschirm, ClipRectangleIsCutToTheScreenOnly) {
+TEST_F(Videoschirm, ClipRectangleIsCutToTheScreenOnly) {
     SetzeAusschnitt(-5, -5, 2000, 900);
     EXPECT_EQ(Schirm.ClipX0, 0);
     EXPECT_EQ(Schirm.ClipY0, 0);
@@ -42,7 +42,7 @@ TEST_F(Bildschirm, ClipRectangleIsCutToTheScreenOnly) {
     EXPECT_EQ(Schirm.ClipX1, 100);
 }
 
-TEST_F(Bildschirm, GranularityShiftsAndBanks) {
+TEST_F(Videoschirm, GranularityShiftsAndBanks) {
     struct Fall {
         uint16_t kb;
         int ergebnis, shift;
@@ -59,13 +59,13 @@ TEST_F(Bildschirm, GranularityShiftsAndBanks) {
     }
 }
 
-TEST_F(Bildschirm, InitVesaErrors) {
+TEST_F(Videoschirm, InitVesaErrors) {
     EXPECT_EQ(InitVesa(0x1FF), -1);  // no such mode
     Karte.VbeVersion = 0;
     EXPECT_EQ(InitVesa(0x101), -11);
 }
 
-TEST_F(Bildschirm, DirectColourQueries) {
+TEST_F(Videoschirm, DirectColourQueries) {
     ASSERT_EQ(InitVesa(0x111), 0);
     ASSERT_EQ(SetzeVesaModus(0x111), 0);
     EXPECT_EQ(HoleAktuellenModus(), 0x111);
@@ -92,7 +92,7 @@ TEST_F(Bildschirm, DirectColourQueries) {
     EXPECT_EQ(HoleBitsProPixel(), -1);  // no extended information
 }
 
-TEST_F(Bildschirm, OldBiosRefusesTheWideLine) {
+TEST_F(Videoschirm, OldBiosRefusesTheWideLine) {
     Karte.VbeVersion = 0x0100;
     ASSERT_EQ(InitVesa(0x101), 0);
     SetzeZeilenBreite(1920);
@@ -100,7 +100,7 @@ TEST_F(Bildschirm, OldBiosRefusesTheWideLine) {
     EXPECT_EQ(pc::Zeilenbytes(), 640);
 }
 
-TEST_F(Bildschirm, LineWidthThroughBiosAndCrtc) {
+TEST_F(Videoschirm, LineWidthThroughBiosAndCrtc) {
     SetzeZeilenBreite(1920);
     EXPECT_EQ(HoleZeilenBreite(), 1920);
     EXPECT_EQ(Vesa.LogZeilenbytes, 1920);
@@ -124,7 +124,7 @@ TEST_F(Bildschirm, LineWidthThroughBiosAndCrtc) {
     EXPECT_LT(HoleZeilenBreite(), 1920);
 }
 
-TEST_F(Bildschirm, CrtcDisplayStartFollowsXAlone) {
+TEST_F(Videoschirm, CrtcDisplayStartFollowsXAlone) {
     std::strcpy(VesaDaten1, "v");
     std::strcpy(VesaDaten2, "1");
     ASSERT_EQ(InitVesa(0x101), 0);
@@ -138,7 +138,7 @@ TEST_F(Bildschirm, CrtcDisplayStartFollowsXAlone) {
     EXPECT_EQ(y, 99);
 }
 
-TEST_F(Bildschirm, DisplayStartCorrection) {
+TEST_F(Videoschirm, DisplayStartCorrection) {
     SetzeZeilenBreite(1920);
     Vesa.Korrektur = 1;
     struct Fall {
@@ -153,7 +153,7 @@ TEST_F(Bildschirm, DisplayStartCorrection) {
     EXPECT_EQ(pc::AnzeigeStart(), 120u);
 }
 
-TEST_F(Bildschirm, DacIndexWrapsAfter255) {
+TEST_F(Videoschirm, DacIndexWrapsAfter255) {
     uint8_t rgb[6] = {1, 2, 3, 4, 5, 6};
     SetzeDac(rgb, 255, 2);
     uint8_t zurueck[6] = {};
@@ -162,7 +162,7 @@ TEST_F(Bildschirm, DacIndexWrapsAfter255) {
     EXPECT_EQ(std::memcmp(rgb, zurueck, 6), 0);
 }
 
-TEST_F(Bildschirm, ColourTranslation) {
+TEST_F(Videoschirm, ColourTranslation) {
     // at load: the palette entries nearest to the standard colours of the palette at load
     EXPECT_EQ(Farbuebersetzung[0], 0);
     EXPECT_EQ(Farbuebersetzung[1], 1);
@@ -176,7 +176,7 @@ TEST_F(Bildschirm, ColourTranslation) {
     Farbuebersetzung[5] = 5;
 }
 
-TEST_F(Bildschirm, GeometryAndLogicalWidth) {
+TEST_F(Videoschirm, GeometryAndLogicalWidth) {
     Breitbild = 1;
     SetzeBreite1920();
     SetzeLogBreite();
@@ -199,7 +199,7 @@ TEST_F(Bildschirm, GeometryAndLogicalWidth) {
 
 namespace {
 
-TEST_F(Bildschirm, StartRefusesTheWideScreenOnAnOldBios) {
+TEST_F(Videoschirm, StartRefusesTheWideScreenOnAnOldBios) {
     SpeicherInit();
     Breitbild = 1;
     Karte.VbeVersion = 0x0100;
@@ -224,7 +224,7 @@ TEST_F(Bildschirm, StartRefusesTheWideScreenOnAnOldBios) {
     EXPECT_EQ(StarteBildschirm(), -1);
 }
 
-TEST_F(Bildschirm, LaterRefusalOfTheWideLineIsFatal) {
+TEST_F(Videoschirm, LaterRefusalOfTheWideLineIsFatal) {
     Breitbild = 1;
     std::strcpy(VesaDaten1, "4");  // 1920 / 4 overflows the 8-bit offset register
     ASSERT_EQ(InitVesa(0x101), 0);
