@@ -10,6 +10,7 @@
 
 #include "platform/maschine.h"
 #include "scrmodul/core/speicher.h"
+#include "scrmodul/files/dateizugriff.h"
 #include "umgebung.h"
 
 namespace {
@@ -93,6 +94,20 @@ TEST_F(Start, LiestDieVerzeichnisseUndEinstellungen) {
         EXPECT_EQ(MausMulX, fall.MausX) << fall.Name;
         EXPECT_EQ(MausMulY, fall.MausY) << fall.Name;
         EXPECT_EQ(ScrmExit(), 0);
+    }
+}
+
+TEST_F(Start, DerZugriffsabschnittLeitetDieDateienUeberDenIndex) {
+    struct Fall {
+        const char* Zeile;
+        bool MitIndex;
+    } const faelle[] = {{"C:\\ D:\\", true}, {"C:\\", true}, {"NULL null C:\\", false}, {"", false}};
+    for (const auto& fall : faelle) {
+        Schreibe("kori.ini", std::string("[machzugriffkori]\n") + fall.Zeile + "\n[Higru.cfg]\nbilder\n");
+        ScrmInit(0, "kori.ini");
+        EXPECT_EQ(Dateizugriff.Oeffnen == pOpen, fall.MitIndex) << fall.Zeile;
+        ScrmExit();
+        EXPECT_NE(Dateizugriff.Oeffnen, pOpen) << "the stop puts the plain files back";
     }
 }
 
