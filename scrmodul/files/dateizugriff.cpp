@@ -137,15 +137,10 @@ char* StdZeile(char* puffer, int n, Strom* strom) {
 Strom* pOpen(const char* name, const char* modus) {
     DebugAus(nullptr, "pOpen:%s Typ:%s", name ? name : "", modus ? modus : "");
     if (!name || !modus) return nullptr;
-    if (IstSchreibmodus(modus)) {
-        Strom* strom = nullptr;
-        if (router.Packschalter && EndetAuf(name, ".sav")) {
-            strom = EinzOeffnen(name, "wb");
-        } else {
-            strom = OeffnePlain(name, modus);
-        }
-        return strom;
-    }
+    if (IstSchreibmodus(modus) && router.Packschalter && EndetAuf(name, ".sav")) return EinzOeffnen(name, "wb");
+    // Appending and updating modes change the file on disk too: a copy from the index, opened
+    // for reading only, would take none of the writes.
+    if (VeraendertDatei(modus)) return OeffnePlain(name, modus);
     if (router.Index)
         if (Strom* strom = ZugriffOeffnen(router.Index, name, "rb")) return strom;
     return OeffnePlain(name, modus);

@@ -266,6 +266,15 @@ TEST_F(Archivindex, HierGeschriebenesWirdVonDortGelesen) {
     EXPECT_EQ(Lies("ZZZ\\Z.TXT"), "z");
 }
 
+TEST_F(Archivindex, AnhaengenAnEineDateiDesIndex) {
+    Unterordner("HD");
+    Lose("HD\\LOG.TXT", "alt");
+    Starte(nullptr, "HD");
+    EXPECT_EQ(SchreibeDateiTeil("LOG.TXT", "+neu", 4, 0, 0), 4);
+    EXPECT_EQ(Lies("LOG.TXT"), "+neu") << "the appended file lies in the current directory";
+    EXPECT_EQ(LeseHost(HostDatei("HD/LOG.TXT")), Bytes("alt"));
+}
+
 TEST_F(Archivindex, VolleTabellenNehmenNichtsMehrAuf) {
     Unterordner("HD");
     Lose("HD\\EINS.TXT", "1");
