@@ -7,6 +7,7 @@
 
 #include "scrmodul/core/speicher.h"
 #include "scrmodul/core/start.h"
+#include "scrmodul/files/bytefolge.h"
 #include "scrmodul/files/dateizugriff.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/rles_intern.h"
@@ -84,7 +85,8 @@ bool PruefeRohSet(const uint8_t* set, uint32_t groesse) {
     for (uint32_t k = 0; k < anzahl; ++k) {
         const uint64_t anfang = daten + SpriteAnfang(set + RohTabelle, static_cast<int>(k));
         if (anfang + RohBildKopfBytes > groesse) return false;
-        const uint64_t w = LeseU16(set + anfang + 4) & 0x7FFF, h = LeseU16(set + anfang + 6);
+        const RohBildKopf kopf = LeseRohBildKopf(set + anfang);
+        const uint64_t w = kopf.W & 0x7FFF, h = kopf.H;
         if (anfang + RohBildKopfBytes + w * h > groesse) return false;
     }
     return true;
@@ -92,27 +94,87 @@ bool PruefeRohSet(const uint8_t* set, uint32_t groesse) {
 
 }  // namespace
 
-RlesBild LeseRlesBild(const uint8_t* kopf) {
-    RlesBild b;
-    b.X0 = static_cast<int16_t>(LeseU16(kopf));
-    b.Y0 = static_cast<int16_t>(LeseU16(kopf + 2));
-    b.W = LeseU16(kopf + 4);
-    b.H = LeseU16(kopf + 6);
-    b.VollBreite = LeseU16(kopf + 8);
-    b.VollHoehe = LeseU16(kopf + 10);
-    b.Laenge = LeseU32(kopf + 12);
-    return b;
+namespace {
+
+/// Writes fields in order into a record's place, which holds their bytes.
+class Stelle {
+public:
+    explicit Stelle(uint8_t* ziel) : ziel_(ziel) {}
+    void operator()(const uint8_t& wert) { Lege(wert, 1); }
+    void operator()(const uint16_t& wert) { Lege(wert, 2); }
+    void operator()(const uint32_t& wert) { Lege(wert, 4); }
+    void Leer(size_t n) {
+        std::memset(ziel_, 0, n);
+        ziel_ += n;
+    }
+
+private:
+    void Lege(uint32_t wert, size_t n) {
+        for (size_t i = 0; i < n; ++i) *ziel_++ = static_cast<uint8_t>(wert >> (8 * i));
+    }
+    uint8_t* ziel_;
+};
+
+// Positions are signed 16-bit numbers in the files: they travel as their unsigned bit patterns.
+uint16_t& Bits(int16_t& wert) {
+    return reinterpret_cast<uint16_t&>(wert);
 }
 
-void SchreibeRlesBild(uint8_t* kopf, const RlesBild& b) {
-    SchreibeU16(kopf, static_cast<uint16_t>(b.X0));
-    SchreibeU16(kopf + 2, static_cast<uint16_t>(b.Y0));
-    SchreibeU16(kopf + 4, b.W);
-    SchreibeU16(kopf + 6, b.H);
-    SchreibeU16(kopf + 8, b.VollBreite);
-    SchreibeU16(kopf + 10, b.VollHoehe);
-    SchreibeU32(kopf + 12, b.Laenge);
-    std::memset(kopf + 16, 0, 8);
+constexpr auto RahmenFelder = [](auto& f, SpriteRahmen& r) {
+    f(Bits(r.X));
+    f(Bits(r.Y));
+    f(r.W);
+    f(r.H);
+};
+constexpr auto RlesBildFelder = [](auto& f, RlesBild& b) {
+    f(Bits(b.X0));
+    f(Bits(b.Y0));
+    f(b.W);
+    f(b.H);
+    f(b.VollBreite);
+    f(b.VollHoehe);
+    f(b.Laenge);
+    f.Leer(8);
+};
+constexpr auto RohBildFelder = [](auto& f, RohBildKopf& b) {
+    f(Bits(b.X));
+    f(Bits(b.Y));
+    f(b.W);
+    f(b.H);
+    f(b.Schluessel);
+};
+
+template <class Satz, class Felder>
+Satz LeseBei(const uint8_t* kopf, size_t bytes, Felder felder) {
+    Satz satz;
+    LeseSatz(std::span(kopf, bytes), satz, felder);
+    return satz;
+}
+template <class Satz, class Felder>
+void SchreibeBei(uint8_t* kopf, Satz satz, Felder felder) {
+    Stelle stelle(kopf);
+    felder(stelle, satz);
+}
+
+}  // namespace
+
+RlesBild LeseRlesBild(const uint8_t* kopf) {
+    return LeseBei<RlesBild>(kopf, RlesBildBytes, RlesBildFelder);
+}
+void SchreibeRlesBild(uint8_t* kopf, const RlesBild& bild) {
+    SchreibeBei(kopf, bild, RlesBildFelder);
+}
+RohBildKopf LeseRohBildKopf(const uint8_t* kopf) {
+    return LeseBei<RohBildKopf>(kopf, RohBildKopfBytes, RohBildFelder);
+}
+void SchreibeRohBildKopf(uint8_t* kopf, const RohBildKopf& bild) {
+    SchreibeBei(kopf, bild, RohBildFelder);
+}
+SpriteRahmen LeseSpriteRahmen(const uint8_t* kopf) {
+    return LeseBei<SpriteRahmen>(kopf, SpriteRahmenBytes, RahmenFelder);
+}
+void SchreibeSpriteRahmen(uint8_t* kopf, const SpriteRahmen& rahmen) {
+    SchreibeBei(kopf, rahmen, RahmenFelder);
 }
 
 bool IstRlesSet(const RlesSet* set) {
@@ -138,17 +200,19 @@ RohSprite HoleRohSprite(RlesSet* set, int n) {
     if (kopf == nullptr) return s;
     s.Kopf = kopf;
     s.Pixel = kopf + RohBildKopfBytes;
-    const uint16_t w = LeseU16(kopf + 4);
-    s.W = w & 0x7FFF;
-    s.H = LeseU16(kopf + 6);
-    s.Deckend = (w & RohDeckend) != 0;
-    s.Schluessel = kopf[8];
+    const RohBildKopf k = LeseRohBildKopf(kopf);
+    s.W = k.W & 0x7FFF;
+    s.H = k.H;
+    s.Deckend = (k.W & RohDeckend) != 0;
+    s.Schluessel = k.Schluessel;
     return s;
 }
 
 void MerkePosition(uint8_t* kopf, int x, int y) {
-    SchreibeU16(kopf, static_cast<uint16_t>(x));
-    SchreibeU16(kopf + 2, static_cast<uint16_t>(y));
+    SpriteRahmen r = LeseSpriteRahmen(kopf);
+    r.X = static_cast<int16_t>(x);
+    r.Y = static_cast<int16_t>(y);
+    SchreibeSpriteRahmen(kopf, r);
 }
 
 RlesSet* LoadBrush(const char* name) {
@@ -185,11 +249,12 @@ void* BrushGroesse(RlesSet* set, int n, int out[4]) {
     uint8_t* kopf = SpriteKopf(set, n);
     if (kopf == nullptr) return nullptr;
     // w as stored: an opaque raw sprite keeps bit 15, which callers test for.
-    out[0] = LeseU16(kopf + 4);
-    out[1] = LeseU16(kopf + 6);
+    const SpriteRahmen r = LeseSpriteRahmen(kopf);
+    out[0] = r.W;
+    out[1] = r.H;
     if (mitPosition) {
-        out[2] = static_cast<int16_t>(LeseU16(kopf));
-        out[3] = static_cast<int16_t>(LeseU16(kopf + 2));
+        out[2] = r.X;
+        out[3] = r.Y;
     }
     return IstRlesSet(set) ? kopf : kopf + RohBildKopfBytes;
 }
@@ -388,11 +453,9 @@ std::vector<uint8_t> BaueRohSet(std::span<const SpriteVorlage> sprites) {
     for (size_t k = 0; k < sprites.size(); ++k) {
         const SpriteVorlage& s = sprites[k];
         uint8_t kopf[RohBildKopfBytes];
-        SchreibeU16(kopf, static_cast<uint16_t>(s.X));
-        SchreibeU16(kopf + 2, static_cast<uint16_t>(s.Y));
-        SchreibeU16(kopf + 4, static_cast<uint32_t>((s.W & 0x7FFF) | (s.Deckend ? RohDeckend : 0)));
-        SchreibeU16(kopf + 6, static_cast<uint32_t>(s.H));
-        kopf[8] = s.Schluessel;
+        SchreibeRohBildKopf(kopf, {static_cast<int16_t>(s.X), static_cast<int16_t>(s.Y),
+                                   static_cast<uint16_t>((s.W & 0x7FFF) | (s.Deckend ? RohDeckend : 0)),
+                                   static_cast<uint16_t>(s.H), s.Schluessel});
         bild.insert(bild.end(), kopf, kopf + RohBildKopfBytes);
         bild.insert(bild.end(), s.Pixel.begin(), s.Pixel.begin() + static_cast<ptrdiff_t>(s.W) * s.H);
         SchreibeU32(bild.data() + RohTabelle + 4 * k, static_cast<uint32_t>(bild.size() - daten));

@@ -31,8 +31,29 @@ inline constexpr int RlesMaxBreite = 2051;
 inline constexpr int RohBildKopfBytes = 9;
 inline constexpr uint16_t RohDeckend = 0x8000;
 
+/// What the headers of both layouts begin with: the remembered position and the size (w of an
+/// opaque raw sprite with bit 15 set).
+struct SpriteRahmen {
+    int16_t X = 0, Y = 0;
+    uint16_t W = 0, H = 0;
+};
+inline constexpr int SpriteRahmenBytes = 8;
+
+/// The header of a raw sprite (9 bytes in the file).
+struct RohBildKopf {
+    int16_t X = 0, Y = 0;
+    uint16_t W = 0, H = 0;  // W with bit 15 for an opaque sprite
+    uint8_t Schluessel = 0;
+};
+
+// The byte images of the headers, each read and written through one field list; the pointer must
+// hold the record's bytes (the loader has checked that every header lies inside its set).
 RlesBild LeseRlesBild(const uint8_t* kopf);
 void SchreibeRlesBild(uint8_t* kopf, const RlesBild& bild);
+RohBildKopf LeseRohBildKopf(const uint8_t* kopf);
+void SchreibeRohBildKopf(uint8_t* kopf, const RohBildKopf& bild);
+SpriteRahmen LeseSpriteRahmen(const uint8_t* kopf);
+void SchreibeSpriteRahmen(uint8_t* kopf, const SpriteRahmen& rahmen);
 
 // ---- loading and inquiry
 

@@ -16,10 +16,6 @@ namespace {
 
 constexpr int GemerkterPlatz = 0x7FFF;
 
-uint16_t LeseU16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
 /// Sprite n of either layout, as the draws need it.
 struct Sprite {
     uint8_t* Kopf = nullptr;
@@ -206,8 +202,9 @@ int ZeigeBrush(RlesSet* set, int n, int x, int y) {
     uint8_t* ziel = Schirm.Zeichenpuffer;
     if (!s.Rles && s.Deckend) {
         if (gemerkt) {
-            x = static_cast<int16_t>(LeseU16(s.Kopf));
-            y = static_cast<int16_t>(LeseU16(s.Kopf + 2));
+            const SpriteRahmen r = LeseSpriteRahmen(s.Kopf);
+            x = r.X;
+            y = r.Y;
         }
         ZeigerRegel regel(x, y, s.W, s.H);
         KopiereAufSchirm(s.Daten, ziel, x, y, s.W, s.H);
@@ -260,12 +257,8 @@ RlesSet* HoleBereich(int x, int y, int w, int h) {
     const uint32_t ende = static_cast<uint32_t>(pixel) + RohBildKopfBytes;
     for (int i = 0; i < 4; ++i) set[4 + i] = static_cast<uint8_t>(ende >> (8 * i));
     uint8_t* kopf = set + 8;
-    MerkePosition(kopf, x, y);
-    const uint32_t breite = static_cast<uint32_t>(w) | RohDeckend;
-    kopf[4] = static_cast<uint8_t>(breite);
-    kopf[5] = static_cast<uint8_t>(breite >> 8);
-    kopf[6] = static_cast<uint8_t>(h);
-    kopf[7] = static_cast<uint8_t>(h >> 8);
+    SchreibeRohBildKopf(kopf, {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint16_t>(w | RohDeckend),
+                               static_cast<uint16_t>(h), 0});
     if (pixel > 0) {
         ZeigerRegel regel(x, y, w, h);
         KopiereVomSchirm(Schirm.Zeichenpuffer, kopf + RohBildKopfBytes, x, y, w, h);
@@ -276,7 +269,8 @@ RlesSet* HoleBereich(int x, int y, int w, int h) {
 void LoescheBrush(RlesSet* set, int n) {
     const Sprite s = Finde(set, n);
     if (s.Kopf == nullptr) return;
-    StelleHer(static_cast<int16_t>(LeseU16(s.Kopf)), static_cast<int16_t>(LeseU16(s.Kopf + 2)), s.W, s.H);
+    const SpriteRahmen r = LeseSpriteRahmen(s.Kopf);
+    StelleHer(r.X, r.Y, s.W, s.H);
 }
 
 void LoescheBrushBei(RlesSet* set, int n, int x, int y) {
