@@ -253,10 +253,8 @@ int StromSchliessen(Strom* strom) {
     if (strom->Art == StromArt::Einzeln && strom->Schreibend) {
         if (!PackeEinz(strom, strom->Sammel, static_cast<size_t>(strom->SammelLaenge))) fehler = 1;
     }
-    if (strom->Schreibend || strom->Art == StromArt::Datei) {
-        // A write that failed on the way, or at the final flush, must not count as success.
-        if (std::ferror(strom->Datei)) fehler = 1;
-    }
+    // A write that failed on the way, or at the final flush, must not count as success.
+    if (strom->Schreibend && std::ferror(strom->Datei)) fehler = 1;
     if (strom->Datei && hooks.Schliessen(strom->Datei) != 0) fehler = 1;
     StromFreigeben(strom);
     return fehler;
