@@ -6,6 +6,7 @@
 
 #include "helfer.h"
 #include "scrmodul/graphics/blitter.h"
+#include "scrmodul/graphics/seiten.h"
 
 namespace {
 
@@ -74,6 +75,9 @@ std::vector<Zeichnung> Zeichnungen() {
              StreckeRlesBildUmgefaerbt(rles.data(), ziel(), 8, 6, x, y, 8, 6, 0, 0, 1, 10, 3, rles.size());
          },
          8, 6},
+        {"KopiereHintergrundBereich", [](int x, int y) { KopiereHintergrundBereich(2, 3, 8, 6, x, y); }, 8, 6},
+        {"KopiereHintergrundTransparent", [](int x, int y) { KopiereHintergrundTransparent(2, 3, 8, 6, x, y, 0); }, 8,
+         6},
         {"FuelleRechteck", [](int x, int y) { FuelleRechteck(x, y, 8, 6, 3); }, 8, 6},
         {"ZeichneRahmen", [](int x, int y) { ZeichneRahmen(x + 2, y + 2, 4, 2, 3, 4); }, 8, 6},
         {"ZeichneLinie waagrecht", [](int x, int y) { ZeichneLinie(x + 7, y, x, y, 5); }, 8, 1},
@@ -97,6 +101,8 @@ TEST_F(Videoschirm, EveryClippedOperationAtEveryEdge) {
         const char* kante;
         int x, y;
     };
+    // the background picture, rows as wide as the small screen
+    for (int i = 0; i < Breite * Hoehe; ++i) Schirm.Hintergrund[i] = static_cast<uint8_t>(i % 5 ? i : 0);
     for (const Zeichnung& z : Zeichnungen()) {
         const Lage lagen[] = {{"left", X0 - z.w / 2, 12},   {"right", X1 - z.w / 2, 12},
                               {"top", 15, Y0 - z.h / 2},    {"bottom", 15, Y1 - z.h / 2},
