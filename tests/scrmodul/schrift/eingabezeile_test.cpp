@@ -76,6 +76,20 @@ TEST_F(Zeileneditor, AbbruchBeendetDasProgramm) {
     EXPECT_EXIT(Bearbeite("type ab\nkey Alt+X\ntype c\nkey Enter\n"), ::testing::ExitedWithCode(1), "");
 }
 
+TEST_F(Zeileneditor, TextfensterLiestAnDerSchreibmarke) {
+    OeffneTextFenster(0, 0, 300, 100, 9, 5, 2, Font, Tinte, 1);
+    TextFensterPrintf("Nr ");
+    pc::SkriptAnhaengen("type 1234567\nkey Enter\n");
+    char puffer[8] = {};
+    EXPECT_STREQ(TextFensterEingabe(puffer), "12345") << "at most the window's columns";
+    EXPECT_EQ(TextFenster.Zeile, 1);
+    EXPECT_EQ(TextFenster.CursorX, 0);
+    // The digits stand on the first line behind the prompt, on the bottom row of the line's cell
+    // (the printed text sits at its top, the gap below it).
+    EXPECT_EQ(Ausschnitt(TextBreite("Nr "), 2, 6, 9, Tinte), Zeichnung('1', 6));
+    SchliesseTextFenster();
+}
+
 TEST(Zeichenketten, EinfuegenUndLoeschen) {
     char s[8] = "acd";
     EXPECT_STREQ(FuegeZeichenEin(s, 1, 'b'), "abcd");
