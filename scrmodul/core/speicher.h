@@ -28,12 +28,12 @@ int ScrmFreeStill(void* block);
 int SpeicherZaehlen();
 /// Total of the recorded sizes, as of the last count.
 int64_t SpeicherGesamt();
-/// Frees every recorded block, lets every part forget its pointers into them, drops the table.
+/// Frees every recorded block, lets every owner forget its pointers into them, drops the table.
 void SpeicherAllesFrei();
 /// The byte written into every new block (-1: left as the heap delivers it); returns the old one.
 int SetzeFuellByte(int fuellByte);
 
-/// A part that keeps pointers into blocks registers here a routine that forgets them (sets them to
+/// Code that keeps pointers into blocks registers here a routine that forgets them (sets them to
 /// nullptr); `SpeicherAllesFrei` calls each once the blocks are gone. Registering twice does nothing.
 /// Returns false when all places are taken.
 using VergissRoutine = void (*)();

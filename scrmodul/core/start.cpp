@@ -4,6 +4,7 @@
 
 #include <errno.h>  // program_invocation_name: the run-time's first command-line argument
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>

@@ -19,7 +19,7 @@ int MusikIstFM();
 
 /// Sound-effect set-up after a kit start (the four format values are not looked at); 0.
 int InitSoundPfad(int format1, int format2, int format3, int format4);
-/// Where the sound-effect part ends at the stop; does nothing, 0.
+/// Where the sound-effect layer ends at the stop; does nothing, 0.
 int BeendeSoundPfad();
 /// Music set-up, once: 0, or -1 when there is no music output.
 int InitMusik();
