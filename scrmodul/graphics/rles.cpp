@@ -1,5 +1,5 @@
 // Sprite sets: loading with a full check of the layout, inquiry, the RLES codec and the writers.
-// Drawing lives in brush.cpp.
+// Drawing lives in rles_zeichnen.cpp.
 #include "scrmodul/graphics/rles.h"
 
 #include <algorithm>
