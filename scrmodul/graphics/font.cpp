@@ -145,6 +145,8 @@ bool PruefeFontKopf(const uint8_t* block, long laenge) {
     if (anzahl <= 0) return false;
     const int64_t hoehe = static_cast<uint16_t>(LeseBe16(block + PosHoehe));
     const int64_t modulo = static_cast<uint16_t>(LeseBe16(block + PosModulo));
+    // The height is used as a signed number of rows everywhere.
+    if (hoehe > 0x7FFF) return false;
     if (!imBlock(LeseBe32(block + PosBitmap), hoehe * modulo)) return false;
     if (!imBlock(LeseBe32(block + PosOrt), 4 * anzahl)) return false;
     for (const int pos : {PosAbstand, PosKern}) {

@@ -126,6 +126,11 @@ const Schaden Schaeden[] = {
     {"Kerntabelle hinter dem Ende", [](std::vector<uint8_t>& d) { SetzeBe32(d, 138, 0xFFFFFFF0); }},
     {"Bitmap zu hoch", [](std::vector<uint8_t>& d) { SetzeBe16(d, 110, 0xFFFF); }},
     {"Modulo zu gross", [](std::vector<uint8_t>& d) { SetzeBe16(d, 128, 0xFFFF); }},
+    {"Hoehe negativ bei leerer Bitmap",
+     [](std::vector<uint8_t>& d) {
+         SetzeBe16(d, 110, 0x8000);
+         SetzeBe16(d, 128, 0);
+     }},
     {"letztes vor erstem Zeichen",
      [](std::vector<uint8_t>& d) {
          d[122] = 0x40;
