@@ -189,10 +189,10 @@ const char* SchreibeTextIntern(int y, int x, int w, const char* text, int ausric
     const int n = PasstText(text, w);
     if (n == 0) return nullptr;
     const int tw = TextBreiteN(text, n);
-    if (ausrichtung == 1) {
+    if (ausrichtung == Zentriert) {
         const int rest = w - tw;
         x += rest >= 0 ? rest / 2 : -((-rest + 1) / 2);
-    } else if (ausrichtung == 2) {
+    } else if (ausrichtung == Rechtsbuendig) {
         x += w - tw;
     }
 
@@ -525,7 +525,6 @@ std::vector<uint8_t> BaueFontDatei(const FontBauplan& plan) {
 
     std::copy(plan.Name.begin(), plan.Name.end(), d.begin() + 58);
     SchreibeBe16(d, 110, plan.Hoehe);
-    d[113] = plan.Proportional ? 0x20 : 0;
     SchreibeBe16(d, 114, plan.FesteBreite);
     SchreibeBe16(d, 116, plan.Grundlinie);
     d[122] = static_cast<uint8_t>(plan.ErstesZeichen);
