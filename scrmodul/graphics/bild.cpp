@@ -107,9 +107,9 @@ const char* LetzterBildname() {
 namespace {
 
 /// Makes the picture block when start-up has not (tools and tests without a screen).
-bool SichereBildBlock(int pixel) {
+bool SichereBildBlock() {
     if (Schirm.Bilder != nullptr) return true;
-    const int32_t groesse = std::max<int32_t>(pixel + BildPaletteBytes, sizeof(BildBlock));
+    const int32_t groesse = sizeof(BildBlock);
     auto* block = static_cast<BildBlock*>(ScrmAlloc(groesse));
     if (block == nullptr) return false;
     std::memcpy(block->Palette, Schirm.Palette, sizeof block->Palette);
@@ -154,7 +154,9 @@ int LadeBild(const char* name) {
     // The header's size is not read: a picture is made for the geometry set when it loads.
     const int pixel = Schirm.SchirmBreite * Schirm.SchirmHoehe;
     FuelleVerzeichnis(HigruPfad, "Higru.cfg");
-    if (!SichereBildBlock(pixel)) return -1;
+    // The picture block holds the widest geometry (1920 x 480); a larger screen set by hand has no room.
+    if (pixel < 0 || pixel > static_cast<int>(sizeof(BildBlock)) - BildPaletteBytes) return -1;
+    if (!SichereBildBlock()) return -1;
     char pfad[VerzeichnisPfadGroesse];
     if (!BildePfad(pfad, HigruPfad, name)) return -4;
     Strom* datei = Dateizugriff.Oeffnen(pfad, "rb");

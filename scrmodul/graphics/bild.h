@@ -17,7 +17,8 @@ inline constexpr int BildPaletteBytes = 768;
 inline constexpr int BildnameGroesse = 80;
 
 /// Loads a picture made for the current geometry into the picture block. 0 done, -1 no memory for
-/// a picture block, -4 cannot open, -8 shorter than header, palette and pixels, -9 not a picture.
+/// a picture block (or a geometry larger than it holds), -4 cannot open, -8 shorter than header,
+/// palette and pixels, -9 not a picture.
 int LadeBild(const char* name);
 /// The name given to the last successful `LadeBild`.
 const char* LetzterBildname();

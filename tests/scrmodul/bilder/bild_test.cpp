@@ -81,6 +81,9 @@ TEST_F(Bilder, ReadsThePixelsOfTheCurrentGeometryNotOfTheHeader) {
     Schirm.SchirmBreite = 640;
     // Read for 640 x 480, a wider file simply has bytes to spare.
     EXPECT_EQ(LadeBild("breit.piz"), 0);
+    // A screen set larger than the widest geometry finds no room in the picture block.
+    Schirm.SchirmBreite = 2000;
+    EXPECT_EQ(LadeBild("breit.piz"), -1);
 }
 
 TEST_F(Bilder, BrokenPicturesGiveTheirErrorsAndLeaveNoFileOpen) {
