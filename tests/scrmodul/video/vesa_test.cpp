@@ -185,6 +185,10 @@ TEST_F(Videoschirm, GeometryAndLogicalWidth) {
     EXPECT_EQ(Schirm.BytesProZeile, 1920);
     EXPECT_EQ(Schirm.ClipX1, 1920);
     EXPECT_EQ(pc::Zeilenbytes(), 1920);
+    SetzeBreite1088();
+    SetzeLogBreite();
+    EXPECT_EQ(Schirm.BytesProZeile, 1088);
+    EXPECT_EQ(pc::Zeilenbytes(), 1088);
 
     Breitbild = 0;
     SetzeBreite1088();
