@@ -53,6 +53,12 @@ void MeldeFenster() {
     pc::SetzeMausFenster(Scroll.Position, Schirm.SchirmBreite);
 }
 
+// The host evens out the pointer's pace at the window edges only while the view follows it.
+void SetzeRand(bool an) {
+    Scroll.RandAn = an;
+    pc::SetzeRandScrollAktiv(an);
+}
+
 // One page as a row source or target: its first byte and its row length.
 struct SeitenZugang {
     uint8_t* Erstes = nullptr;
@@ -204,17 +210,17 @@ void KopiereSeitenBereich(int x, int y, int x2, int y2, int w, int h, int von, i
 void SetzeScrollPos(int pos, int /*flag*/) {
     if (Schirm.SchirmBreite <= 640) return;
     if (pos != -1) Scroll.Position = IstHardwareBreitbild() ? (pos & 0xFFFC) : pos;
-    Scroll.RandAn = 1;
+    SetzeRand(true);
     ScrolleZu(Scroll.Position);
 }
 
 void ScrollAus() {
-    Scroll.RandAn = 0;
+    SetzeRand(false);
     ScrolleZu(0);
 }
 
 void ScrollHalt() {
-    Scroll.RandAn = 0;
+    SetzeRand(false);
 }
 
 void ScrolleZu(int x) {
@@ -267,6 +273,7 @@ void RandScroll() {
 
 void SetzeScrollZustandZurueck() {
     Scroll = ScrollZustand{};
+    SetzeRand(false);
 }
 
 void SetzeSchmuZeichner(SchmuZeichner zeichner) {
