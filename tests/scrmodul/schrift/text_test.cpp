@@ -8,6 +8,7 @@
 #include "scrmodul/core/speicher.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/schirm.h"
+#include "scrmodul/graphics/seiten.h"
 #include "scrmodul/graphics/textkasten.h"
 #include "umgebung.h"
 
@@ -96,6 +97,22 @@ TEST_F(Text, UmrissTextBleibtInSeinemKasten) {
         for (int x = 0; x < 640; ++x)
             if (Bild[y * 640 + x] && (y < 99 || y > 109)) ++ausserhalb;
     EXPECT_EQ(ausserhalb, 0);
+}
+
+TEST_F(Text, AufDemGerolltenBreitbildZaehltDieScrollposition) {
+    // A 1920-pixel picture whose window is redrawn from the background: 640 columns on the screen.
+    std::vector<uint8_t> breit(1920 * 480, Grund);
+    for (int y = 0; y < 480; ++y) std::fill_n(breit.begin() + y * 1920 + 700, 100, uint8_t{33});
+    Schirm.SchirmBreite = 1920;
+    Schirm.Hintergrund = breit.data();
+    ScrollHalt();
+    ScrolleZu(600);
+    ASSERT_EQ(ScrollVersatz(), 600);
+
+    SchreibeText(50, 700, 100, "I", 0, 1);
+    EXPECT_EQ(Spannweite(Tinte).first, 101) << "program x 700 is screen x 100";
+    EXPECT_EQ(Zaehle(33) + Zaehle(Tinte), 100 * 9) << "the box came from background columns 700 to 799";
+    SetzeScrollZustandZurueck();
 }
 
 // ---------------------------------------------------------------------------------------------
