@@ -13,6 +13,7 @@
 #include "game/state/spielzustand.h"
 #include "scrmodul/core/inidatei.h"
 #include "scrmodul/core/speicher.h"
+#include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/dateizugriff.h"
 
 int32_t Aufstiegswerte[21];
@@ -44,16 +45,6 @@ private:
     char* block_ = nullptr;
     size_t laenge_ = 0;
 };
-
-char Gross(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string GrossText(std::string_view s) {
-    std::string g(s);
-    for (char& c : g) c = Gross(c);
-    return g;
-}
 
 /// The C library's decimal conversion: blanks, a sign, digits; 0 when there is no number.
 int32_t Zahl(std::string_view s) {

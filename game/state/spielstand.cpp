@@ -12,6 +12,7 @@
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
 #include "platform/maschine.h"
+#include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/dateizugriff.h"
 
 namespace {
@@ -49,18 +50,8 @@ std::span<const uint8_t> GespeicherteTexte() {
     return TextBytes().first(TexteImSpielstand);
 }
 
-char Gross(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string GrossName(std::string_view name) {
-    std::string g(name);
-    for (char& c : g) c = Gross(c);
-    return g;
-}
-
 std::string Questdateiname(const char* name) {
-    return GrossName(std::string_view(name).substr(0, 9)) + ".TMP";
+    return GrossText(std::string_view(name).substr(0, 9)) + ".TMP";
 }
 
 /// The version text of a file's first 100 bytes, never past them.
@@ -196,18 +187,18 @@ bool QuestzustandGeschrieben = false;
 }  // namespace
 
 std::string Spielstanddatei(int slot) {
-    return GrossName(fmt::format("{}save00{}.sav", Savepfad.Sicht(), slot));
+    return GrossText(fmt::format("{}save00{}.sav", Savepfad.Sicht(), slot));
 }
 
 bool SpeichereSpielstand(const char* name) {
     const std::vector<uint8_t> bild = BaueSpielstand();
     if (bild.empty()) return false;
     const int n = static_cast<int>(bild.size());
-    return SchreibeDateiSicher(GrossName(name).c_str(), bild.data(), n, 0) == n;
+    return SchreibeDateiSicher(GrossText(name).c_str(), bild.data(), n, 0) == n;
 }
 
 Ladeergebnis LadeSpielstand(const char* name, std::string* meldung) {
-    const std::string datei = GrossName(name);
+    const std::string datei = GrossText(name);
     const int laenge = DateiLaenge(datei.c_str());
     if (laenge < 0) return Ladeergebnis::NichtDa;
     std::vector<uint8_t> bild(std::min<size_t>(static_cast<size_t>(laenge), SpielstandGroesse));
@@ -250,11 +241,11 @@ Ladeergebnis LadeQuestZustand(const char* name, std::string* meldung) {
 
 bool SpeichereSpielstandDirekt(const char* name) {
     const std::vector<uint8_t> bild = BaueSpielstand();
-    return !bild.empty() && SchreibeHostdateiSicher(GrossName(name), bild);
+    return !bild.empty() && SchreibeHostdateiSicher(GrossText(name), bild);
 }
 
 Ladeergebnis LadeSpielstandDirekt(const char* name, std::string* meldung) {
-    const std::string datei = GrossName(name);
+    const std::string datei = GrossText(name);
     if (!pc::Existiert(datei)) return Ladeergebnis::NichtDa;
     return UebernimmSpielstand(LeseHostdatei(datei, SpielstandGroesse), meldung, false);
 }

@@ -9,6 +9,7 @@
 
 #include "game/state/spielzustand.h"
 #include "scrmodul/core/speicher.h"
+#include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/dateizugriff.h"
 
 Texttabelle Texte;
@@ -23,10 +24,6 @@ char* Dateipuffer = nullptr;
 int32_t Dateilaenge = 0;
 
 constexpr size_t Schluesselmax = 79;
-
-char Gross(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 std::string GrossKopie(const char* text) {
     std::string s;

@@ -3,19 +3,13 @@
 
 #include <cstring>
 
+#include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/dateizugriff.h"
 
 namespace {
 
 constexpr int TextzeileLaenge = 150;
 constexpr size_t TextabschnittMax = 16000;
-
-unsigned char Klein(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
-}
-char Gross(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
 
 bool IstLeer(unsigned char c) {
     return c <= 32;
@@ -38,9 +32,8 @@ bool HaengeZeileAn(std::span<char> ziel, size_t& belegt, const char* zeile) {
 
 bool GleichOhneFall(const char* a, const char* b) {
     for (;; ++a, ++b) {
-        const auto x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
-        if (Klein(x) != Klein(y)) return false;
-        if (!x) return true;
+        if (Klein(*a) != Klein(*b)) return false;
+        if (!*a) return true;
     }
 }
 

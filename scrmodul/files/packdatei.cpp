@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/maschine.h"
+#include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/bytefolge.h"
 #include "scrmodul/files/zugriffsindex.h"
 
@@ -588,10 +589,6 @@ int32_t GrlzDekodiere(void* puffer, int32_t n) {
                                                   [datei] { return std::getc(datei); });
     grlz->Position += static_cast<int32_t>(erzeugt);
     return static_cast<int32_t>(erzeugt);
-}
-
-char Gross(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
 }  // namespace
