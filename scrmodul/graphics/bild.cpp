@@ -173,65 +173,6 @@ int LadeBild(const char* name) {
 
 namespace {
 
-/// The clip rectangle set to a whole screen for the length of one operation.
-class Ausschnitt {
-public:
-    Ausschnitt(int x1, int y1) : alt_{Schirm.ClipX0, Schirm.ClipY0, Schirm.ClipX1, Schirm.ClipY1} {
-        Schirm.ClipX0 = 0;
-        Schirm.ClipY0 = 0;
-        Schirm.ClipX1 = x1;
-        Schirm.ClipY1 = y1;
-    }
-    ~Ausschnitt() {
-        Schirm.ClipX0 = alt_[0];
-        Schirm.ClipY0 = alt_[1];
-        Schirm.ClipX1 = alt_[2];
-        Schirm.ClipY1 = alt_[3];
-    }
-    Ausschnitt(const Ausschnitt&) = delete;
-    Ausschnitt& operator=(const Ausschnitt&) = delete;
-
-private:
-    int32_t alt_[4];
-};
-
-/// The draw state pointed at the screen in video memory for the length of one copy.
-class AufDemSchirm {
-public:
-    AufDemSchirm() : puffer_(Schirm.Zeichenpuffer), linear_(Schirm.Linear), versatz_(Schirm.BankOffset) {
-        Schirm.Zeichenpuffer = Schirm.Videospeicher;
-        Schirm.Linear = 0;
-        Schirm.BankOffset = 0;
-    }
-    ~AufDemSchirm() {
-        Schirm.Zeichenpuffer = puffer_;
-        Schirm.Linear = linear_;
-        Schirm.BankOffset = versatz_;
-    }
-    AufDemSchirm(const AufDemSchirm&) = delete;
-    AufDemSchirm& operator=(const AufDemSchirm&) = delete;
-
-private:
-    uint8_t* puffer_;
-    int32_t linear_, versatz_;
-};
-
-/// Hides the pointer for the length of an operation when asked and it is visible.
-class OhneZeiger {
-public:
-    explicit OhneZeiger(bool verstecken = true) : versteckt_(verstecken && MausSichtbar()) {
-        if (versteckt_) MausVerstecken();
-    }
-    ~OhneZeiger() {
-        if (versteckt_) MausZeigen();
-    }
-    OhneZeiger(const OhneZeiger&) = delete;
-    OhneZeiger& operator=(const OhneZeiger&) = delete;
-
-private:
-    bool versteckt_;
-};
-
 /// Sends the current palette and colours the built-in pointer to match.
 void SendePaletteUndZeiger() {
     SetzeDac(Schirm.Palette, 0, 256);
@@ -248,7 +189,7 @@ uint8_t* Seitenkopie(int seite) {
 
 void ZeigeBild(int seite) {
     if (seite < 0 || seite > 1 || Schirm.Bilder == nullptr || Schirm.Hintergrund == nullptr) return;
-    Ausschnitt ganz(Schirm.SchirmBreite, Schirm.SchirmHoehe);
+    GanzerAusschnitt ganz(Schirm.SchirmBreite, Schirm.SchirmHoehe);
     {
         OhneZeiger zeiger(!Schirm.Mausmodus);
         SetzeZeichenSeite(seite);
@@ -263,7 +204,7 @@ void ZeigeBild(int seite) {
 
 void ZeigeSeite(int seite) {
     if (seite < 0 || seite > 1) return;
-    Ausschnitt ganz(Schirm.SchirmBreite, Schirm.SchirmHoehe);
+    GanzerAusschnitt ganz(Schirm.SchirmBreite, Schirm.SchirmHoehe);
     // Only the first switch hides the pointer; the switch itself clears the first-show flag and,
     // in cursor mode, draws the pointer into the page first.
     OhneZeiger zeiger(Schirm.ErstesZeigen != 0);
@@ -278,8 +219,9 @@ void KopiereSeite(int seite) {
     const int hoehe = breite > 0 ? std::min(Schirm.SchirmHoehe, BildBytes / breite) : 0;
     {
         OhneZeiger zeiger;
-        Ausschnitt ganz(breite, hoehe);
-        AufDemSchirm schirm;
+        GanzerAusschnitt ganz(breite, hoehe);
+        Zeichenzustand schirm;
+        schirm.AufSchirm();
         if (Schirm.ZeichenSeite == Schirm.SichtSeite && seite != Schirm.SichtSeite)
             KopiereVomSchirm(Schirm.Videospeicher, Seitenkopie(Schirm.SichtSeite), 0, 0, breite, hoehe);
         if (seite != Schirm.SichtSeite) KopiereAufSchirm(Seitenkopie(seite), Schirm.Videospeicher, 0, 0, breite, hoehe);
@@ -297,7 +239,7 @@ void KopiereSeite(int seite) {
 void HoleBildschirm() {
     if (Schirm.Hintergrund == nullptr) return;
     OhneZeiger zeiger;
-    Ausschnitt sicht(IstHardwareBreitbild() ? Schirm.SchirmBreite : Schirm.SichtBreite, Schirm.SchirmHoehe);
+    GanzerAusschnitt sicht(IstHardwareBreitbild() ? Schirm.SchirmBreite : Schirm.SichtBreite, Schirm.SchirmHoehe);
     uint8_t* ziel = Schirm.Hintergrund + (IstSoftwareBreitbild() ? HoleScrollPos() : 0);
     KopiereVomSchirm(Schirm.Zeichenpuffer, ziel, 0, 0, Schirm.SchirmBreite, Schirm.SchirmHoehe);
 }

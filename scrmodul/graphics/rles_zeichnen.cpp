@@ -60,34 +60,6 @@ bool SchneideZu(int& x, int& y, int& w, int& h) {
     return w > 0 && h > 0;
 }
 
-/// The draw-buffer state of a page for the length of one draw.
-class AufSeite {
-public:
-    explicit AufSeite(int seite) : puffer_(Schirm.Zeichenpuffer), linear_(Schirm.Linear), versatz_(Schirm.BankOffset) {
-        uint8_t* adresse = nullptr;
-        int linear = 0, offset = 0;
-        HoleSeite(seite, adresse, linear, offset);
-        gueltig_ = adresse != nullptr;
-        if (!gueltig_) return;
-        Schirm.Zeichenpuffer = adresse;
-        Schirm.Linear = linear;
-        Schirm.BankOffset = offset;
-    }
-    ~AufSeite() {
-        Schirm.Zeichenpuffer = puffer_;
-        Schirm.Linear = linear_;
-        Schirm.BankOffset = versatz_;
-    }
-    AufSeite(const AufSeite&) = delete;
-    AufSeite& operator=(const AufSeite&) = delete;
-    bool Gueltig() const { return gueltig_; }
-
-private:
-    uint8_t* puffer_;
-    int32_t linear_, versatz_;
-    bool gueltig_ = false;
-};
-
 /// Sprite s at its own size at (x, y) of the draw buffer, colour 0 transparent, clipped. The same
 /// pixels as the scaled blitter at scale 1, written packet by packet straight into the target,
 /// because full-screen sprites are drawn every frame.
@@ -164,8 +136,8 @@ void ZeichneAufSeite(RlesSet* set, int n, int x, int y, int seite, int w, int h,
                      bool eigeneGroesse) {
     const Sprite s = Finde(set, n);
     if (s.Kopf == nullptr) return;
-    AufSeite aufSeite(seite);
-    if (!aufSeite.Gueltig()) return;
+    Zeichenzustand zustand;
+    if (!zustand.AufSeite(seite)) return;
     if (eigeneGroesse) {
         w = s.W;
         h = s.H;

@@ -28,18 +28,6 @@ bool IstBreit() {
     return Schirm.SchirmBreite > Schirm.SichtBreite;
 }
 
-// The draw state for a call on another buffer, put back at the end.
-struct ZeichenzustandSicherung {
-    uint8_t* Puffer = Schirm.Zeichenpuffer;
-    int32_t Linear = Schirm.Linear;
-    int32_t BankOffset = Schirm.BankOffset;
-    ~ZeichenzustandSicherung() {
-        Schirm.Zeichenpuffer = Puffer;
-        Schirm.Linear = Linear;
-        Schirm.BankOffset = BankOffset;
-    }
-};
-
 // A page's display start through the BIOS, also where the CRTC path sets the start from x alone:
 // that path cannot reach page 1.
 void ZeigeSeitenStart(const SeitenEintrag& seite) {
@@ -75,6 +63,31 @@ SeitenZugang Zugang(int seite) {
 }
 
 }  // namespace
+
+Zeichenzustand::Zeichenzustand() : puffer_(Schirm.Zeichenpuffer), linear_(Schirm.Linear), versatz_(Schirm.BankOffset) {}
+
+Zeichenzustand::~Zeichenzustand() {
+    Schirm.Zeichenpuffer = puffer_;
+    Schirm.Linear = linear_;
+    Schirm.BankOffset = versatz_;
+}
+
+bool Zeichenzustand::AufSeite(int seite) {
+    uint8_t* adresse = nullptr;
+    int linear = 0, offset = 0;
+    HoleSeite(seite, adresse, linear, offset);
+    if (!adresse) return false;
+    Schirm.Zeichenpuffer = adresse;
+    Schirm.Linear = linear;
+    Schirm.BankOffset = offset;
+    return true;
+}
+
+void Zeichenzustand::AufSchirm() {
+    Schirm.Zeichenpuffer = Schirm.Videospeicher;
+    Schirm.Linear = 0;
+    Schirm.BankOffset = 0;
+}
 
 bool IstSeitenwechsel() {
     return Seitenwechsel && !IstBreit();
@@ -162,7 +175,7 @@ void KopiereSeitenInhalt(int von, int nach) {
     const bool verstecken = Schirm.ZeichenSeite == Schirm.SichtSeite && MausSichtbar();
     if (verstecken) MausVerstecken();
     {
-        ZeichenzustandSicherung sicherung;
+        Zeichenzustand sicherung;
         GanzerAusschnitt ganz;  // a whole page, whatever the screen's clip rectangle
         const int breite = Schirm.SchirmBreite, hoehe = Schirm.SchirmHoehe;
         if (!quelleLinear && !zielLinear) {
@@ -236,9 +249,8 @@ void ScrolleZu(int x) {
     if (Scroll.RandAn && Schirm.Hintergrund) {
         // The position is kept as given; the copy never reads beyond the picture's right edge.
         const int spalte = std::min<int>(Scroll.Position, std::max(0, Schirm.SchirmBreite - Schirm.SichtBreite));
-        ZeichenzustandSicherung sicherung;
-        Schirm.Linear = 0;
-        Schirm.BankOffset = 0;
+        Zeichenzustand sicherung;
+        sicherung.AufSchirm();
         KopiereGanzAufSchirm(Schirm.Hintergrund, Schirm.Videospeicher, spalte);
     }
     Schmu();

@@ -22,6 +22,24 @@ int HoleSichtSeite();
 /// draw page the draw buffer, every other page the screen (video memory) at the page's offset;
 /// `adresse` nullptr for a page number outside 0 to 2.
 void HoleSeite(int seite, uint8_t*& adresse, int& linear, int& offset);
+/// Keeps the draw-buffer state (buffer, linear flag, bank offset) and puts it back when it ends;
+/// meanwhile drawing can be pointed at a page or at the screen.
+class Zeichenzustand {
+public:
+    Zeichenzustand();
+    ~Zeichenzustand();
+    Zeichenzustand(const Zeichenzustand&) = delete;
+    Zeichenzustand& operator=(const Zeichenzustand&) = delete;
+    /// Drawing goes to the page as `HoleSeite` gives it; false (nothing changed) when it has none.
+    bool AufSeite(int seite);
+    /// Drawing goes to video memory from its first byte.
+    void AufSchirm();
+
+private:
+    uint8_t* puffer_;
+    int32_t linear_, versatz_;
+};
+
 void KopiereSeitenInhalt(int von, int nach);
 void KopiereSeitenBereich(int x, int y, int x2, int y2, int w, int h, int von, int nach);
 

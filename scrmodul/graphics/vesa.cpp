@@ -422,6 +422,11 @@ GanzerAusschnitt::GanzerAusschnitt() : x0_(Schirm.ClipX0), y0_(Schirm.ClipY0), x
     SetzeAusschnitt(0, 0, std::min(Schirm.SchirmBreite, Schirm.BytesProZeile), Schirm.SchirmHoehe);
 }
 
+GanzerAusschnitt::GanzerAusschnitt(int breite, int hoehe)
+    : x0_(Schirm.ClipX0), y0_(Schirm.ClipY0), x1_(Schirm.ClipX1), y1_(Schirm.ClipY1) {
+    SetzeAusschnitt(0, 0, breite, hoehe);
+}
+
 GanzerAusschnitt::~GanzerAusschnitt() {
     Schirm.ClipX0 = x0_;
     Schirm.ClipY0 = y0_;

@@ -62,11 +62,13 @@ int SkaliereXZurueck(int x);
 int SkaliereYZurueck(int y);
 int SchalteSkalierung();
 void SetzeZeilenHoehe(int h);
-/// Widens the clip rectangle to the whole of the draw buffer while it lives, and puts the old one
-/// back: for the copies of whole screens that must not be cut by a screen's clip rectangle.
+/// Widens the clip rectangle to the whole of the draw buffer while it lives, or to (0, 0, breite,
+/// hoehe), and puts the old one back: for the copies of whole screens that must not be cut by a
+/// screen's clip rectangle.
 class GanzerAusschnitt {
 public:
     GanzerAusschnitt();
+    GanzerAusschnitt(int breite, int hoehe);
     ~GanzerAusschnitt();
     GanzerAusschnitt(const GanzerAusschnitt&) = delete;
     GanzerAusschnitt& operator=(const GanzerAusschnitt&) = delete;

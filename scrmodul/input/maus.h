@@ -72,6 +72,21 @@ int MausTastenStand();
 void MausZeigen();
 void MausVerstecken();
 bool MausSichtbar();
+/// Hides a visible pointer while it lives (when asked) and shows it again at the end.
+class OhneZeiger {
+public:
+    explicit OhneZeiger(bool verstecken = true) : versteckt_(verstecken && MausSichtbar()) {
+        if (versteckt_) MausVerstecken();
+    }
+    ~OhneZeiger() {
+        if (versteckt_) MausZeigen();
+    }
+    OhneZeiger(const OhneZeiger&) = delete;
+    OhneZeiger& operator=(const OhneZeiger&) = delete;
+
+private:
+    bool versteckt_;
+};
 /// Where the pointer image lies on the shown page now (screen coordinates as drawn) and its size.
 void HoleMausRechteck(int& x, int& y, int& w, int& h);
 void MausSichern();
