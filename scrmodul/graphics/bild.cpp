@@ -257,7 +257,7 @@ void SetzeMausModus(int an) {
     Schirm.Mausmodus = an ? 1 : 0;
 }
 
-int SchreibeBild(const char* name, int w, int h, std::span<const uint8_t> palette, std::span<const uint8_t> pixel,
+int SchreibePitz(const char* name, int w, int h, std::span<const uint8_t> palette, std::span<const uint8_t> pixel,
                  bool gepackt) {
     if (w <= 0 || h <= 0 || w > 0xFFFF || h > 0xFFFF || palette.size() != BildPaletteBytes ||
         pixel.size() != static_cast<size_t>(w) * h)

@@ -52,5 +52,5 @@ bool BildePfad(char (&ziel)[VerzeichnisPfadGroesse], const char* verzeichnis, co
 
 /// Writes a PITZ file of w x h pixels with a 768-byte palette, plain or packed; the bytes written,
 /// 0 on failure.
-int SchreibeBild(const char* name, int w, int h, std::span<const uint8_t> palette, std::span<const uint8_t> pixel,
+int SchreibePitz(const char* name, int w, int h, std::span<const uint8_t> palette, std::span<const uint8_t> pixel,
                  bool gepackt);

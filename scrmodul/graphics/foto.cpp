@@ -166,7 +166,7 @@ int SchreibeBild() {
     const int w = FrameW(), h = FrameH();
     if (alsPitz) {
         const auto groesse = static_cast<size_t>(w) * h;
-        return SchreibeBild(name, w, h, Aufnahme.Palette, std::span<const uint8_t>(Aufnahme.Bildpuffer, groesse),
+        return SchreibePitz(name, w, h, Aufnahme.Palette, std::span<const uint8_t>(Aufnahme.Bildpuffer, groesse),
                             false) > 0
                    ? 0
                    : -11;

@@ -53,7 +53,7 @@ TEST_F(Bilder, PlainAndPackedPicturesLoadAsWritten) {
     for (const bool gepackt : {false, true}) {
         SCOPED_TRACE(gepackt);
         const char* name = gepackt ? "hafen.pzz" : "hafen.piz";
-        ASSERT_GT(SchreibeBild(name, 640, 480, v.Palette, v.Pixel, gepackt), 0);
+        ASSERT_GT(SchreibePitz(name, 640, 480, v.Palette, v.Pixel, gepackt), 0);
         const std::vector<uint8_t> datei = LiesRoh(name);
         if (gepackt) {
             EXPECT_EQ(std::vector<uint8_t>(datei.begin(), datei.begin() + 4),
@@ -69,9 +69,9 @@ TEST_F(Bilder, PlainAndPackedPicturesLoadAsWritten) {
 
 TEST_F(Bilder, ReadsThePixelsOfTheCurrentGeometryNotOfTheHeader) {
     const Vorlage breit = Muster(1920, 480);
-    ASSERT_GT(SchreibeBild("breit.piz", 1920, 480, breit.Palette, breit.Pixel, false), 0);
+    ASSERT_GT(SchreibePitz("breit.piz", 1920, 480, breit.Palette, breit.Pixel, false), 0);
     const Vorlage schmal = Muster(640, 480);
-    ASSERT_GT(SchreibeBild("schmal.piz", 640, 480, schmal.Palette, schmal.Pixel, false), 0);
+    ASSERT_GT(SchreibePitz("schmal.piz", 640, 480, schmal.Palette, schmal.Pixel, false), 0);
 
     Schirm.SchirmBreite = 1920;
     ASSERT_EQ(LadeBild("breit.piz"), 0);
@@ -88,8 +88,8 @@ TEST_F(Bilder, ReadsThePixelsOfTheCurrentGeometryNotOfTheHeader) {
 
 TEST_F(Bilder, BrokenPicturesGiveTheirErrorsAndLeaveNoFileOpen) {
     const Vorlage v = Muster(640, 480);
-    ASSERT_GT(SchreibeBild("gut.piz", 640, 480, v.Palette, v.Pixel, false), 0);
-    ASSERT_GT(SchreibeBild("gut.pzz", 640, 480, v.Palette, v.Pixel, true), 0);
+    ASSERT_GT(SchreibePitz("gut.piz", 640, 480, v.Palette, v.Pixel, false), 0);
+    ASSERT_GT(SchreibePitz("gut.pzz", 640, 480, v.Palette, v.Pixel, true), 0);
     const std::vector<uint8_t> roh = LiesRoh("gut.piz");
     const std::vector<uint8_t> gepackt = LiesRoh("gut.pzz");
     ASSERT_EQ(LadeBild("gut.piz"), 0);
@@ -140,7 +140,7 @@ TEST_F(Bilder, BrokenPicturesGiveTheirErrorsAndLeaveNoFileOpen) {
 TEST_F(Bilder, KeepsAtMost79CharactersOfTheLastName) {
     const Vorlage v = Muster(640, 480);
     const std::string lang = std::string(90, 'b') + ".piz";
-    ASSERT_GT(SchreibeBild(lang.c_str(), 640, 480, v.Palette, v.Pixel, false), 0);
+    ASSERT_GT(SchreibePitz(lang.c_str(), 640, 480, v.Palette, v.Pixel, false), 0);
     ASSERT_EQ(LadeBild(lang.c_str()), 0);
     EXPECT_EQ(std::string(LetzterBildname()), lang.substr(0, 79));
 }
@@ -168,14 +168,14 @@ TEST_F(Bilder, TheDecoderResumesInsideAMatchAcrossCalls) {
 TEST_F(Bilder, FindsThePictureDirectoryInHigruCfg) {
     const Vorlage v = Muster(640, 480);
     std::filesystem::create_directory("BILDER");
-    ASSERT_GT(SchreibeBild("BILDER/markt.piz", 640, 480, v.Palette, v.Pixel, false), 0);
+    ASSERT_GT(SchreibePitz("BILDER/markt.piz", 640, 480, v.Palette, v.Pixel, false), 0);
     SchreibeRoh("Higru.cfg", {'b', 'i', 'l', 'd', 'e', 'r', '\n'});
     EXPECT_EQ(LadeBild("markt.piz"), 0);
 }
 
 TEST_F(Bilder, APackedPictureInAnArchiveOrAPackedFileIsUnpackedByBothLayers) {
     const Vorlage v = Muster(640, 480);
-    ASSERT_GT(SchreibeBild("quelle.pzz", 640, 480, v.Palette, v.Pixel, true), 0);
+    ASSERT_GT(SchreibePitz("quelle.pzz", 640, 480, v.Palette, v.Pixel, true), 0);
     const std::vector<uint8_t> gepackt = LiesRoh("quelle.pzz");
     std::filesystem::create_directories("HD/BILDER");
     ASSERT_EQ(EinzDateiSchreiben("C:\\HD\\BILDER\\EINZ.PZZ", gepackt), 0);

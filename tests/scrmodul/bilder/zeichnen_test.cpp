@@ -258,7 +258,7 @@ TEST_F(Zeichnen, APictureIsShownWithItsPaletteAndGrabbedBack) {
     std::vector<uint8_t> palette(768, 0), pixel(BildBytes);
     for (int i = 0; i < BildBytes; ++i) pixel[i] = static_cast<uint8_t>(i / 640 + i % 13);
     palette[3 * 200 + 0] = palette[3 * 200 + 1] = palette[3 * 200 + 2] = 63;  // white at 200
-    ASSERT_GT(SchreibeBild("ort.pzz", 640, 480, palette, pixel, true), 0);
+    ASSERT_GT(SchreibePitz("ort.pzz", 640, 480, palette, pixel, true), 0);
     ASSERT_EQ(LadeBild("ort.pzz"), 0);
     ZeigeBild(0);
     EXPECT_EQ(std::memcmp(Schirm.Videospeicher, pixel.data(), BildBytes), 0);
