@@ -25,9 +25,10 @@ constexpr uint64_t PitTakt = 1'193'181;  // Hz of the interval timer's input clo
 constexpr uint64_t RetraceNs = FrameNs / 10;
 /// A poll takes the host's events at most this often (they cost microseconds).
 constexpr uint64_t EreignisabstandNs = 2 * NsJeMs;
-/// Polls in a row within `DichteNs` that count as "the program only waits" on a still screen.
-constexpr int DichteAbfragen = 8;
-constexpr uint64_t DichteNs = 2 * NsJeMs;
+/// Polls this close to each other, this many in a row, mean "the program only waits".
+constexpr uint64_t LeerlaufAbstandNs = 20'000;
+constexpr int LeerlaufAbfragen = 256;
+/// Longest sleep of a `Warte`, so that events and ticks keep coming.
 constexpr uint64_t SchlafNs = 1 * NsJeMs;
 
 // BIOS data area offsets (from 400h).
@@ -95,7 +96,7 @@ struct Maschine {
     uint64_t abfragen = 0, letzteEreignisse = 0;
     bool imPumpen = false;
     int dichte = 0;
-    uint64_t dichteBeginn = 0;
+    uint64_t letzteAbfrage = 0;
 
     uint32_t zufall = 1;
 
@@ -270,25 +271,21 @@ void PruefeFrame(uint64_t jetzt) {
     }
 }
 
-/// Sleeps a little when the program polls densely, nothing waits to be delivered and the screen
-/// stood still at the last frame: then it only waits.
+/// Sleeps to the next retrace when the program does nothing but poll (polls back to back), nothing
+/// waits to be delivered and the screen stood still at the last frame: then it only waits. Waking
+/// at the retrace keeps retrace waits exact and costs one wake-up a frame.
 void SchlafeWennUntaetig(uint64_t jetzt) {
     Maschine& m = M();
-    if (!m.maus.Leer() || !m.tasten.Leer() || !m.letzterFrameRuhig) {
+    const uint64_t abstand = jetzt - m.letzteAbfrage;
+    m.letzteAbfrage = jetzt;
+    if (!m.maus.Leer() || !m.tasten.Leer() || !m.letzterFrameRuhig || abstand > LeerlaufAbstandNs) {
         m.dichte = 0;
         return;
     }
-    if (jetzt - m.dichteBeginn > DichteNs) {
-        m.dichteBeginn = jetzt;
-        m.dichte = 0;
-    }
-    if (++m.dichte < DichteAbfragen) return;
+    if (++m.dichte < LeerlaufAbfragen) return;
     m.dichte = 0;
-    // Wake for the next retrace, so that a retrace wait does not miss it.
-    const uint64_t naechsterRetrace = (jetzt / FrameNs + 1) * FrameNs;
-    const uint64_t ziel = std::min(jetzt + SchlafNs, naechsterRetrace);
-    m.host->WarteBis(ziel);
-    m.dichteBeginn = m.host->Jetzt();
+    m.host->WarteBis((jetzt / FrameNs + 1) * FrameNs);
+    m.letzteAbfrage = m.host->Jetzt();
 }
 
 void PumpeIntern(bool vomProgramm) {
