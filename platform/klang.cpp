@@ -37,8 +37,8 @@ constexpr double FluidGain = 0.6;
 
 struct Stimme {
     const uint8_t* daten = nullptr;
-    uint32_t bildzahl = 0;   // frames
-    uint64_t position = 0;   // frames, 16 fractional bits
+    uint32_t bildzahl = 0;  // frames
+    uint64_t position = 0;  // frames, 16 fractional bits
     uint32_t schritt = 1u << 16;
     uint16_t handle = SdKeinHandle;
     int lautstaerke = 127, pan = 64, kanaele = 1, bits = 16;
@@ -144,9 +144,9 @@ int SongEreignis(void* daten, fluid_midi_event_t* ereignis) {
     int kanal = fluid_midi_event_get_channel(ereignis);
     if (typ == 0xB0 && fluid_midi_event_get_control(ereignis) == 7 && kanal >= 0 && kanal < 16) {
         k.kanalLautstaerke[static_cast<size_t>(kanal)] = fluid_midi_event_get_value(ereignis);
-        return fluid_synth_cc(synth, kanal, 7,
-                              k.kanalLautstaerke[static_cast<size_t>(kanal)] *
-                                  k.kanalSkala[static_cast<size_t>(kanal)] / 16);
+        return fluid_synth_cc(
+            synth, kanal, 7,
+            k.kanalLautstaerke[static_cast<size_t>(kanal)] * k.kanalSkala[static_cast<size_t>(kanal)] / 16);
     }
     return fluid_synth_handle_midi_event(synth, ereignis);
 }
@@ -192,6 +192,12 @@ void MischeStimme(Stimme& s, float* summe, size_t bilder, float pegel) {
         return;
     }
     for (; i < bilder; ++i) {
+        uint32_t bild = static_cast<uint32_t>(s.position >> 16);
+        float l = static_cast<float>(Abtastwert(s, bild, 0));
+        float r = s.kanaele == 2 ? static_cast<float>(Abtastwert(s, bild, 1)) : l;
+        summe[2 * i] += l * gl;
+        summe[2 * i + 1] += r * gr;
+        s.position += s.schritt;
         if (s.position >= ende) {
             if (!s.schleife) {
                 s.aktiv = false;
@@ -199,12 +205,6 @@ void MischeStimme(Stimme& s, float* summe, size_t bilder, float pegel) {
             }
             s.position %= ende;
         }
-        uint32_t bild = static_cast<uint32_t>(s.position >> 16);
-        float l = static_cast<float>(Abtastwert(s, bild, 0));
-        float r = s.kanaele == 2 ? static_cast<float>(Abtastwert(s, bild, 1)) : l;
-        summe[2 * i] += l * gl;
-        summe[2 * i + 1] += r * gr;
-        s.position += s.schritt;
     }
 }
 
@@ -236,8 +236,7 @@ void RendereUngesperrt(int16_t* ziel, size_t bilder, bool immer) {
     }
     k.gerenderteBilder += bilder;
     if (!ziel) return;
-    for (size_t i = 0; i < 2 * bilder; ++i)
-        ziel[i] = static_cast<int16_t>(std::clamp(k.summe[i], -32768.0f, 32767.0f));
+    for (size_t i = 0; i < 2 * bilder; ++i) ziel[i] = static_cast<int16_t>(std::clamp(k.summe[i], -32768.0f, 32767.0f));
 }
 
 void GeraetRuft(void*, Uint8* strom, int laenge) {
@@ -251,7 +250,8 @@ void OeffneGeraet() {
     if (pc::IstSkripthost()) return;
     if (!k.audioSubsystem) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            if (!gemeldet) std::fprintf(stderr, "Sound: no audio device (%s); playing on without sound.\n", SDL_GetError());
+            if (!gemeldet)
+                std::fprintf(stderr, "Sound: no audio device (%s); playing on without sound.\n", SDL_GetError());
             gemeldet = true;
             return;
         }
@@ -341,8 +341,8 @@ bool IstMidi(const std::vector<uint8_t>& d) {
 
 bool BaueWandler(SDL_AudioCVT& cvt, int rate, int kanaele, int bits) {
     if (rate <= 0 || (kanaele != 1 && kanaele != 2) || (bits != 8 && bits != 16)) return false;
-    return SDL_BuildAudioCVT(&cvt, bits == 8 ? AUDIO_U8 : AUDIO_S16LSB, static_cast<Uint8>(kanaele), rate,
-                             AUDIO_S16SYS, static_cast<Uint8>(kanaele), SdAusgaberate) >= 0;
+    return SDL_BuildAudioCVT(&cvt, bits == 8 ? AUDIO_U8 : AUDIO_S16LSB, static_cast<Uint8>(kanaele), rate, AUDIO_S16SYS,
+                             static_cast<Uint8>(kanaele), SdAusgaberate) >= 0;
 }
 
 }  // namespace
@@ -513,8 +513,8 @@ void sdSetChannelVolume(int kanal, int skala) {
     if (k.synth) fluid_synth_cc(k.synth, kanal, 7, k.kanalLautstaerke[c] * k.kanalSkala[c] / 16);
 }
 
-uint32_t sdConvertedSize(uint32_t laenge, int rate, int kanaele, int bits, int art, int,
-                         uint32_t* ausLaenge, int* ausKanaele, int* ausBits) {
+uint32_t sdConvertedSize(uint32_t laenge, int rate, int kanaele, int bits, int art, int, uint32_t* ausLaenge,
+                         int* ausKanaele, int* ausBits) {
     SDL_AudioCVT cvt;
     if (art != 1 || !BaueWandler(cvt, rate, kanaele, bits)) return 0;
     uint32_t rahmen = static_cast<uint32_t>(kanaele * bits / 8);
@@ -549,8 +549,7 @@ uint32_t sdConvertWave(uint8_t* daten, uint32_t laenge, int rate, int kanaele, i
     return static_cast<uint32_t>(cvt.len_cvt);
 }
 
-int sdLoadWave(const char* pfad, uint8_t** daten, uint32_t* laenge, uint16_t* rate, uint8_t* kanaele,
-               uint8_t* bits) {
+int sdLoadWave(const char* pfad, uint8_t** daten, uint32_t* laenge, uint16_t* rate, uint8_t* kanaele, uint8_t* bits) {
     if (!pfad || !daten || !laenge) return 0;
     std::vector<uint8_t> inhalt = LiesDatei(pfad, 64u << 20);
     if (inhalt.size() < 12) return 0;

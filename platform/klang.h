@@ -26,8 +26,8 @@ struct SdKarte {
     int digital = 0;  ///< 0 none, else the device number of the configuration
     int musik = 0;    ///< 0 none, else the device number of the configuration
     bool musikFm = false;
-    int ausgabemodus = 0;       ///< 0 mono, 1 stereo, 2 stereo 16-bit class
-    uint8_t mixerEingaenge = 0; ///< bit n: the card has mixer input n
+    int ausgabemodus = 0;        ///< 0 mono, 1 stereo, 2 stereo 16-bit class
+    uint8_t mixerEingaenge = 0;  ///< bit n: the card has mixer input n
     uint8_t startpegel[5] = {127, 127, 127, 127, 127};
 };
 
@@ -72,19 +72,18 @@ void sdAllNotesOff();
 void sdSetChannelVolume(int kanal, int skala);
 
 // Samples. Converted data are 16-bit signed, at the output rate, with the file's channels (1 or 2).
-int sdLoadWave(const char* pfad, uint8_t** daten, uint32_t* laenge, uint16_t* rate, uint8_t* kanaele,
-               uint8_t* bits);
+int sdLoadWave(const char* pfad, uint8_t** daten, uint32_t* laenge, uint16_t* rate, uint8_t* kanaele, uint8_t* bits);
 /// Output size of converting `laenge` bytes of PCM (`art` 1) to the output format, and the buffer
 /// size the conversion in place needs (the result; 0 when the format cannot be converted).
 uint32_t sdConvertedSize(uint32_t laenge, int rate, int kanaele, int bits, int art, int blockAusrichtung,
                          uint32_t* ausLaenge, int* ausKanaele, int* ausBits);
 /// Converts in place; the converted length, 0 when it cannot.
-uint32_t sdConvertWave(uint8_t* daten, uint32_t laenge, int rate, int kanaele, int bits, int art,
-                       int blockAusrichtung, uint32_t puffergroesse);
+uint32_t sdConvertWave(uint8_t* daten, uint32_t laenge, int rate, int kanaele, int bits, int art, int blockAusrichtung,
+                       uint32_t puffergroesse);
 /// Plays `laenge` bytes in place: volume and pan 0..127 (64 centre), pitch 64 = as recorded,
 /// 8-bit unsigned or 16-bit signed data. 0xFFFF when no digital output runs or the length is below 4.
-uint16_t sdPlaySample(const uint8_t* daten, uint32_t laenge, int lautstaerke, int tonhoehe, int pan,
-                      int kanaele, int bits, int schleife);
+uint16_t sdPlaySample(const uint8_t* daten, uint32_t laenge, int lautstaerke, int tonhoehe, int pan, int kanaele,
+                      int bits, int schleife);
 /// Byte offset of the voice, -1 when it is silent.
 int32_t sdVoicePosition(uint16_t stimme);
 int32_t sdVoiceReadPosition(uint16_t stimme);
