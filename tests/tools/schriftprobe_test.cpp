@@ -1,0 +1,183 @@
+// The game's fonts as built into the CD: loaded and drawn by the library's own text routines.
+// Each test run also leaves a sample sheet, schriftprobe_NAME.png, in the build's bin directory's
+// parent, to be looked at after a change of a recipe.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <png.h>
+
+#include "platform/cp437.h"
+#include "platform/maschine.h"
+#include "scrmodul/core/speicher.h"
+#include "scrmodul/core/start.h"
+#include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/schirm.h"
+
+namespace {
+
+struct Schrift {
+    const char* Name;
+    int HoechstZeilen;  // what the screens have room for
+};
+constexpr Schrift Spielschriften[] = {{"fontkori", 21}, {"fontkor2", 15}, {"f_klein", 12}};
+
+std::filesystem::path BauWurzel() {
+    const char* bin = std::getenv("KORD_BIN");
+    return bin ? std::filesystem::path(bin).parent_path() : std::filesystem::path();
+}
+
+void SchreibePng(const std::filesystem::path& pfad, const std::vector<uint8_t>& pixel, int w, int h) {
+    std::FILE* datei = std::fopen(pfad.c_str(), "wb");
+    ASSERT_NE(datei, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, datei);
+    // Doubled, so that single pixels can be judged.
+    png_set_IHDR(png, info, static_cast<png_uint_32>(2 * w), static_cast<png_uint_32>(2 * h), 8, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color farben[3] = {{247, 206, 168}, {40, 24, 16}, {250, 250, 240}};  // parchment, ink, outline
+    png_set_PLTE(png, info, farben, 3);
+    png_write_info(png, info);
+    std::vector<uint8_t> reihe(static_cast<size_t>(2 * w));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) reihe[2 * x] = reihe[2 * x + 1] = pixel[static_cast<size_t>(y) * w + x];
+        png_write_row(png, reihe.data());
+        png_write_row(png, reihe.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(datei);
+}
+
+class Schriftprobe : public ::testing::TestWithParam<Schrift> {
+protected:
+    void SetUp() override {
+        static const bool maschine = [] {
+            pc::SetzeSkript("", false);
+            return true;
+        }();
+        (void)maschine;
+        const std::filesystem::path cd = BauWurzel() / "cd";
+        if (!std::filesystem::exists(cd / "KORDAVIN" / GetParam().Name)) GTEST_SKIP() << "the data build made no fonts";
+        setenv("KORDAVINE_DRIVE_D", cd.c_str(), 1);
+        SpeicherInit();
+        std::snprintf(FontPfad, sizeof FontPfad, "D:\\KORDAVIN\\");
+        Schirm = SchirmZustand{};
+        Schirm.Zeichenpuffer = Bild.data();
+        Schirm.Hintergrund = Bild.data();
+        Schirm.Linear = 1;
+        Schirm.Farbuebersetzen = 0;
+        Font = LadeFont(GetParam().Name);
+        ASSERT_NE(Font, nullptr);
+        SetzeFont(Font);
+        SetzeTextFarbe(1);
+    }
+    void TearDown() override {
+        SpeicherAllesFrei();
+        Schirm = SchirmZustand{};
+        FontPfad[0] = '\0';
+    }
+
+    /// Rows (top, bottom) and the number of set pixels of one character drawn alone.
+    struct Abdruck {
+        int Oben = -1, Unten = -1, Punkte = 0;
+        std::vector<uint8_t> Pixel;
+    };
+    Abdruck Zeichne(int zeichen) {
+        std::fill(Bild.begin(), Bild.end(), 0);
+        ZeichneZeichen(Bild.data(), zeichen, 40, 40, 0);
+        Abdruck a;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (Bild[static_cast<size_t>(y) * 640 + x]) {
+                    if (a.Oben < 0) a.Oben = y;
+                    a.Unten = y;
+                    ++a.Punkte;
+                }
+        a.Pixel = Bild;
+        return a;
+    }
+
+    std::vector<uint8_t> Bild = std::vector<uint8_t>(640 * 480, 0);
+    FontKopf* Font = nullptr;
+};
+
+TEST_P(Schriftprobe, PasstInDenPlatzDerSchirme) {
+    EXPECT_LE(FontHoehe(), GetParam().HoechstZeilen);
+    EXPECT_GE(FontHoehe(), 9);
+}
+
+TEST_P(Schriftprobe, HatAlleZeichenDerDeutschenTexte) {
+    const std::string buchstaben =
+        std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,;:!?-()'\"%/") + "ÄÖÜäöüßéè"_437 +
+        "\xAB\xBB";
+    std::vector<std::vector<uint8_t>> gesehen;
+    for (const char c : buchstaben) {
+        const Abdruck a = Zeichne(static_cast<unsigned char>(c));
+        EXPECT_GT(a.Punkte, 0) << "character " << static_cast<int>(static_cast<unsigned char>(c)) << " is empty";
+        for (const auto& frueher : gesehen)
+            EXPECT_NE(frueher, a.Pixel) << "character " << static_cast<int>(static_cast<unsigned char>(c))
+                                        << " looks like an earlier one";
+        gesehen.push_back(a.Pixel);
+    }
+    // Umlauts carry their dots above the letter: more ink, starting higher.
+    for (const auto& [umlaut, grund] : {std::pair{0x84, 'a'}, {0x94, 'o'}, {0x81, 'u'}, {0x8E, 'A'}, {0x99, 'O'}}) {
+        const Abdruck mit = Zeichne(umlaut), ohne = Zeichne(grund);
+        EXPECT_GT(mit.Punkte, ohne.Punkte) << umlaut;
+        EXPECT_LT(mit.Oben, ohne.Oben) << umlaut;
+    }
+}
+
+TEST_P(Schriftprobe, ZiffernStehenAufEinerLinieUndGleichBreit) {
+    const Abdruck null = Zeichne('0');
+    for (char z = '1'; z <= '9'; ++z) {
+        const Abdruck a = Zeichne(z);
+        EXPECT_EQ(a.Unten, null.Unten) << z << " leaves the baseline";
+        EXPECT_NEAR(a.Oben, null.Oben, 1) << z << " is not a lining figure";
+        EXPECT_EQ(ZeichenBreite(z), ZeichenBreite('0')) << z << ": columns of numbers would not line up";
+    }
+}
+
+TEST_P(Schriftprobe, SeitenpfeileZeigenInVerschiedeneRichtungen) {
+    const Abdruck zurueck = Zeichne(171), vor = Zeichne(187);
+    EXPECT_GT(zurueck.Punkte, 4);
+    EXPECT_EQ(zurueck.Punkte, vor.Punkte) << "the arrows are mirror images";
+    EXPECT_NE(zurueck.Pixel, vor.Pixel);
+}
+
+TEST_P(Schriftprobe, ProbeblattFuersAuge) {
+    std::fill(Bild.begin(), Bild.end(), 0);
+    const int zeile = FontHoehe() + 3;
+    const char* proben[] = {
+        "Kordavine, Königin der Meere, im Jahre des Herrn 1558"_437,
+        "Händler Jörg Süßmann verkauft 1.240 kg Tuch zu 18 Talern."_437,
+        "ÄÖÜ äöü ß  é è à â ç  0123456789  +-*/=%&()[]<>"_437,
+        "Die Flotte läuft bei Südwestwind aus Lübeck nach Bayonne."_437,
+        "Seite \xAB 3 \xBB  -  Lagerhaus, Werft, Taverne, Rathaus, Kirche",
+        "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+        "Preis: 195 Taler   Zins: 12%   Mannschaft: 48/60   Kanonen: 16",
+        "\"Ihr habt Euch um das Reich verdient gemacht!\" - Rat der Stadt"_437,
+    };
+    int y = zeile;
+    for (const char* text : proben) {
+        SchreibeText(y, 10, 620, text, Linksbuendig, 0);
+        y += zeile;
+    }
+    SchreibeText(y, 10, 620, "zentriert", Zentriert, 0);
+    y += zeile;
+    SchreibeText(y, 10, 620, "rechtsbündig"_437, Rechtsbuendig, 0);
+    y += zeile;
+    SchreibeTextUmriss(y + 4, 10, 620, "Umrandet: Willkommen in Hamburg"_437, Linksbuendig, 0, 2);
+    const std::vector<uint8_t> hoehe(Bild.begin(), Bild.begin() + 640 * std::min(480, y + 2 * zeile));
+    SchreibePng(BauWurzel() / (std::string("schriftprobe_") + GetParam().Name + ".png"), hoehe, 640,
+                std::min(480, y + 2 * zeile));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spielschriften, Schriftprobe, ::testing::ValuesIn(Spielschriften),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace

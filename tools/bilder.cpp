@@ -1,0 +1,126 @@
+#include "tools/bilder.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <png.h>
+
+#include "scrmodul/files/lzss.h"
+#include "scrmodul/graphics/bild.h"
+#include "scrmodul/graphics/rles.h"
+#include "tools/fehler.h"
+
+namespace {
+
+struct DateiZu {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+Indexbild LesePng(const std::string& pfad) {
+    std::unique_ptr<std::FILE, DateiZu> datei(std::fopen(pfad.c_str(), "rb"));
+    if (!datei) throw Baufehler(pfad, 0, "cannot open");
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        throw Baufehler(pfad, 0, "no memory for the PNG reader");
+    }
+    Indexbild bild;
+    std::string fehler;
+    std::vector<png_bytep> zeilen;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        throw Baufehler(pfad, 0, fehler.empty() ? "not a readable PNG" : fehler);
+    }
+    png_init_io(png, datei.get());
+    png_read_info(png, info);
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {
+        fehler = "not an indexed (palette) PNG";
+        png_longjmp(png, 1);
+    }
+    png_set_packing(png);
+    png_read_update_info(png, info);
+    bild.W = static_cast<int>(png_get_image_width(png, info));
+    bild.H = static_cast<int>(png_get_image_height(png, info));
+    bild.Pixel.assign(static_cast<size_t>(bild.W) * bild.H, 0);
+    zeilen.resize(static_cast<size_t>(bild.H));
+    for (int y = 0; y < bild.H; ++y)
+        zeilen[static_cast<size_t>(y)] = bild.Pixel.data() + static_cast<size_t>(y) * bild.W;
+    png_read_image(png, zeilen.data());
+    png_colorp farben = nullptr;
+    int anzahl = 0;
+    png_get_PLTE(png, info, &farben, &anzahl);
+    for (int i = 0; i < anzahl; ++i)
+        bild.Palette.insert(bild.Palette.end(), {farben[i].red, farben[i].green, farben[i].blue});
+    png_destroy_read_struct(&png, &info, nullptr);
+    for (const uint8_t p : bild.Pixel)
+        if (p * 3u >= bild.Palette.size())
+            throw Baufehler(pfad, 0, fmt::format("pixel index {} beyond the palette", p));
+    return bild;
+}
+
+std::vector<uint8_t> SechsBitPalette(const Indexbild& bild) {
+    std::vector<uint8_t> palette(BildPaletteBytes, 0);
+    for (size_t i = 0; i < bild.Palette.size() && i < palette.size(); ++i) palette[i] = bild.Palette[i] >> 2;
+    return palette;
+}
+
+std::vector<uint8_t> BaueBilddatei(const Indexbild& bild, const std::string& name, int w, int h) {
+    if (bild.W != w || bild.H != h)
+        throw Baufehler(name, 0, fmt::format("is {} x {}, the screens need {} x {}", bild.W, bild.H, w, h));
+    // The PITZ layout of bild.h: "PITZ", u16 width, u16 height, 8 reserved bytes, palette, pixels.
+    std::vector<uint8_t> datei(BildKopfBytes, 0);
+    datei[0] = 'P', datei[1] = 'I', datei[2] = 'T', datei[3] = 'Z';
+    datei[4] = static_cast<uint8_t>(w), datei[5] = static_cast<uint8_t>(w >> 8);
+    datei[6] = static_cast<uint8_t>(h), datei[7] = static_cast<uint8_t>(h >> 8);
+    const std::vector<uint8_t> palette = SechsBitPalette(bild);
+    datei.insert(datei.end(), palette.begin(), palette.end());
+    datei.insert(datei.end(), bild.Pixel.begin(), bild.Pixel.end());
+    return LzssPacke(datei);
+}
+
+std::vector<uint8_t> BaueSpriteSet(const std::string& listenPfad, bool roh) {
+    std::ifstream liste(listenPfad);
+    if (!liste) throw Baufehler(listenPfad, 0, "cannot open");
+    const size_t schnitt = listenPfad.find_last_of('/');
+    const std::string verzeichnis = schnitt == std::string::npos ? "." : listenPfad.substr(0, schnitt);
+    std::vector<SpriteVorlage> sprites;
+    std::string zeile;
+    for (int nummer = 1; std::getline(liste, zeile); ++nummer) {
+        if (const size_t k = zeile.find('#'); k != std::string::npos) zeile.erase(k);
+        std::istringstream woerter(zeile);
+        std::string png;
+        if (!(woerter >> png)) continue;
+        SpriteVorlage sprite;
+        if (!(woerter >> sprite.X >> sprite.Y)) throw Baufehler(listenPfad, nummer, "needs \"PNG X Y\"");
+        for (std::string wort; woerter >> wort;) {
+            int wert = 0;
+            if (roh && wort == "deckend") {
+                sprite.Deckend = true;
+            } else if (roh && wort == "schluessel" && woerter >> wert && wert >= 0 && wert < 256) {
+                sprite.Schluessel = static_cast<uint8_t>(wert);
+            } else {
+                throw Baufehler(listenPfad, nummer, fmt::format("unknown setting \"{}\"", wort));
+            }
+        }
+        Indexbild bild;
+        try {
+            bild = LesePng(png.front() == '/' ? png : verzeichnis + "/" + png);
+        } catch (const Baufehler& fehler) {
+            throw Baufehler(listenPfad, nummer, fehler.what());
+        }
+        if (bild.W == 0 || bild.H == 0) throw Baufehler(listenPfad, nummer, "an empty sprite");
+        sprite.W = bild.W;
+        sprite.H = bild.H;
+        sprite.Pixel = std::move(bild.Pixel);
+        sprites.push_back(std::move(sprite));
+    }
+    if (sprites.empty()) throw Baufehler(listenPfad, 0, "names no sprite");
+    std::vector<uint8_t> set = roh ? BaueRohSet(sprites) : BaueRlesSet(sprites);
+    if (set.empty()) throw Baufehler(listenPfad, 0, "the library's writer refuses these sprites");
+    return set;
+}

@@ -1,0 +1,150 @@
+// kordbau: builds one data file from its readable source. The data build calls it once per file.
+//
+//   kordbau text QUELLE ZIEL [--lf | --null] [--verwuerfelt] [--hoechstens BYTES]
+//                            [--schluessel K1,K2,... | --schluesseltext] [--textlaenge ZEICHEN]
+//   kordbau schrift REZEPT ZIEL --schriften VERZEICHNIS
+//   kordbau bild PNG ZIEL BREITE HOEHE
+//   kordbau palette PNG ZIEL
+//   kordbau sprites LISTE ZIEL [--roh]
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/ausgabe.h"
+#include "tools/bilder.h"
+#include "tools/fehler.h"
+#include "tools/schrift.h"
+#include "tools/textwandlung.h"
+
+namespace {
+
+struct Aufruf {
+    std::vector<std::string> Werte;
+    std::vector<std::pair<std::string, std::string>> Schalter;
+
+    std::optional<std::string> Schalter1(std::string_view name) const {
+        for (const auto& [n, w] : Schalter)
+            if (n == name) return w;
+        return std::nullopt;
+    }
+};
+
+bool BrauchtWert(std::string_view schalter) {
+    return schalter == "--hoechstens" || schalter == "--schluessel" || schalter == "--textlaenge" ||
+           schalter == "--schriften";
+}
+
+Aufruf Zerlege(int argc, char** argv) {
+    Aufruf aufruf;
+    for (int i = 2; i < argc; ++i) {
+        const std::string wort = argv[i];
+        if (wort.starts_with("--")) {
+            std::string wert;
+            if (BrauchtWert(wort)) {
+                if (i + 1 >= argc) throw Baufehler("kordbau", 0, wort + " needs a value");
+                wert = argv[++i];
+            }
+            aufruf.Schalter.emplace_back(wort, wert);
+        } else {
+            aufruf.Werte.push_back(wort);
+        }
+    }
+    return aufruf;
+}
+
+int Zahl(const std::string& text, const char* wofuer) {
+    char* ende = nullptr;
+    const long wert = std::strtol(text.c_str(), &ende, 10);
+    if (text.empty() || *ende || wert < 0 || wert > 1 << 24)
+        throw Baufehler("kordbau", 0, fmt::format("{} must be a number, not \"{}\"", wofuer, text));
+    return static_cast<int>(wert);
+}
+
+void VerlangeWerte(const Aufruf& aufruf, size_t anzahl, const char* form) {
+    if (aufruf.Werte.size() != anzahl) throw Baufehler("kordbau", 0, fmt::format("usage: kordbau {}", form));
+}
+
+void BaueText(const Aufruf& aufruf) {
+    VerlangeWerte(aufruf, 2, "text QUELLE ZIEL [options]");
+    const std::string& quelle = aufruf.Werte[0];
+    const std::vector<uint8_t> roh = LeseQuelle(quelle);
+    const std::string text = NachCp437(std::string_view(reinterpret_cast<const char*>(roh.data()), roh.size()), quelle);
+
+    Textformat format;
+    if (aufruf.Schalter1("--lf")) format.Ende = Zeilenende::Lf;
+    if (aufruf.Schalter1("--null")) format.Ende = Zeilenende::Null;
+    format.Verwuerfelt = aufruf.Schalter1("--verwuerfelt").has_value();
+    if (const auto n = aufruf.Schalter1("--hoechstens")) format.HoechstBytes = Zahl(*n, "--hoechstens");
+
+    const auto schluessel = aufruf.Schalter1("--schluessel");
+    if (schluessel || aufruf.Schalter1("--schluesseltext")) {
+        Schluesselregeln regeln;
+        if (schluessel)
+            for (size_t pos = 0; pos <= schluessel->size();) {
+                size_t komma = schluessel->find(',', pos);
+                if (komma == std::string::npos) komma = schluessel->size();
+                std::string k = schluessel->substr(pos, komma - pos);
+                for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                if (!k.empty()) regeln.Schluessel.insert(k);
+                pos = komma + 1;
+            }
+        if (const auto n = aufruf.Schalter1("--textlaenge")) regeln.HoechstZeichen = Zahl(*n, "--textlaenge");
+        PruefeSchluesseltexte(text, quelle, regeln);
+    }
+    SchreibeAusgabe(aufruf.Werte[1], BaueTextdatei(text, quelle, format));
+}
+
+void BaueSchriftdatei(const Aufruf& aufruf) {
+    VerlangeWerte(aufruf, 2, "schrift REZEPT ZIEL --schriften VERZEICHNIS");
+    const FontBauplan plan = BaueSchrift(aufruf.Werte[0], aufruf.Schalter1("--schriften").value_or("/usr/share/fonts"));
+    const std::vector<uint8_t> datei = BaueFontDatei(plan);
+    if (datei.empty()) throw Baufehler(aufruf.Werte[0], 0, "the library's font writer refuses the glyphs");
+    SchreibeAusgabe(aufruf.Werte[1], datei);
+}
+
+void BaueBild(const Aufruf& aufruf) {
+    VerlangeWerte(aufruf, 4, "bild PNG ZIEL BREITE HOEHE");
+    const Indexbild bild = LesePng(aufruf.Werte[0]);
+    SchreibeAusgabe(aufruf.Werte[1], BaueBilddatei(bild, aufruf.Werte[0], Zahl(aufruf.Werte[2], "BREITE"),
+                                                   Zahl(aufruf.Werte[3], "HOEHE")));
+}
+
+void BauePalette(const Aufruf& aufruf) {
+    VerlangeWerte(aufruf, 2, "palette PNG ZIEL");
+    SchreibeAusgabe(aufruf.Werte[1], SechsBitPalette(LesePng(aufruf.Werte[0])));
+}
+
+void BaueSprites(const Aufruf& aufruf) {
+    VerlangeWerte(aufruf, 2, "sprites LISTE ZIEL [--roh]");
+    SchreibeAusgabe(aufruf.Werte[1], BaueSpriteSet(aufruf.Werte[0], aufruf.Schalter1("--roh").has_value()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (argc < 2) throw Baufehler("kordbau", 0, "usage: kordbau text|schrift|bild|palette|sprites ...");
+        const std::string_view art = argv[1];
+        const Aufruf aufruf = Zerlege(argc, argv);
+        if (art == "text") {
+            BaueText(aufruf);
+        } else if (art == "schrift") {
+            BaueSchriftdatei(aufruf);
+        } else if (art == "bild") {
+            BaueBild(aufruf);
+        } else if (art == "palette") {
+            BauePalette(aufruf);
+        } else if (art == "sprites") {
+            BaueSprites(aufruf);
+        } else {
+            throw Baufehler("kordbau", 0, fmt::format("unknown kind \"{}\"", art));
+        }
+    } catch (const std::exception& fehler) {
+        std::fprintf(stderr, "%s\n", fehler.what());
+        return 1;
+    }
+    return 0;
+}

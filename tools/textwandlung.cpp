@@ -1,0 +1,103 @@
+#include "tools/textwandlung.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/state/masken.h"
+#include "platform/cp437.h"
+#include "tools/fehler.h"
+
+namespace {
+
+int ZeileBei(const std::string& text, size_t pos) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+}
+
+std::string Gross(std::string wort) {
+    for (char& c : wort) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return wort;
+}
+
+}  // namespace
+
+std::string NachCp437(std::string_view quelle, const std::string& name) {
+    std::string ergebnis;
+    ergebnis.reserve(quelle.size());
+    int zeile = 1;
+    for (size_t pos = 0; pos < quelle.size();) {
+        const size_t anfang = pos;
+        const char32_t zeichen = cp437::LeseUtf8(quelle, pos);
+        if (zeichen == U'\r' && pos < quelle.size() && quelle[pos] == '\n') continue;
+        if (zeichen == 0xFFFD && quelle.substr(anfang, 3) != "\xEF\xBF\xBD")
+            throw Baufehler(name, zeile, "malformed UTF-8");
+        if (zeichen == 0xFEFF && anfang == 0) continue;  // a byte-order mark some editors write
+        const int byte = cp437::ByteVon(zeichen);
+        if (byte < 0 || zeichen == 0)
+            throw Baufehler(name, zeile,
+                            fmt::format("character U+{:04X} is not in code page 437", static_cast<uint32_t>(zeichen)));
+        if (zeichen == U'\n') ++zeile;
+        ergebnis.push_back(static_cast<char>(byte));
+    }
+    return ergebnis;
+}
+
+std::vector<uint8_t> BaueTextdatei(const std::string& text, const std::string& name, const Textformat& format) {
+    std::vector<uint8_t> daten;
+    daten.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c != '\n') {
+            daten.push_back(static_cast<uint8_t>(c));
+            continue;
+        }
+        if (format.Ende == Zeilenende::CrLf) daten.push_back('\r');
+        daten.push_back(format.Ende == Zeilenende::Null ? 0 : '\n');
+    }
+    if (format.HoechstBytes > 0 && daten.size() > static_cast<size_t>(format.HoechstBytes)) {
+        // Name the line where the reader's buffer ends, so the author knows what is lost.
+        size_t pos = 0;
+        for (size_t gezaehlt = 0; pos < text.size(); ++pos) {
+            gezaehlt += (text[pos] == '\n' && format.Ende == Zeilenende::CrLf) ? 2 : 1;
+            if (gezaehlt > static_cast<size_t>(format.HoechstBytes)) break;
+        }
+        throw Baufehler(name, ZeileBei(text, pos),
+                        fmt::format("{} bytes, but the reader takes at most {}", daten.size(), format.HoechstBytes));
+    }
+    if (format.Verwuerfelt)
+        for (uint8_t& b : daten) b ^= DatenMaske;
+    return daten;
+}
+
+void PruefeSchluesseltexte(const std::string& text, const std::string& name, const Schluesselregeln& regeln) {
+    std::set<std::string> gesehen;
+    for (size_t pos = text.find('>'); pos != std::string::npos; pos = text.find('>', pos)) {
+        const int zeile = ZeileBei(text, pos);
+        size_t anfang = pos + 1;
+        while (anfang < text.size() && text[anfang] == ' ') ++anfang;
+        size_t ende = anfang;
+        while (ende < text.size() && text[ende] != ' ' && text[ende] != '\n' && text[ende] != '"') ++ende;
+        const std::string schluessel = Gross(text.substr(anfang, ende - anfang));
+        if (schluessel.empty()) throw Baufehler(name, zeile, "record without a key");
+        if (schluessel.size() > 100) throw Baufehler(name, zeile, "key longer than 100 characters");
+        if (!regeln.Schluessel.empty() && !regeln.Schluessel.contains(schluessel))
+            throw Baufehler(name, zeile, fmt::format("unknown key \"{}\"", schluessel));
+        if (!gesehen.insert(schluessel).second)
+            throw Baufehler(name, zeile, fmt::format("key \"{}\" given twice; only the first is read", schluessel));
+
+        const size_t auf = text.find('"', ende);
+        const size_t naechster = text.find('>', ende);
+        if (auf == std::string::npos || (naechster != std::string::npos && naechster < auf))
+            throw Baufehler(name, zeile, fmt::format("key \"{}\" has no quoted text", schluessel));
+        const size_t zu = text.find('"', auf + 1);
+        if (zu == std::string::npos) throw Baufehler(name, zeile, "text without its closing quote");
+        const std::string inhalt = text.substr(auf + 1, zu - auf - 1);
+        if (inhalt.find('>') != std::string::npos)
+            throw Baufehler(name, ZeileBei(text, auf + 1 + inhalt.find('>')),
+                            "\">\" inside a text would start a record");
+        // The reader turns each line break into one blank and drops carriage returns.
+        if (regeln.HoechstZeichen > 0 && static_cast<int>(inhalt.size()) > regeln.HoechstZeichen)
+            throw Baufehler(name, zeile,
+                            fmt::format("text of \"{}\" has {} characters, at most {} fit", schluessel, inhalt.size(),
+                                        regeln.HoechstZeichen));
+        pos = zu + 1;
+    }
+}
