@@ -1,0 +1,4 @@
+// The interface of this run, empty until the screens fill it.
+#include "game/world/spielerschnittstelle.h"
+
+Spielerschnittstelle Schnittstelle;

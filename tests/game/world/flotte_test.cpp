@@ -1,0 +1,179 @@
+// Fleet sums, crew, loading limits, fees, losses; voyage times.
+#include <gtest/gtest.h>
+
+#include "game/state/neuesspiel.h"
+#include "game/state/spielzustand.h"
+#include "game/world/flotte.h"
+#include "game/world/reisen.h"
+#include "welt_hilfe.h"
+
+using namespace welttest;
+
+namespace {
+
+/// A fleet of the given types (8 = empty slot), no cargo, no equipment.
+void Flotte(int p, std::initializer_list<int> typen, int32_t tonnage = 50000) {
+    Spieler& s = Spielerliste[p];
+    s.AktiveSchiffe = 0;
+    s.Gkap = s.GRaum = 0;
+    int i = 0;
+    for (auto& schiff : s.Schiffe) schiff = SchiffsPlatz{};
+    for (int typ : typen) {
+        SchiffsPlatz& schiff = s.Schiffe[i++];
+        schiff.Typ = static_cast<int8_t>(typ);
+        if (typ == KeinSchiff) continue;
+        schiff.Tonnage = tonnage;
+        schiff.Flo = 1;
+        schiff.SZ = schiff.RZ = 100;
+        ++s.AktiveSchiffe;
+        s.Gkap += tonnage;
+        s.GRaum += tonnage;
+    }
+    for (auto& l : s.Ladung) l = 0;
+}
+
+}  // namespace
+
+TEST(Flotte, FreierRaumNachLadungUndMannschaft) {
+    NeueWelt(1);
+    Flotte(0, {2}, 60000);
+    Spielerliste[0].Schiffe[0].Matr = 8;
+    Spielerliste[0].Ladung[0] = 1000;
+    BerechneLadung(0);
+    const int32_t liter = 1000 * Warentypen[0].Volumen / Warentypen[0].Einheit;
+    EXPECT_EQ(Spielerliste[0].FKap, 60000 - 1000 - 1600);
+    EXPECT_EQ(Spielerliste[0].FRaum, 60000 - liter - 4000);
+    EXPECT_EQ(Spielerliste[0].Qkap, Spielerliste[0].FKap);
+}
+
+TEST(Flotte, GeparkterQuestEinesAnderenHaeltDenRaumNicht) {
+    NeueWelt(2);
+    Flotte(1, {2}, 60000);
+    Spielerliste[1].FKap = 5;
+    Questdaten.Status = 0;
+    Questdaten.Fortsetzen = 1;
+    Questdaten.QuestFuerSpieler = 0;
+    BerechneLadung(1);
+    EXPECT_EQ(Spielerliste[1].FKap, 60000);
+    Questdaten.QuestFuerSpieler = 1;
+    Spielerliste[1].FKap = Spielerliste[1].Qkap = 5;
+    BerechneLadung(1);
+    EXPECT_EQ(Spielerliste[1].FKap, 5) << "his own parked quest keeps it";
+    BerechneLadung(1, Ladeanlass::NachSchlacht);
+    EXPECT_EQ(Spielerliste[1].FKap, 60000) << "after a battle it is always recomputed";
+}
+
+TEST(Flotte, MannschaftVerteilen) {
+    NeueWelt(1);
+    const struct {
+        std::initializer_list<int> typen;
+        int32_t mannschaft;
+        int32_t erwartet[2];
+    } faelle[] = {{{0, 0}, 30, {15, 15}}, {{0, 1}, 9, {8, 1}}, {{0, 0}, 200, {48, 152}}};
+    for (const auto& f : faelle) {
+        Flotte(0, f.typen);
+        Spielerliste[0].Schiffe[0].Matr = f.mannschaft;
+        VerteileMannschaft(0);
+        EXPECT_EQ(Spielerliste[0].Schiffe[0].Matr, f.erwartet[0]) << f.mannschaft;
+        EXPECT_EQ(Spielerliste[0].Schiffe[1].Matr, f.erwartet[1]) << f.mannschaft;
+        EXPECT_EQ(GesamtMannschaft(0), f.mannschaft) << "nobody is lost by counting";
+    }
+}
+
+TEST(Flotte, LadegrenzeNieNegativ) {
+    NeueWelt(1);
+    Flotte(0, {0}, 8000);
+    Spielerliste[0].Schiffe[0].Matr = 41;
+    Spielerliste[0].Ladung[0] = 5000;
+    EXPECT_EQ(SchiffsLadegrenze(0, 0, 0), 0);
+    Flotte(0, {0}, 20000);
+    Spielerliste[0].Ladung[28] = 100 * Warentypen[28].Einheit;
+    Spielerliste[0].Schiffe[0].Bewaffnung[0] = 9;  // above the 8 guns a merchant type 0 may carry
+    EXPECT_EQ(SchiffsLadegrenze(0, 0, 28), 0);
+    Spielerliste[0].Schiffe[0].Bewaffnung[0] = 5;
+    EXPECT_EQ(SchiffsLadegrenze(0, 0, 28), 3 * Warentypen[28].Einheit);
+    EXPECT_EQ(SchiffsLadegrenze(0, 1, 28), 0) << "empty slot";
+}
+
+TEST(Flotte, Liegegebuehr) {
+    NeueWelt(1);
+    Spielerliste[0].AktiveSchiffe = 3;
+    Staedte[Hamburg].AnsehenStadt[0] = 100;
+    EXPECT_EQ(Liegegebuehr(Hamburg, 0), 250);
+    Staedte[Hamburg].AnsehenStadt[0] = 600;
+    EXPECT_EQ(Liegegebuehr(Hamburg, 0), 20);
+    EXPECT_EQ(Liegegebuehr(London, 0), 0);
+}
+
+TEST(Flotte, VerlorenesSchiffGibtSeineMannschaftNichtInsDock) {
+    NeueWelt(1);
+    bool verloren = false;
+    for (unsigned saat = 1; saat < 20 && !verloren; ++saat) {
+        NeueWelt(1, saat);
+        Flotte(0, {0, 1, 1});
+        Spieler& s = Spielerliste[0];
+        s.Schiffe[0].SZ = 5;
+        s.Schiffe[0].Matr = 8;
+        s.Schiffe[1].Verw = 3;  // in a dock
+        s.Schiffe[1].Matr = 0;
+        s.Schiffe[2].Matr = 20;
+        --s.AktiveSchiffe;
+        SchiffsVerlust(0);
+        if (s.Schiffe[0].Typ != KeinSchiff) continue;
+        verloren = true;
+        EXPECT_EQ(s.Schiffe[0].Matr, 0);
+        EXPECT_EQ(s.Schiffe[1].Matr, 0) << "the docked ship gets none";
+        EXPECT_EQ(s.Schiffe[2].Matr, 28);
+        EXPECT_EQ(s.AktiveSchiffe, 1);
+        EXPECT_EQ(Meldungen.back(), "Adjutant: Ein Schiff ist untergegangen!");
+    }
+    EXPECT_TRUE(verloren);
+}
+
+TEST(Flotte, ProviantNachVorrat) {
+    NeueWelt(1);
+    Flotte(0, {4, 4, 4, 4});
+    for (int i = 0; i < 4; ++i) Spielerliste[0].Schiffe[i].Matr = 38;  // 152 crew: 2 units each
+    Spielerliste[0].Ladung[3] = 10 * Warentypen[3].Einheit;
+    Spielerliste[0].Ladung[5] = 10 * Warentypen[5].Einheit;
+    Spielerliste[0].Proviantstand = 50;
+    EXPECT_EQ(Proviantverbrauch(0), 1);
+    EXPECT_EQ(Spielerliste[0].Ladung[3], 8 * Warentypen[3].Einheit);
+    EXPECT_EQ(Spielerliste[0].Proviantstand, 70);
+    for (auto& l : Spielerliste[0].Ladung) l = 0;
+    EXPECT_EQ(Proviantverbrauch(0), 0);
+    EXPECT_EQ(Spielerliste[0].Proviantstand, 60);
+}
+
+TEST(Reisen, Reisezeiten) {
+    const struct {
+        int von, nach, typ, tage;
+    } faelle[] = {{Hamburg, Edinburgh, 0, 3}, {London, Antwerpen, 0, 2}, {Hamburg, Algier, 1, 25},
+                  {Cadiz, Cadiz, 3, 0},       {Hamburg, Algier, 8, 16},  {Hamburg, Algier, -3, 16}};
+    NeueWelt(1);
+    for (const auto& f : faelle) {
+        int32_t tage = -1;
+        Reisezeit(f.von, f.nach, f.typ, tage);
+        EXPECT_EQ(tage, f.tage) << f.von << "->" << f.nach << " type " << f.typ;
+    }
+    Flotte(0, {8, 8});
+    EXPECT_EQ(LangsamsterSchiffstyp(0), KeinSchiff);
+    Flotte(0, {2, 1, 3});
+    EXPECT_EQ(LangsamsterSchiffstyp(0), 1);
+}
+
+TEST(Reisen, ComputerHaendlerSegelnNieNachIrlandOderAufSee) {
+    NeueWelt(1);
+    for (int tag = 0; tag < 400; ++tag) {
+        for (int h = 4; h < 12; ++h)
+            if (Spielerliste[h].Reisetage > 0) --Spielerliste[h].Reisetage;
+        ComputerHaendler();
+        for (int h = 4; h < 12; ++h) {
+            EXPECT_GE(Spielerliste[h].Zielstadt, 0);
+            EXPECT_LE(Spielerliste[h].Zielstadt, 12);
+            EXPECT_GE(Spielerliste[h].Reisetage, 0);
+        }
+        for (const auto& t : Staedte)
+            for (int g = 0; g < 30; ++g) ASSERT_GE(t.Warenbestand[g], 0);
+    }
+}

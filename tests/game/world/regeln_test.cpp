@@ -1,0 +1,200 @@
+// Buildings, yards, battles, tasks, and many years of play with all four players.
+#include <gtest/gtest.h>
+
+#include "game/state/datendateien.h"
+#include "game/state/neuesspiel.h"
+#include "game/state/spielzustand.h"
+#include "game/world/aufgaben.h"
+#include "game/world/flotte.h"
+#include "game/world/gebaeude.h"
+#include "game/world/kalender.h"
+#include "game/world/seeschlacht.h"
+#include "game/world/werft.h"
+#include "welt_hilfe.h"
+
+using namespace welttest;
+
+TEST(Lager, KuerzenEndetAuchBeiNegativerKapazitaet) {
+    NeueWelt(1);
+    Spieler& s = Spielerliste[0];
+    s.GesLagerkapazitaet[London] = -500;                        // a manufactory's space on an empty warehouse
+    s.Lagerbestand[London][3] = Warentypen[3].Einheit / 2 + 1;  // less than a unit
+    s.Lagerbestand[London][7] = 3000;
+    KuerzeLagerbestand();
+    for (int g = 0; g < 30; ++g) EXPECT_EQ(s.Lagerbestand[London][g], 0);
+    s.GesLagerkapazitaet[London] = 1000;
+    s.Lagerbestand[London][7] = 3000;
+    KuerzeLagerbestand();
+    EXPECT_LE(LagerGewicht(0, London), 1000);
+    EXPECT_EQ(s.FreieGesLagerkapazitaet[London], 1000 - LagerGewicht(0, London));
+}
+
+TEST(Lager, PreisUndVerfall) {
+    NeueWelt(1);
+    Gebaeude& g = Gebaeudeliste[0];
+    g.NutzKapazitaet = 100000;
+    g.Zustand = 60;
+    EXPECT_EQ(Gebaeudepreis(0, g.Stadt), 9000);
+    g.NutzKapazitaet = 8888;
+    g.Zustand = 60;
+    const int32_t billig = Gebaeudepreis(0, g.Stadt);
+    EXPECT_GE(billig, 700);
+    EXPECT_LE(billig, 900);
+}
+
+TEST(Meister, OhneFreienMeisterGeschiehtNichts) {
+    NeueWelt(1);
+    const Spieler vorher = Spielerliste[0];
+    HeuereMeisterAn(0, London, -1);
+    EXPECT_EQ(Spielerliste[0].Geld, vorher.Geld);
+}
+
+TEST(Meister, ZunftVierMachtZweiChargen) {
+    NeueWelt(1);
+    Manufakturmeister& m = Meister[4];
+    m.Besitzer = 0, m.Gekauft = 1, m.ZUNFTART = 4, m.Arbeiter = 50, m.Motivation = 80, m.Kasse = 100;
+    const int t = m.Stadt;
+    Spieler& s = Spielerliste[0];
+    s.Lagerbestand[t][4] = 7 * Warentypen[4].Einheit;
+    Werkstattarbeit(0, 4, PruefeWerkstatt(0, 4));
+    EXPECT_EQ(s.Lagerbestand[t][4], 1 * Warentypen[4].Einheit);
+    EXPECT_EQ(s.Lagerbestand[t][5], 2 * Warentypen[5].Einheit);
+}
+
+TEST(Werft, TonnageBauzeitUndVolleFlotte) {
+    NeueWelt(1);
+    Jahr = 1588;
+    EXPECT_EQ(Neubautonnage(0), 30000);
+    Jahr = 1558;
+    Staedte[London].Einwohner = 80000;
+    EXPECT_EQ(Bauzeit(London, 0), 84);
+    Staedte[London].Einwohner = 10;  // a tiny town from the start values
+    EXPECT_GT(Bauzeit(London, 6), 0);
+    Spieler& s = Spielerliste[0];
+    for (auto& schiff : s.Schiffe) schiff.Typ = 1;
+    s.AktiveSchiffe = 5;
+    s.Geld = 1000000;
+    Bauauftrag& b = Bauauftraege[London][0];
+    b.Besitzer = 0, b.Typ = 2, b.Tonnage = 60000, b.Restpreis = 5000;
+    LiefereNeubau(0, London, 0);
+    EXPECT_EQ(s.Geld, 1000000) << "no empty slot: nothing is paid";
+    EXPECT_EQ(b.Tonnage, 60000) << "the order stays";
+    s.Schiffe[4].Typ = KeinSchiff;
+    s.AktiveSchiffe = 4;
+    LiefereNeubau(0, London, 0);
+    EXPECT_EQ(s.Geld, 995000);
+    EXPECT_EQ(s.Schiffe[4].Typ, 2);
+    EXPECT_EQ(b.Tonnage, 0);
+}
+
+TEST(Werft, NurEigeneDocksSindBelegt) {
+    NeueWelt(2);
+    Werftplatz& d = Werftplaetze[Cadiz][1];
+    d.Besitzer = 1, d.Typ = 3, d.Segeltage = 4;
+    EXPECT_EQ(DockBelegt(0, Cadiz), 0);
+    EXPECT_EQ(DockBelegt(1, Cadiz), 1);
+}
+
+TEST(Schlacht, KapitaeneUndSchiffeImDock) {
+    NeueWelt(1);
+    Spieler& s = Spielerliste[0];
+    for (int i = 0; i < 5; ++i) {
+        s.Schiffe[i] = SchiffsPlatz{};
+        s.Schiffe[i].Typ = 1, s.Schiffe[i].Tonnage = 50000, s.Schiffe[i].SZ = s.Schiffe[i].RZ = 90;
+        s.Schiffe[i].Name.Setze("Schiff");
+    }
+    s.Schiffe[3].Verw = 3;
+    s.AktiveSchiffe = 4;
+    s.Kapitaene = 3;
+    FlotteInSchlacht(0);
+    EXPECT_EQ(Schlachtteilnehmer10[0].Kapitaene, 3);
+    EXPECT_EQ(Schlachtteilnehmer10[1].Kapitaene, 2);
+    EXPECT_EQ(Schlachtteilnehmer10[2].Kapitaene, 1);
+    EXPECT_EQ(Schlachtteilnehmer10[3].Typ, KeinSchiff) << "a docked ship takes no part";
+    EXPECT_EQ(Schlachtteilnehmer10[4].Kapitaene, 0);
+    StarteSeeschlacht();
+    SchlachtErgebnis(0);
+    EXPECT_EQ(s.Schiffe[3].Verw, 3) << "the docked ship keeps its slot";
+    EXPECT_LE(s.Kapitaene, 4);
+    EXPECT_GE(s.AktiveSchiffe, 2);
+    for (const auto& schiff : s.Schiffe)
+        if (schiff.Typ == KeinSchiff) {
+            EXPECT_EQ(schiff.Matr, 0);
+        }
+}
+
+TEST(Aufgaben, UngenutzteEintraegeKostenNichts) {
+    NeueWelt(1);
+    for (auto& a : Aufgaben) a = Aufgabe{};
+    Aufgaben[0].MINDESTVORKOMMENSZAHL = 2;
+    Aufgaben[0].HOECHSTVORKOMMENSZAHL = 1;  // below the minimum
+    Aufgaben[0].MIN_LEERRAUM_ANKUENDIGUNGEN = 30;
+    Aufgaben[0].MAX_ANKUENDIGUNGSRAUM = 10;
+    for (auto& a : Aufgaben) a.BELASSENSZEITRAUM = 5;
+    Jahr = 1560, Monat = 10, Monatstag = 14;
+    PlaneAufgaben();
+    const auto& e = AufgabenTermine[0].Eintraege;
+    EXPECT_EQ(e[0].Zustand, 0);
+    EXPECT_EQ(e[1].Zustand, 0);
+    for (int i = 2; i < 50; ++i) EXPECT_EQ(e[i].Zustand, 2) << i;
+    Spielerliste[0].Rang = 1;
+    Titelstand[0].Stadt = Lissabon;
+    Monatstag = 15;
+    const int32_t pol = Spielerliste[0].PolPunkte;
+    PruefeAufgabenFristen();
+    EXPECT_EQ(Spielerliste[0].PolPunkte, pol);
+}
+
+TEST(Aufgaben, FristUndKonten) {
+    NeueWelt(1);
+    Spielerliste[0].Rang = 1;
+    Titelstand[0].Stadt = Lissabon;
+    for (auto& t : AufgabenTermine[0].Eintraege) t.Zustand = 2;
+    Aufgaben[3].BELASSENSZEITRAUM = 5;
+    Termin& t = AufgabenTermine[0].Eintraege[7];
+    t = Termin{3, 10, 2, 1562, 0, 0};
+    Jahr = 1562, Monat = 2, Monatstag = 15;
+    PruefeAufgabenFristen();
+    EXPECT_EQ(t.Zustand, 0);
+    Monatstag = 16;
+    PruefeAufgabenFristen();
+    EXPECT_EQ(t.Zustand, 2);
+    Staedte[Lissabon].Einwohner = 85000;
+    Staedte[Cadiz].Einwohner = 19999;
+    JahresAbrechnung();
+    EXPECT_EQ(Staedte[Lissabon].Konto791[0], 1000000);
+    EXPECT_EQ(Staedte[Cadiz].Konto791[2], 225000);
+}
+
+TEST(Jahre, VierzigJahreMitVierSpielern) {
+    NeueWelt(4, 7);
+    for (int p = 0; p < 4; ++p) {
+        Spielerliste[p].Spielerstatus = 0;
+        Spielerliste[p].Rang = 1 + p % 3;
+        Titelstand[p].Stadt = static_cast<int8_t>(p * 3);
+        Spielerliste[p].Reisetage = p;  // some at sea
+        Spielerliste[p].GesLagerkapazitaet[London] = 20000 - 30000 * (p == 3);
+        Spielerliste[p].Lagerbestand[London][7] = 25000;
+    }
+    for (int i = 0; i < 121; ++i) Tagesablauf();
+    PlaneAufgaben();
+    const int32_t ende = Jahr + 40;
+    long tage = 0;
+    while (Jahr < ende) {
+        Tagesablauf();
+        ++tage;
+        for (int p = 0; p < 4; ++p)
+            if (Spielerliste[p].Reisetage > 0 && tage % 3 == 0) --Spielerliste[p].Reisetage;
+        if (tage % 97 == 0)
+            for (const auto& t : Staedte)
+                for (int g = 0; g < 30; ++g) {
+                    ASSERT_GE(t.Warenbestand[g], 0);
+                    ASSERT_GE(t.Preis[g], 1);
+                    ASSERT_GE(t.Ankaufspreis[g], 1);
+                }
+        for (int p = 0; p < 4; ++p)
+            for (int t = 0; t < 13; ++t)
+                for (int g = 0; g < 30; ++g) ASSERT_GE(Spielerliste[p].Lagerbestand[t][g], 0);
+    }
+    EXPECT_GT(tage, 39 * 365) << "forty calendar years from the first turn";
+}
