@@ -1,0 +1,292 @@
+#include "game/battle/control/seeschlacht.h"
+
+#include <algorithm>
+
+#include "platform/maschine.h"
+#include "scrmodul/graphics/seiten.h"
+#include "scrmodul/input/maus.h"
+
+namespace {
+int FarbeFuer(int flotte) {
+    switch (flotte) {
+        case 0: return 2;
+        case 1: return 3;
+        case 4: return 6;
+        default: return 5;
+    }
+}
+bool GueltigeFlotte(int f) {
+    return f >= 0 && f < FlottenAnzahl;
+}
+}  // namespace
+
+Seeschlacht::Seeschlacht(int ort, int flotte1, int flotte2) : Ort(ort), FlotteSpieler{flotte1, flotte2} {
+    AlleSchiffe().clear();
+}
+
+Seeschlacht::~Seeschlacht() {
+    ClearSeeschlacht();
+}
+
+int Seeschlacht::FarbeZuFlotte(int farbe) {
+    switch (farbe) {
+        case 2: return 0;
+        case 3: return 1;
+        case 6: return 4;
+        default: return KeineFlotte;
+    }
+}
+
+SchlachtObjekt* Seeschlacht::AddSchiffToFlotte(std::unique_ptr<SchlachtObjekt> o, int flotte, int flaggschiff) {
+    SchlachtObjekt* roh = o.get();
+    if (!roh) return nullptr;
+    roh->SetKartenFarbe(FarbeFuer(flotte));
+    roh->SetWind(WindRichtung, WindStaerke);
+    Objektliste.push_back(std::move(o));
+    if (GueltigeFlotte(flotte) && roh->GetTyp() != TypKugel) {
+        auto* s = static_cast<Schiff*>(roh);
+        Flotten[flotte].push_back(s);
+        ++FlottenZaehler[flotte][roh->GetTyp()];
+        AlleSchiffe().push_back(s);
+        if (flaggschiff) {
+            Flaggschiffe[flotte] = s;
+            s->SetFlaggschiff(1);
+        }
+    }
+    return roh;
+}
+
+void Seeschlacht::RemoveSchiff(SchlachtObjekt* o, int flotte) {
+    auto* s = o->GetTyp() != TypKugel ? static_cast<Schiff*>(o) : nullptr;
+    if (s) {
+        for (auto& f : Flaggschiffe)
+            if (f == s) f = nullptr;
+        // Every fleet list, not only the named one: a ship lives in exactly one, and none may keep it.
+        for (int i = 0; i < FlottenAnzahl; ++i) {
+            auto it = std::find(Flotten[i].begin(), Flotten[i].end(), s);
+            if (it == Flotten[i].end()) continue;
+            Flotten[i].erase(it);
+            const bool freigelassen = std::find(FreieSchiffe.begin(), FreieSchiffe.end(), s) != FreieSchiffe.end();
+            if (!freigelassen && FlottenZaehler[i][o->GetTyp()] > 0) --FlottenZaehler[i][o->GetTyp()];
+        }
+        (void)flotte;
+        std::erase(FreieSchiffe, s);
+        std::erase(AlleSchiffe(), s);
+        for (Schiff* andere : AlleSchiffe()) andere->VergissSchiff(s);
+        for (auto& obj : Objektliste)
+            if (obj->GetTyp() == TypKugel) static_cast<Kanonenkugel*>(obj.get())->VergissSchuetze(s);
+    }
+}
+
+void Seeschlacht::WechsleFlotte(Schiff* s, int neu) {
+    if (!GueltigeFlotte(neu)) return;
+    const int alt = FindeFlotte(s);  // the fleet that holds it, whatever its earlier owners
+    if (alt != KeineFlotte) {
+        std::erase(Flotten[alt], s);
+        if (FlottenZaehler[alt][s->GetTyp()] > 0) --FlottenZaehler[alt][s->GetTyp()];
+    }
+    for (auto& f : Flaggschiffe)
+        if (f == s) f = nullptr;
+    Flotten[neu].push_back(s);
+    ++FlottenZaehler[neu][s->GetTyp()];
+    s->SetBesitzer(neu);
+    s->SetKartenFarbe(FarbeFuer(neu));
+    // Ships that aimed at it as an enemy now look for another.
+    for (Schiff* a : AlleSchiffe()) {
+        if (a->GetZielSchiff() != s || a->GetBesitzer() != neu) continue;
+        const int feind = a->GetKartenFarbe() == 3 ? 0 : (a->GetKartenFarbe() == 2 ? 1 : FlotteSpieler[0]);
+        a->WaehleNeuesZiel(s, GueltigeFlotte(feind) ? Flotten[feind] : std::vector<Schiff*>{});
+    }
+}
+
+void Seeschlacht::GebeSchiffFrei(Schiff* s, int flotte) {
+    if (!GueltigeFlotte(flotte)) return;
+    for (auto& f : Flaggschiffe)
+        if (f == s) f = nullptr;
+    const int b = s->GetBesitzerByte();
+    if (GueltigeFlotte(b) && FlottenZaehler[b][s->GetTyp()] > 0) --FlottenZaehler[b][s->GetTyp()];
+    if (std::find(FreieSchiffe.begin(), FreieSchiffe.end(), s) == FreieSchiffe.end()) FreieSchiffe.push_back(s);
+}
+
+Schiff* Seeschlacht::FindSchiff(int id) const {
+    const auto& alle = AlleSchiffe();
+    for (auto it = alle.rbegin(); it != alle.rend(); ++it)
+        if ((*it)->GetAktiveId() == id) return *it;
+    return nullptr;
+}
+
+int Seeschlacht::FindeFlotte(const Schiff* s) const {
+    for (int i = 0; i < FlottenAnzahl; ++i)
+        if (std::find(Flotten[i].begin(), Flotten[i].end(), s) != Flotten[i].end()) return i;
+    return KeineFlotte;
+}
+
+void Seeschlacht::ClearSeeschlacht() {
+    for (auto& f : Flaggschiffe) f = nullptr;
+    AlleSchiffe().clear();
+    for (auto& f : Flotten) f.clear();
+    FreieSchiffe.clear();
+    while (!Objektliste.empty()) Objektliste.pop_back();
+}
+
+double Seeschlacht::GetKampfkraftFlotte(int f) const {
+    if (!GueltigeFlotte(f)) return 0.0;
+    double k = 0.0;
+    for (const Schiff* s : Flotten[f]) k += s->GetKampfkraftSchiff();
+    return k;
+}
+
+double Seeschlacht::GetKampfkraftBesatzungen(int f) const {
+    if (!GueltigeFlotte(f)) return 0.0;
+    double k = 0.0;
+    for (const Schiff* s : Flotten[f]) k += s->GetKampfkraftBesatzung();
+    return k;
+}
+
+int Seeschlacht::IstSchlachtZuEnde() const {
+    int n = 0;
+    for (const Schiff* s : Flaggschiffe)
+        if (s && !(s->IstGestrandet() && s->GetAnimBild() >= 13)) ++n;
+    return n < 2;
+}
+
+void Seeschlacht::UpdateWind() {
+    if (Windzaehler != 500) {
+        ++Windzaehler;
+        return;
+    }
+    WindRichtung = SchlachtZufall() % 2 ? (WindRichtung + 1) % 8 : (WindRichtung + 7) % 8;
+    WindStaerke = SchlachtZufall() % 10;
+    Windzaehler = 0;
+    for (auto& o : Objektliste) o->SetWind(WindRichtung, WindStaerke);
+}
+
+void Seeschlacht::SortiereObjekte() {
+    std::stable_sort(Objektliste.begin(), Objektliste.end(),
+                     [](const auto& a, const auto& b) { return a->GetSortSchluessel() < b->GetSortSchluessel(); });
+}
+
+void Seeschlacht::ZeigeSchlachtEnde(int gefluechtet) {
+    GefluechteterSpieler = gefluechtet;
+    // Winner and loser by the flagships that are left; none or both: no winner.
+    int sieger = -1, verlierer = -1, zaehler = 0;
+    for (int f = 0; f < FlottenAnzahl; ++f) {
+        const Schiff* s = Flaggschiffe[f];
+        if (s && !(s->IstGestrandet() && s->GetAnimBild() >= 13) && f != gefluechtet) sieger = f, ++zaehler;
+    }
+    if (gefluechtet >= 0) verlierer = gefluechtet;
+    if (zaehler != 1) sieger = -1;
+    AusgangSieger = sieger >= 0 ? sieger + 1 : 0;
+    AusgangVerlierer = verlierer >= 0 ? verlierer + 1 : 0;
+}
+
+void Seeschlacht::WarteAufTick() {
+    // One frame per tick of the battle clock: every count of frames in the rules is then a count of ticks.
+    if (GetTick() < 0) return;
+    while (GetTick() == LetzterTick) pc::Warte(1);
+    LetzterTick = GetTick();
+}
+
+void Seeschlacht::EntferneObjekt(size_t i) {
+    SchlachtObjekt* o = Objektliste[i].get();
+    RemoveSchiff(o, FarbeZuFlotte(o->GetKartenFarbe()));
+    if (o->GetTyp() != TypKugel) {
+        auto* s = static_cast<Schiff*>(o);
+        for (Schiff* a : AlleSchiffe()) {
+            if (a->GetKartenFarbe() == 2)
+                a->WaehleNeuesZiel(s, Flotten[1]);
+            else if (a->GetKartenFarbe() == 3)
+                a->WaehleNeuesZiel(s, Flotten[0]);
+            else if (a->GetZielSchiff() == s && GueltigeFlotte(FlotteSpieler[0]))
+                a->WaehleNeuesZiel(s, Flotten[FlotteSpieler[0]]);
+        }
+    }
+    Objektliste.erase(Objektliste.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+bool Seeschlacht::Frame() {
+    WarteAufTick();
+    const int seite = Zeichenseite;
+    if (Zeichnen) SetzeZeichenSeite(seite);
+    // Boarding resolution and outcomes.
+    const int f2 = FlotteSpieler[1] == KeineFlotte ? -1 : FlotteSpieler[1];
+    const int f1 = FlotteSpieler[0] == KeineFlotte ? -1 : FlotteSpieler[0];
+    for (size_t i = 0; i < Objektliste.size(); ++i)
+        if (Objektliste[i]->GetTyp() != TypKugel)
+            Objektliste[i]->UpdateEntern(f2, SpielerName[1], f1, SpielerName[0], GameSprites, 14);
+    for (size_t i = 0; i < Objektliste.size(); ++i) {
+        if (Objektliste[i]->GetTyp() == TypKugel) continue;
+        auto* s = static_cast<Schiff*>(Objektliste[i].get());
+        switch (s->GetEnterAusgang()) {
+            case 1:
+                WechsleFlotte(s, s->GetEnterPartnerBesitzer());
+                s->BeendeEntern();
+                break;
+            case 2:
+                GebeSchiffFrei(s, s->GetEnterPartnerBesitzer());
+                s->BeendeEntern();
+                break;
+            case 3: s->BeendeEntern(); break;
+            default: break;
+        }
+    }
+    // Human flagships that left the world have fled.
+    for (int p = 0; p < 2; ++p) {
+        Schiff* fs = Flaggschiff(FlotteSpieler[p]);
+        if (fs && !fs->IstInWelt()) {
+            ZeigeSchlachtEnde(FlotteSpieler[p]);
+            return false;
+        }
+    }
+    // Objects: update and draw, tactics, contacts.
+    const bool menschen = GueltigeFlotte(FlotteSpieler[0]) || GueltigeFlotte(FlotteSpieler[1]);
+    std::vector<SchlachtObjekt*> reihe;
+    reihe.reserve(Objektliste.size());
+    for (auto& o : Objektliste) reihe.push_back(o.get());
+    std::vector<std::unique_ptr<SchlachtObjekt>> neu;
+    for (SchlachtObjekt* o : reihe) {
+        auto it = std::find_if(Objektliste.begin(), Objektliste.end(), [o](const auto& p) { return p.get() == o; });
+        if (it == Objektliste.end()) continue;
+        o->SetZoom(Zoom);
+        o->SetAusschnitt(AnsichtX, AnsichtY);
+        if (!o->DrawObjekt(seite)) {
+            EntferneObjekt(static_cast<size_t>(it - Objektliste.begin()));
+            continue;
+        }
+        const bool mensch = o == Flaggschiff(FlotteSpieler[0]) || o == Flaggschiff(FlotteSpieler[1]);
+        if (menschen && !mensch) {
+            if (SchlachtObjekt* salve = o->UpdateTaktik(AlleSchiffe())) neu.emplace_back(salve);
+        }
+        if (o->GetTyp() != TypKugel) {
+            static_cast<Schiff*>(o)->PruefeEntern(AlleSchiffe());
+        } else {
+            for (auto& anderes : Objektliste)
+                if (anderes.get() != o) o->Kollidiert(anderes.get());
+        }
+    }
+    for (auto& salve : neu) AddSchiffToFlotte(std::move(salve), KeineFlotte, 0);
+    // Avoidance for every ship no human steers.
+    for (size_t i = 0; i < AlleSchiffe().size(); ++i) {
+        Schiff* s = AlleSchiffe()[i];
+        if (s == Flaggschiff(FlotteSpieler[0]) || s == Flaggschiff(FlotteSpieler[1])) continue;
+        s->WeicheAus(AlleSchiffe());
+    }
+    if (IstSchlachtZuEnde()) {
+        ZeigeSchlachtEnde(-1);
+        return false;
+    }
+    if (Zeichnen) SetzeSichtSeite(seite);
+    Zeichenseite ^= 1;
+    SortiereObjekte();
+    UpdateWind();
+    ++Frames;
+    return true;
+}
+
+int Seeschlacht::RunSeeschlacht(int frames) {
+    if (Objektliste.empty()) return 0;
+    for (auto& o : Objektliste) o->SetWind(WindRichtung, WindStaerke);
+    for (int n = 0; frames < 0 || n < frames; ++n)
+        if (!Frame()) return 0;
+    return 0;
+}

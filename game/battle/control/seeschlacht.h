@@ -1,0 +1,79 @@
+// The sea battle itself: fleets, flagships, wind, and the frame loop that moves, draws, lets fight
+// and removes every object, one frame per tick of the battle clock, until one side is left.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/battle/objects/schiff.h"
+
+constexpr int FlottenAnzahl = 6;
+constexpr int KeineFlotte = 255;
+
+class Seeschlacht {
+public:
+    Seeschlacht(int ort, int flotteSpieler1, int flotteSpieler2);
+    ~Seeschlacht();
+    Seeschlacht(const Seeschlacht&) = delete;
+    Seeschlacht& operator=(const Seeschlacht&) = delete;
+
+    // ---- fleets (the battle owns every object handed to it)
+    SchlachtObjekt* AddSchiffToFlotte(std::unique_ptr<SchlachtObjekt> o, int flotte, int flaggschiff);
+    void RemoveSchiff(SchlachtObjekt* o, int flotte);
+    void WechsleFlotte(Schiff* s, int neu);
+    void GebeSchiffFrei(Schiff* s, int flotte);
+    Schiff* FindSchiff(int id) const;
+    int FindeFlotte(const Schiff* s) const;
+    void ClearSeeschlacht();
+    double GetKampfkraftFlotte(int flotte) const;
+    double GetKampfkraftBesatzungen(int flotte) const;
+    int IstSchlachtZuEnde() const;
+    void UpdateWind();
+
+    // ---- the loop: at most `frames` frames (-1 until the battle ends); 0 on every way out
+    int RunSeeschlacht(int frames);
+    /// One frame of the loop; false when the battle has ended in it.
+    bool Frame();
+
+    // ---- state
+    const std::vector<std::unique_ptr<SchlachtObjekt>>& Objekte() const { return Objektliste; }
+    const std::vector<Schiff*>& Flotte(int f) const { return Flotten[f]; }
+    int Zaehler(int flotte, int typcode) const { return FlottenZaehler[flotte][typcode]; }
+    const std::vector<Schiff*>& GetFreieSchiffe() const { return FreieSchiffe; }
+    Schiff* Flaggschiff(int f) const { return f >= 0 && f < FlottenAnzahl ? Flaggschiffe[f] : nullptr; }
+    int Sieger() const { return AusgangSieger; }
+    int Verlierer() const { return AusgangVerlierer; }
+    int Gefluechtet() const { return GefluechteterSpieler; }
+    int64_t GezaehlteFrames() const { return Frames; }
+    int Zoomstufe() const { return Zoom; }
+    void SetzeZoom(int z) { Zoom = z; }
+    int WindRichtung = 0, WindStaerke = 5;
+    int Ort;
+    int FlotteSpieler[2];
+    const char* SpielerName[2] = {nullptr, nullptr};
+    RlesSet* GameSprites = nullptr;
+    /// Whether frames are drawn to the pages (off for a battle run without a screen).
+    bool Zeichnen = true;
+
+private:
+    static int FarbeZuFlotte(int farbe);
+    void ZeigeSchlachtEnde(int gefluechtet);
+    void EntferneObjekt(size_t i);
+    void SortiereObjekte();
+    void WarteAufTick();
+
+    std::vector<std::unique_ptr<SchlachtObjekt>> Objektliste;
+    std::vector<Schiff*> Flotten[FlottenAnzahl];
+    int32_t FlottenZaehler[FlottenAnzahl][11] = {};
+    std::vector<Schiff*> FreieSchiffe;
+    Schiff* Flaggschiffe[FlottenAnzahl] = {};
+    int Zoom = 3;
+    int AnsichtX = 0, AnsichtY = 0;
+    int Windzaehler = 0;
+    int AusgangSieger = 0, AusgangVerlierer = 0;
+    int GefluechteterSpieler = -1;
+    int32_t LetzterTick = -1;
+    int64_t Frames = 0;
+    int Zeichenseite = 1;
+};

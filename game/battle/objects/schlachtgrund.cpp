@@ -1,0 +1,150 @@
+#include "game/battle/objects/schlachtgrund.h"
+
+#include <strings.h>
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/maschine.h"
+#include "scrmodul/core/start.h"
+#include "scrmodul/core/timer.h"
+#include "scrmodul/graphics/rles.h"
+
+// ---- clock
+
+volatile int32_t SchlachtTicks = 0;
+Schlachtuhr* AktuelleSchlachtuhr = nullptr;
+
+namespace {
+void TickSchlachtuhr() {
+    SchlachtTicks = SchlachtTicks + 1;
+}
+}  // namespace
+
+Schlachtuhr::Schlachtuhr(int rate) {
+    StarteUhr(rate);
+    SchlachtTicks = 0;
+}
+
+Schlachtuhr::~Schlachtuhr() {
+    StoppeUhr();
+}
+
+void Schlachtuhr::StarteUhr(int rate) {
+    Timerslot = FreierTimer();
+    if (Timerslot >= 0) ScrmTimerSetze(Timerslot, static_cast<uint32_t>(rate * 10), TickSchlachtuhr);
+}
+
+void Schlachtuhr::StoppeUhr() {
+    if (Timerslot >= 0) ScrmTimerLoesche(Timerslot);
+    Timerslot = -1;
+}
+
+int32_t Schlachtuhr::GetTick() const {
+    if (Timerslot < 0) return -1;
+    return Laufzaehler > 0 ? SchlachtTicks : StehenderTick;
+}
+
+void Schlachtuhr::PausiereUhr() {
+    if (--Laufzaehler == 0) StehenderTick = SchlachtTicks;
+}
+
+void Schlachtuhr::SetzeUhrFort() {
+    if (++Laufzaehler == 1) SchlachtTicks = StehenderTick;
+}
+
+int32_t GetTick() {
+    return AktuelleSchlachtuhr ? AktuelleSchlachtuhr->GetTick() : -1;
+}
+
+int SchlachtZufall() {
+    return pc::Zufallszahl();
+}
+
+// ---- land mask
+
+namespace {
+uint8_t* Maske() {
+    static auto* maske = new std::array<uint8_t, MaskeBreite * MaskeHoehe>{};  // outlives static destructors
+    return maske->data();
+}
+}  // namespace
+
+int IstLand(int x, int y) {
+    if (x < 0 || y < 0 || x >= MaskeBreite || y >= MaskeHoehe) return 0;
+    return Maske()[y * MaskeBreite + x] != 0;
+}
+
+uint8_t* LandMaske() {
+    return Maske();
+}
+
+void LoescheLandMaske() {
+    std::memset(Maske(), 0, MaskeBreite * MaskeHoehe);
+}
+
+// ---- hot-spot tables
+
+namespace {
+std::string TabellenSchluessel(const char* name) {
+    std::string s;
+    for (const char* p = name; *p && *p != '.'; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        s += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+    return s;
+}
+std::map<std::string, std::array<ScanPunkt, ScanEintraege>>& ScanTabellen() {
+    static auto* tabellen = new std::map<std::string, std::array<ScanPunkt, ScanEintraege>>;
+    return *tabellen;
+}
+}  // namespace
+
+const ScanPunkt* HoleScanTabelle(const char* name) {
+    return ScanTabellen()[TabellenSchluessel(name)].data();
+}
+
+ScanPunkt* ScanTabelleZumFuellen(const char* name) {
+    return ScanTabellen()[TabellenSchluessel(name)].data();
+}
+
+// ---- sprite and sound tables
+
+// clang-format off
+const char SchlachtSpriteNamen[SpriteNamenAnzahl][13] = {
+    "2r.spr", "1t.spr", "1tkk.spr", "2rs.spr", "1ts.spr", "2rk.spr", "1tk.spr", "expl.spr",
+    "2r.spr", "2t.spr", "2tkk.spr", "2rs.spr", "2ts.spr", "2rk.spr", "2tk.spr", "expl.spr",
+    "3r.spr", "2t.spr", "2tkk.spr", "3rs.spr", "2ts.spr", "3rk.spr", "2tk.spr", "expl.spr",
+    "2r.spr", "3t.spr", "3tkk.spr", "2rs.spr", "3ts.spr", "2rk.spr", "3tk.spr", "expl.spr",
+    "3r.spr", "2t.spr", "2tkk.spr", "3rs.spr", "2ts.spr", "3rk.spr", "2tk.spr", "expl.spr",
+    "2r.spr", "3t.spr", "3tkk.spr", "2rs.spr", "3ts.spr", "2rk.spr", "3tk.spr", "expl.spr",
+    "3r.spr", "3t.spr", "3tkk.spr", "3rs.spr", "3ts.spr", "3rk.spr", "3tk.spr", "expl.spr",
+    "cann.spr", "schla.rle"};
+// clang-format on
+
+BrushEintrag BrushTable[BrushTabellenGroesse];
+
+SchlachtKlangDienste SchlachtKlang;
+
+SchlachtSound SchlachtSoundTabelle[SchlachtSoundAnzahl] = {
+    {"kanonef1.sss", 0, 0}, {"kanonen1.sss", 0, 0}, {"kanonen1.sss", 0, 0}, {"kanonen1.sss", 0, 0},
+    {"knarloop.sss", 0, 0}, {"treffer.sss", 0, 0},  {"kanonew1.sss", 0, 0}, {"kanonew1.sss", 0, 0},
+    {"moewe.sss", 0, 0},    {"rifle.snd", 0, 0}};
+char SchlachtSoundPfad[80] = "";
+int8_t SchlachtSoundEinstellung = 1;
+int8_t SchlachtSoundAn = 0;
+
+void SpieleSchlachtSoundRoh(int n) {
+    if (SchlachtSoundAn != 1 || n < 0 || n >= SchlachtSoundAnzahl) return;
+    const int h = SchlachtSoundTabelle[n].Handle;
+    if (h == 0) return;
+    if (SchlachtKlang.SoundLautstaerke) SchlachtKlang.SoundLautstaerke(h, 0, 64, 127);
+    if (SchlachtKlang.SpieleSound) SchlachtKlang.SpieleSound(h, 0);
+}
+
+std::vector<Schiff*>& AlleSchiffe() {
+    static auto* liste = new std::vector<Schiff*>;  // outlives static destructors (see the battle)
+    return *liste;
+}

@@ -1,0 +1,282 @@
+// Drawing of battle objects by zoom level, their place on the screen, and the box tests.
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "game/battle/objects/schlachtobjekt.h"
+#include "scrmodul/graphics/blitter.h"
+#include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/rles.h"
+
+namespace {
+/// Size of frame `bild` of a set as stored; 0 x 0 without a set. Sizes stay signed: a frame past
+/// the set's end answers -1 x -1.
+void Groesse(RlesSet* set, int bild, int& w, int& h) {
+    w = h = 0;
+    if (!set) return;
+    int aus[4] = {0, 0, 0, 0};
+    BrushGroesse(set, bild, aus);
+    w = aus[0] > 0 ? (aus[0] & 0x7FFF) : aus[0];
+    h = aus[1];
+}
+}  // namespace
+
+void SchlachtObjekt::SetZoom(int stufe) {
+    Versatz = 5 * (100 - 25 * Zoom) / 100;
+    Zoom = stufe;
+}
+
+void SchlachtObjekt::GetSpriteGroesse(int slot, int& w, int& h) const {
+    w = h = 0;
+    if (slot < 0 || slot >= 10) return;
+    Groesse(Sprites[slot], Bild, w, h);
+}
+
+void SchlachtObjekt::GetSpriteGroesseZoom(int slot, int& w, int& h) const {
+    GetSpriteGroesse(slot, w, h);
+    if (w >= 320 || h >= 200) {
+        w = h = 0;
+        return;
+    }
+    w = Massstab() * w / 100;
+    h = Massstab() * h / 100;
+}
+
+int SchlachtObjekt::ZeigeSprite(int slot, int seite) {
+    if (slot < 0 || slot >= 10) return 0;
+    int w, h;
+    GetSpriteGroesseZoom(slot, w, h);
+    const int sx = ScreenX(), sy = ScreenY();
+    if (w <= 0 || h <= 0 || !(sx < w + 640 && sy < h + 480)) return 0;
+    ZeigeSetBildSkaliert(Sprites[slot], Bild, sx - w / 2, sy - h / 2, seite, w, h, 0);
+    return 1;
+}
+
+int SchlachtObjekt::ZeigeSpriteMitBild(int slot, int bild, int seite) {
+    if (slot < 0 || slot >= 10) return 0;
+    Bild = bild;
+    return ZeigeSprite(slot, seite);
+}
+
+int SchlachtObjekt::ZeigeSpriteBei(int slot, int bild, int ansichtX, int ansichtY, int x, int y, int seite) {
+    if (slot < 0 || slot >= 10) return 0;
+    int w, h;
+    Groesse(Sprites[slot], bild, w, h);
+    if (w >= 320 || h >= 200) w = h = 0;
+    w = Massstab() * w / 100;
+    h = Massstab() * h / 100;
+    if (w <= 0 || h <= 0) return 0;
+    const int px = Massstab() * (x - ansichtX) / 100, py = Massstab() * (y - ansichtY) / 100;
+    if (!(px < w + 640 && py < h + 480)) return 0;
+    ZeigeSetBildSkaliert(Sprites[slot], bild, px - w / 2, py - h / 2, seite, w, h, 0);
+    return 1;
+}
+
+namespace {
+void Flottenfarbe(int kartenfarbe, int& f1, int& f2, int& n) {
+    if (kartenfarbe == 2)
+        f1 = 11, f2 = n + 13, n = 1;
+    else if (kartenfarbe == 3)
+        f1 = 11, f2 = n + 9, n = 1;
+    else if (kartenfarbe == 6)
+        f1 = 11, f2 = n + 145, n = 1;
+}
+}  // namespace
+
+int SchlachtObjekt::ZeigeSpriteVersetzt(int slot, int bezug, const ScanPunkt* a, const ScanPunkt* b, int f1, int f2,
+                                        int n, int seite) {
+    if (slot < 0 || slot >= 10 || bezug < 0 || bezug >= 10) return 0;
+    int w0, h0, w1, h1;
+    GetSpriteGroesseZoom(bezug, w0, h0);
+    GetSpriteGroesseZoom(slot, w1, h1);
+    const int sx = ScreenX(), sy = ScreenY();
+    if (w1 <= 0 || h1 <= 0 || !(sx < w0 + 640 && sy < h0 + 480)) return 0;
+    Flottenfarbe(KartenFarbe, f1, f2, n);
+    const int i = std::clamp(Bild, 0, ScanEintraege - 1);
+    const int x = Massstab() * (b[i].x - a[i].x) / 100 + sx - w0 / 2;
+    const int y = Massstab() * (b[i].y - a[i].y) / 100 + sy - h0 / 2;
+    ZeigeSetBildUmgefaerbt(Sprites[slot], Bild, x, y, seite, w1, h1, 0, f1, f2, n);
+    return 1;
+}
+
+int SchlachtObjekt::ZeigeSpriteVersetztMitBild(int slot, int bild, int bezug, const ScanPunkt* a, const ScanPunkt* b,
+                                               int f1, int f2, int n, int seite) {
+    if (slot < 0 || slot >= 10 || bezug < 0 || bezug >= 10) return 0;
+    int w0, h0, w1, h1;
+    GetSpriteGroesseZoom(bezug, w0, h0);
+    const int alt = Bild;
+    Bild = bild;
+    GetSpriteGroesseZoom(slot, w1, h1);
+    int ergebnis = 0;
+    const int sx = ScreenX(), sy = ScreenY();
+    // The tables are read only once every size is known to be real (a frame can lie past them).
+    if (w0 > 0 && h0 > 0 && w1 > 0 && h1 > 0 && sx < w0 + 640 && sy < h0 + 480 && bild >= 0 && bild < ScanEintraege &&
+        alt >= 0 && alt < ScanEintraege) {
+        Flottenfarbe(KartenFarbe, f1, f2, n);
+        const int x = Massstab() * (b[bild].x - a[alt].x) / 100 + sx - w0 / 2;
+        const int y = Massstab() * (b[bild].y - a[alt].y) / 100 + sy - h0 / 2;
+        ZeigeSetBildUmgefaerbt(Sprites[slot], bild, x, y, seite, w1, h1, 0, f1, f2, n);
+        ergebnis = 1;
+    }
+    Bild = alt;
+    return ergebnis;
+}
+
+int SchlachtObjekt::ZeigeKartenPunkt() {
+    const int px = (X - AusschnittX) * 10 / 100, py = (Y - AusschnittY) * 10 / 100;
+    if (px < 0 || px > 255 || py < 0 || py > 191) return 0;
+    FuelleRechteck(px + 18, py + 18, 5, 5, KartenFarbe);
+    return 1;
+}
+
+int SchlachtObjekt::DrawObjekt(int seite) {
+    if (Zoom == 4) {
+        ZeigeKartenPunkt();
+        if (Beschriftung) {
+            SetzeTextFarbe(1);
+            SchreibeText((Y - AusschnittY) * 10 / 100, (X - AusschnittX) * 10 / 100, 20, Beschriftung.get(),
+                         Linksbuendig, 0);
+        }
+        return 1;
+    }
+    ZeigeSprite(0, seite);
+    if (Typ != TypKugel) ZeigeSpriteVersetzt(1, 0, HoleScanTabelle("3r"), HoleScanTabelle("2t"), 0, 151, 1, seite);
+    return 1;
+}
+
+int32_t SchlachtObjekt::IstSichtbar() {
+    int w, h;
+    GetSpriteGroesseZoom(0, w, h);
+    w >>= 1;
+    h >>= 1;
+    const int sx = ScreenX(), sy = ScreenY();
+    if (sx > w + 639 || sx < 1 - w || sy > h + 479 || sy < 1 - h) return 0;
+    return Anklickbar;
+}
+
+void SchlachtObjekt::GetBildschirmPosition(int& x, int& y) {
+    x = std::clamp(ScreenX(), 0, 639);
+    y = std::clamp(ScreenY(), 0, 479);
+}
+
+int SchlachtObjekt::GetRandRichtung(int m) {
+    int r = ScreenX(), u = ScreenY();
+    const int sx = Bewegung.ax + Bewegung.hx + WindX, sy = Bewegung.ay + Bewegung.hy + WindY;
+    if (std::abs(sx) > 10000) r += sx > 10000 ? Schrittweite : -Schrittweite;
+    if (std::abs(sy) > 10000) u += sy > 10000 ? Schrittweite : -Schrittweite;
+    u += Versatz;
+    const int b = Massstab() * m / 100;
+    if (r < b) return u < b ? 5 : (u > 480 - b ? 7 : 3);
+    if (r > 640 - b) return u < b ? 6 : (u > 480 - b ? 8 : 4);
+    return u < b ? 1 : (u > 480 - b ? 2 : 0);
+}
+
+int32_t SchlachtObjekt::GetSortSchluessel() {
+    if (Typ == TypKugel && GetFlugHoehe() >= 3.0) return 1000;
+    return Y;
+}
+
+int SchlachtObjekt::DrawMarkierung(int farbe) {
+    int w, h;
+    GetSpriteGroesseZoom(0, w, h);
+    const int sx = ScreenX(), sy = ScreenY();
+    if (!(sx < w + 640 && sy < h + 480)) return 0;
+    ZeichneRahmen(sx - w / 2, sy - h / 2, w, h, 1, farbe);
+    return 1;
+}
+
+int SchlachtObjekt::DrawKurs(int a, int b) {
+    ZeichneStrecke(a, b, a + Bewegung.hx * 16 / 10000, b + Bewegung.hy * 16 / 10000, 5);
+    const Kurs* k = NaechsterKurs ? NaechsterKurs.get() : ZielKurs.get();
+    if (k) ZeichneStrecke(a, b, a + k->hx * 16 / 10000, b + k->hy * 16 / 10000, 1);
+    return 1;
+}
+
+namespace {
+int RandCode(int x, int y) {
+    return (x < 0 ? 1 : 0) | (y < 0 ? 2 : 0) | (x >= 640 ? 4 : 0) | (y >= 480 ? 8 : 0);
+}
+}  // namespace
+
+int ClipStrecke(int& x1, int& y1, int& x2, int& y2) {
+    int c1 = RandCode(x1, y1), c2 = RandCode(x2, y2);
+    for (int runde = 0; runde < 16; ++runde) {
+        if ((c1 | c2) == 0) return 1;
+        if (c1 & c2) return 0;
+        if (c1 == 0) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+            std::swap(c1, c2);
+        }
+        if (c1 & 1) {
+            y1 += x1 * (y1 - y2) / (x2 - x1);
+            x1 = 0;
+        } else if (c1 & 2) {
+            x1 += y1 * (x1 - x2) / (y2 - y1);
+            y1 = 0;
+        } else if (c1 & 4) {
+            y1 += (639 - x1) * (y2 - y1) / (x2 - x1);
+            x1 = 639;
+        } else {
+            x1 += (479 - y1) * (x2 - x1) / (y2 - y1);
+            y1 = 479;
+        }
+        c1 = RandCode(x1, y1);
+    }
+    return 0;
+}
+
+int ZeichneStrecke(int x1, int y1, int x2, int y2, int farbe) {
+    if (!ClipStrecke(x1, y1, x2, y2)) return 0;
+    ZeichneLinie(x1, y1, x2, y2, farbe);
+    return 1;
+}
+
+// ---- tests
+
+int SchlachtObjekt::TrifftPunkt(int x, int y) {
+    int w, h;
+    GetSpriteGroesse(0, w, h);
+    return X - w / 2 <= x && x <= X + w / 2 && Y - 2 * h <= y && y <= Y + h / 2;
+}
+
+int SchlachtObjekt::UeberlapptBox(int x, int y, int bw, int bh, int px, int py) {
+    int w, h;
+    GetSpriteGroesse(0, w, h);
+    const int d = GetHoehenVersatz();
+    const int l = X - px * (w / 2) / 100, r = X + px * (w / 2) / 100;
+    const int o = Y + d - py * (h / 2) / 100, u = Y + d + py * (h / 2) / 100;
+    const int ol = x - px * (bw / 2) / 100, orr = x + px * (bw / 2) / 100;
+    const int oo = y - py * (bh / 2) / 100, ou = y + py * (bh / 2) / 100;
+    if (orr < l || ol > r || oo > u || ou < o) return 0;
+    return 1;
+}
+
+int SchlachtObjekt::SchneidetStrecke(int x1, int y1, int x2, int y2) {
+    int w, h;
+    GetSpriteGroesse(0, w, h);
+    const int l = X - w / 2, r = X + w / 2, o = Y + Versatz - h / 2, u = Y + h / 2;
+    if ((x1 < l && x2 < l) || (x1 > r && x2 > r) || (y1 > u && y2 > u) || (y1 < o && y2 < o)) return 0;
+    return 1;
+}
+
+int SchlachtObjekt::Kollidiert(SchlachtObjekt* o) {
+    if (!o) return 0;
+    int w, h;
+    GetSpriteGroesse(0, w, h);
+    const int d = GetHoehenVersatz();
+    if (!o->UeberlapptBox(X, Y + d, w, h, 70, 80 - 2 * d)) return 0;
+    if (Typ == TypKugel && GetFlugHoehe() >= 3.0) return 0;
+    Getroffen = 1;
+    return 1;
+}
+
+int SchlachtObjekt::IstPunktInReichweite(int x, int y, int r) {
+    const Punkt p = GetPunktVoraus(r / 3);
+    return std::abs(p.x - x) <= r && std::abs(p.y + Versatz - y) <= r;
+}
+
+int SchlachtObjekt::IstObjektInReichweite(SchlachtObjekt* o, int r) {
+    if (!o) return 0;
+    return IstPunktInReichweite(o->GetX(), o->GetY() + Versatz, r);
+}
