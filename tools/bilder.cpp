@@ -18,19 +18,26 @@ struct DateiZu {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+/// libpng's complaints go into the refusal, not onto the console.
+void PngFehler(png_structp png, png_const_charp text) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = std::string("not a readable PNG: ") + text;
+    png_longjmp(png, 1);
+}
+void PngWarnung(png_structp, png_const_charp) {}
+
 }  // namespace
 
 Indexbild LesePng(const std::string& pfad) {
     std::unique_ptr<std::FILE, DateiZu> datei(std::fopen(pfad.c_str(), "rb"));
     if (!datei) throw Baufehler(pfad, 0, "cannot open");
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    std::string fehler;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &fehler, PngFehler, PngWarnung);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
         throw Baufehler(pfad, 0, "no memory for the PNG reader");
     }
     Indexbild bild;
-    std::string fehler;
     std::vector<png_bytep> zeilen;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);

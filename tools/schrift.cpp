@@ -112,14 +112,19 @@ class Rasterer {
 public:
     Rasterer(const std::string& pfad, const Rezept& rezept) : rezept_(rezept) {
         if (FT_Init_FreeType(&bibliothek_)) throw Baufehler(pfad, 0, "FreeType does not start");
-        if (FT_New_Face(bibliothek_, pfad.c_str(), 0, &gesicht_)) throw Baufehler(pfad, 0, "cannot open as a font");
-        if (FT_Set_Pixel_Sizes(gesicht_, 0, static_cast<FT_UInt>(rezept.Groesse)))
-            throw Baufehler(pfad, 0, fmt::format("has no size of {} pixels", rezept.Groesse));
+        std::string fehler;
+        if (FT_New_Face(bibliothek_, pfad.c_str(), 0, &gesicht_)) {
+            gesicht_ = nullptr;
+            fehler = "cannot open as a font";
+        } else if (FT_Set_Pixel_Sizes(gesicht_, 0, static_cast<FT_UInt>(rezept.Groesse))) {
+            fehler = fmt::format("has no size of {} pixels", rezept.Groesse);
+        }
+        if (!fehler.empty()) {
+            Gib();
+            throw Baufehler(pfad, 0, fehler);
+        }
     }
-    ~Rasterer() {
-        if (gesicht_) FT_Done_Face(gesicht_);
-        FT_Done_FreeType(bibliothek_);
-    }
+    ~Rasterer() { Gib(); }
     Rasterer(const Rasterer&) = delete;
     Rasterer& operator=(const Rasterer&) = delete;
 
@@ -156,6 +161,13 @@ public:
     }
 
 private:
+    void Gib() {
+        if (gesicht_) FT_Done_Face(gesicht_);
+        gesicht_ = nullptr;
+        if (bibliothek_) FT_Done_FreeType(bibliothek_);
+        bibliothek_ = nullptr;
+    }
+
     const Rezept& rezept_;
     FT_Library bibliothek_ = nullptr;
     FT_Face gesicht_ = nullptr;

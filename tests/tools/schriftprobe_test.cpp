@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include <png.h>
-
 #include "platform/cp437.h"
 #include "platform/maschine.h"
 #include "scrmodul/core/speicher.h"
 #include "scrmodul/core/start.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/schirm.h"
+#include "tests/tools/pngdatei.h"
 
 namespace {
 
@@ -28,29 +27,6 @@ constexpr Schrift Spielschriften[] = {{"fontkori", 21}, {"fontkor2", 15}, {"f_kl
 std::filesystem::path BauWurzel() {
     const char* bin = std::getenv("KORD_BIN");
     return bin ? std::filesystem::path(bin).parent_path() : std::filesystem::path();
-}
-
-void SchreibePng(const std::filesystem::path& pfad, const std::vector<uint8_t>& pixel, int w, int h) {
-    std::FILE* datei = std::fopen(pfad.c_str(), "wb");
-    ASSERT_NE(datei, nullptr);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, datei);
-    // Doubled, so that single pixels can be judged.
-    png_set_IHDR(png, info, static_cast<png_uint_32>(2 * w), static_cast<png_uint_32>(2 * h), 8, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color farben[3] = {{247, 206, 168}, {40, 24, 16}, {250, 250, 240}};  // parchment, ink, outline
-    png_set_PLTE(png, info, farben, 3);
-    png_write_info(png, info);
-    std::vector<uint8_t> reihe(static_cast<size_t>(2 * w));
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) reihe[2 * x] = reihe[2 * x + 1] = pixel[static_cast<size_t>(y) * w + x];
-        png_write_row(png, reihe.data());
-        png_write_row(png, reihe.data());
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(datei);
 }
 
 class Schriftprobe : public ::testing::TestWithParam<Schrift> {
@@ -173,8 +149,10 @@ TEST_P(Schriftprobe, ProbeblattFuersAuge) {
     y += zeile;
     SchreibeTextUmriss(y + 4, 10, 620, "Umrandet: Willkommen in Hamburg"_437, Linksbuendig, 0, 2);
     const std::vector<uint8_t> hoehe(Bild.begin(), Bild.begin() + 640 * std::min(480, y + 2 * zeile));
-    SchreibePng(BauWurzel() / (std::string("schriftprobe_") + GetParam().Name + ".png"), hoehe, 640,
-                std::min(480, y + 2 * zeile));
+    // Parchment, ink and a light outline, doubled so that single pixels can be judged.
+    const std::vector<uint8_t> farben = {247, 206, 168, 40, 24, 16, 250, 250, 240};
+    EXPECT_TRUE(pngdatei::SchreibeIndiziert(BauWurzel() / (std::string("schriftprobe_") + GetParam().Name + ".png"),
+                                            hoehe, 640, std::min(480, y + 2 * zeile), farben, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Spielschriften, Schriftprobe, ::testing::ValuesIn(Spielschriften),
