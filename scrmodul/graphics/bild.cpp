@@ -257,11 +257,11 @@ void SetzeMausModus(int an) {
     Schirm.Mausmodus = an ? 1 : 0;
 }
 
-int SchreibePitz(const char* name, int w, int h, std::span<const uint8_t> palette, std::span<const uint8_t> pixel,
-                 bool gepackt) {
+std::vector<uint8_t> BaueBilddatei(int w, int h, std::span<const uint8_t> palette, std::span<const uint8_t> pixel,
+                                   bool gepackt) {
     if (w <= 0 || h <= 0 || w > 0xFFFF || h > 0xFFFF || palette.size() != BildPaletteBytes ||
         pixel.size() != static_cast<size_t>(w) * h)
-        return 0;
+        return {};
     std::vector<uint8_t> bild(BildKopfBytes + BildPaletteBytes + pixel.size(), 0);
     std::memcpy(bild.data(), "PITZ", 4);
     bild[4] = static_cast<uint8_t>(w);
@@ -271,5 +271,12 @@ int SchreibePitz(const char* name, int w, int h, std::span<const uint8_t> palett
     std::memcpy(bild.data() + BildKopfBytes, palette.data(), BildPaletteBytes);
     std::memcpy(bild.data() + BildKopfBytes + BildPaletteBytes, pixel.data(), pixel.size());
     if (gepackt) bild = LzssPacke(bild);
+    return bild;
+}
+
+int SchreibePitz(const char* name, int w, int h, std::span<const uint8_t> palette, std::span<const uint8_t> pixel,
+                 bool gepackt) {
+    const std::vector<uint8_t> bild = BaueBilddatei(w, h, palette, pixel, gepackt);
+    if (bild.empty()) return 0;
     return SchreibeDatei(name, bild.data(), static_cast<int32_t>(bild.size()), 0);
 }

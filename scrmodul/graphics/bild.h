@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 struct Strom;
 
@@ -50,6 +51,10 @@ inline constexpr int VerzeichnisPfadGroesse = 160;
 /// Directory + name into `ziel`; false when it does not fit.
 bool BildePfad(char (&ziel)[VerzeichnisPfadGroesse], const char* verzeichnis, const char* name);
 
+/// The bytes of a PITZ file of w x h pixels with a 768-byte palette, plain or packed; empty when the
+/// sizes do not fit.
+std::vector<uint8_t> BaueBilddatei(int w, int h, std::span<const uint8_t> palette, std::span<const uint8_t> pixel,
+                                   bool gepackt);
 /// Writes a PITZ file of w x h pixels with a 768-byte palette, plain or packed; the bytes written,
 /// 0 on failure.
 int SchreibePitz(const char* name, int w, int h, std::span<const uint8_t> palette, std::span<const uint8_t> pixel,
