@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +12,9 @@
 #include "tools/fehler.h"
 
 void SchreibeAusgabe(const std::string& pfad, std::span<const uint8_t> daten) {
+    const std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
+    std::error_code fehlerCode;
+    if (!ordner.empty()) std::filesystem::create_directories(ordner, fehlerCode);
     const std::string zwischen = pfad + ".neu";
     std::FILE* datei = std::fopen(zwischen.c_str(), "wb");
     if (!datei) throw Baufehler(pfad, 0, fmt::format("cannot create: {}", std::strerror(errno)));
