@@ -255,7 +255,7 @@ bool Seeschlacht::Frame() {
         }
         const bool mensch = o == Flaggschiff(FlotteSpieler[0]) || o == Flaggschiff(FlotteSpieler[1]);
         if (menschen && !mensch) {
-            if (SchlachtObjekt* salve = o->UpdateTaktik(AlleSchiffe())) neu.emplace_back(salve);
+            if (auto salve = o->UpdateTaktik(AlleSchiffe())) neu.push_back(std::move(salve));
         }
         if (o->GetTyp() != TypKugel) {
             static_cast<Schiff*>(o)->PruefeEntern(AlleSchiffe());

@@ -268,15 +268,15 @@ std::unique_ptr<SchiffsErgebnis> Schiff::GetSchiffsErgebnis() const {
 
 // ---- gunnery
 
-Kanonenkugel* Schiff::FeuerBackbord(double winkel, double tempo, int art) {
+std::unique_ptr<Kanonenkugel> Schiff::FeuerBackbord(double winkel, double tempo, int art) {
     return Feuer(winkel, tempo, art, true);
 }
 
-Kanonenkugel* Schiff::FeuerSteuerbord(double winkel, double tempo, int art) {
+std::unique_ptr<Kanonenkugel> Schiff::FeuerSteuerbord(double winkel, double tempo, int art) {
     return Feuer(winkel, tempo, art, false);
 }
 
-Kanonenkugel* Schiff::Feuer(double winkel, double tempo, int art, bool backbord) {
+std::unique_ptr<Kanonenkugel> Schiff::Feuer(double winkel, double tempo, int art, bool backbord) {
     int32_t& bereit = backbord ? BackbordBereit : SteuerbordBereit;
     const int32_t jetzt = GetTick();
     if (Kanonenkugeln <= 0 || Gestrandet || Explodiert || Sinkt || jetzt < bereit) return nullptr;
@@ -302,8 +302,8 @@ Kanonenkugel* Schiff::Feuer(double winkel, double tempo, int art, bool backbord)
         if (KanonenGegossen > 0) ZustandGegossen -= wearG;
         if (KanonenGeschmiedet > 0) ZustandGeschmiedet -= wearS;
     }
-    auto* kugel =
-        new Kanonenkugel(AusschnittX, AusschnittY, X, Y, ziel.x, ziel.y, this, winkel, tempo, kugeln, salvenart);
+    auto kugel = std::make_unique<Kanonenkugel>(AusschnittX, AusschnittY, X, Y, ziel.x, ziel.y, this, winkel, tempo,
+                                                kugeln, salvenart);
     if (ZustandGegossen < 40 && KanonenGegossen > 0 && SchlachtZufall() % 1000 > ZustandGegossen) --KanonenGegossen;
     if (ZustandGeschmiedet < 40 && KanonenGeschmiedet > 0 && SchlachtZufall() % 1000 > ZustandGeschmiedet)
         --KanonenGeschmiedet;

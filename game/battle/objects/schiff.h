@@ -66,7 +66,7 @@ public:
     // ---- slots
     void SetzeTempo(int intervall, int sofort) override;
     int DrawObjekt(int seite) override;
-    SchlachtObjekt* UpdateTaktik(const std::vector<Schiff*>& liste) override;
+    std::unique_ptr<SchlachtObjekt> UpdateTaktik(const std::vector<Schiff*>& liste) override;
     int GetEnterAusgang() override;
     void UpdateEntern(int flotte2, const char* name2, int flotte1, const char* name1, RlesSet* set, int bild) override;
     void VerschiebeMitAnsicht(int code, int d) override;
@@ -132,8 +132,9 @@ public:
     std::unique_ptr<SchiffsErgebnis> GetSchiffsErgebnis() const;
 
     // ---- gunnery
-    Kanonenkugel* FeuerBackbord(double winkel, double tempo, int art);
-    Kanonenkugel* FeuerSteuerbord(double winkel, double tempo, int art);
+    /// A new salvo for the battle to own, or nullptr when nothing was fired.
+    std::unique_ptr<Kanonenkugel> FeuerBackbord(double winkel, double tempo, int art);
+    std::unique_ptr<Kanonenkugel> FeuerSteuerbord(double winkel, double tempo, int art);
     void SetFeuerModus(int m) {
         if (m >= 0 && m <= 3) FeuerModus = static_cast<int8_t>(m);
     }
@@ -167,7 +168,7 @@ public:
 protected:
     /// Destination 64 units ahead in the compass direction (stranding, sinking, explosion).
     void ZielVoraus64();
-    Kanonenkugel* Feuer(double winkel, double tempo, int art, bool backbord);
+    std::unique_ptr<Kanonenkugel> Feuer(double winkel, double tempo, int art, bool backbord);
     int LandUnterRumpf();
     void ZeichneNormal(int seite);
     void ZeichneEndAnimation(int slot, int bezugSlot, const char* tabA, const char* tabB, int mitFarbe, int seite,
@@ -267,7 +268,7 @@ public:
     int TrifftPunkt(int, int) override { return 0; }
     int UeberlapptBox(int, int, int, int, int, int) override { return 0; }
     int Kollidiert(SchlachtObjekt* o) override;
-    SchlachtObjekt* UpdateTaktik(const std::vector<Schiff*>&) override { return nullptr; }
+    std::unique_ptr<SchlachtObjekt> UpdateTaktik(const std::vector<Schiff*>&) override { return nullptr; }
     Schiff* GetSchuetze() const { return Schuetze; }
     void VergissSchuetze(const Schiff* s) {
         if (Schuetze == s) Schuetze = nullptr;

@@ -509,7 +509,7 @@ int SchlachtObjekt::IstSchrittZeit() {
     return GetTick() >= NaechsterTick - 1 && IstSchrittAnstehend();
 }
 
-SchlachtObjekt* SchlachtObjekt::UpdateTaktik(const std::vector<Schiff*>&) {
+std::unique_ptr<SchlachtObjekt> SchlachtObjekt::UpdateTaktik(const std::vector<Schiff*>&) {
     if (WanderZaehler >= 100) {
         const int r1 = SchlachtZufall();
         const int r2 = SchlachtZufall();

@@ -37,7 +37,8 @@ public:
     virtual int GetRandRichtung(int rand);
     virtual int IstSchrittZeit();
     virtual int IstSchrittAnstehend();
-    virtual SchlachtObjekt* UpdateTaktik(const std::vector<Schiff*>& liste);
+    /// A salvo fired by the tactics, for the battle to own; nullptr when none.
+    virtual std::unique_ptr<SchlachtObjekt> UpdateTaktik(const std::vector<Schiff*>& liste);
     virtual int GetEnterAusgang() { return 0; }
     virtual void UpdateEntern(int, const char*, int, const char*, RlesSet*, int) {}
     virtual int32_t GetSortSchluessel();

@@ -85,8 +85,8 @@ void Schiff::Fliehe() {
 
 // ---- tactics
 
-SchlachtObjekt* Schiff::UpdateTaktik(const std::vector<Schiff*>& liste) {
-    SchlachtObjekt* salve = nullptr;
+std::unique_ptr<SchlachtObjekt> Schiff::UpdateTaktik(const std::vector<Schiff*>& liste) {
+    std::unique_ptr<SchlachtObjekt> salve;
     if (ZielSchiff && !Entert && !AusserGefecht) {
         const FeuerModusWerte& m = FeuerModi[FeuerModus];
         auto versuche = [&](bool backbord, bool& gefeuert) {
