@@ -141,7 +141,7 @@ namespace {
 void AendereAnsehen(int spieler, int stadt, int ware, int vorzeichen) {
     if (spieler < 0 || spieler >= AnzahlSpieler12) return;
     Spieler& s = Spielerliste[spieler];
-    const int klasse = Warenklassen[ware];
+    const int klasse = Warenklasse[ware];  // 1, 2: food and wares; 3: war goods and metals
     int32_t& ansehen = Staedte[stadt].AnsehenStadt[spieler];
     if (klasse == 3)
         ansehen -= vorzeichen * (5 + Zufall(5));

@@ -4,10 +4,6 @@
 
 #include <cstdint>
 
-/// Goods classes of the standing rules, by good.
-inline constexpr int8_t Warenklassen[30] = {1, 1, 1, 1, 1, 1, 2, 3, 1, 1, 1, 3, 3, 2, 2,
-                                            2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
-
 // The four trades take the player, the town, an ignored byte, the amount in kg and the good.
 void KaufeInsSchiff(int spieler, int stadt, int8_t, int32_t kg, int ware);
 void KaufeInsLager(int spieler, int stadt, int8_t, int32_t kg, int ware);

@@ -20,6 +20,8 @@ struct Spielerschnittstelle {
     bool (*FrageJaNein)(const char* text) = [](const char*) { return false; };
     /// The shipyard's messages by their key ("WG0003", ...), with an optional number.
     void (*Werftmeldung)(const char* schluessel, int32_t wert) = [](const char*, int32_t) {};
+    /// The yard's list of what an order lacks: kg of goods 7, 12, 20, 10 and 8, and money.
+    void (*WerftInfo)(const int32_t fehlend[5], int32_t geld) = [](const int32_t*, int32_t) {};
     /// The cabin at sea of a player near his destination.
     Kajuetenwahl (*KajuetenSchirm)(int spieler) = [](int) { return Kajuetenwahl{}; };
     /// The goods selection after a battle that changed the fleet.

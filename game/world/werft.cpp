@@ -5,7 +5,10 @@
 
 #include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
+#include "game/state/texttabelle.h"
+#include "game/world/flotte.h"
 #include "game/world/spielerschnittstelle.h"
+#include "game/world/ware.h"
 
 namespace {
 
@@ -104,8 +107,10 @@ int PruefeNeubau(int stadt, int spieler, int typ) {
     switch (grund) {
         case 0: return 1;
         case 1: {
-            const int64_t fehlt7 = std::max<int64_t>(bedarf7 - t.Warenbestand[7], 0);
-            Schnittstelle.Werftmeldung("Info", Schmal(fehlt7));
+            auto fehlt = [&](int ware, int64_t b) { return Schmal(std::max<int64_t>(b - t.Warenbestand[ware], 0)); };
+            const int32_t fehlend[5] = {fehlt(7, bedarf7), fehlt(12, bedarf), fehlt(20, bedarf), fehlt(10, bedarf),
+                                        fehlt(8, bedarf)};
+            Schnittstelle.WerftInfo(fehlend, Schmal(std::max<int64_t>(anzahlung - s.Geld, 0)));
             break;
         }
         case 2:
@@ -200,4 +205,254 @@ void ZaehleWerftplaetze() {
             if (d.Rumpftage == 0 && d.Segeltage == 0 && d.Liegetage > 0) --d.Liegetage;
         }
     }
+}
+
+namespace {
+
+bool ImDock(const SchiffsPlatz& s) {
+    return s.Typ != KeinSchiff && s.Verw == 3;
+}
+
+int32_t Reparaturkosten(int stadt, int32_t zustand, int typ, int art) {
+    return art == 0 ? SegelReparaturkosten(stadt, zustand, typ) : RumpfReparaturkosten(stadt, zustand, typ);
+}
+
+bool WerkstoffFehlt(int stadt) {
+    for (int w : {10, 7, 20, 12, 8})
+        if (Staedte[stadt].Warenbestand[w] < Einheit(w)) return true;
+    return false;
+}
+
+/// The largest amount a (in kg x percent) with trunc(a x z / n) <= vorrat x 100, counting down in tens.
+int64_t BegrenzeMenge(int64_t menge, int64_t vorrat, int64_t z, int64_t n) {
+    // trunc(a z / n) <= S  <=>  a z < (S + 1) n  <=>  a <= ((S + 1) n - 1) / z
+    const int64_t grenze = ((vorrat * 100 + 1) * n - 1) / z;
+    if (menge <= grenze) return menge;
+    return menge - 10 * ((menge - grenze + 9) / 10);
+}
+
+int64_t AusruestungsgewichtDerFlotte(const Spieler& s) {
+    int64_t kg = 0;
+    for (const auto& schiff : s.Schiffe)
+        if (schiff.Typ != KeinSchiff && schiff.Verw != 3)
+            for (int i = 0; i < 6; ++i) kg += int64_t{schiff.Bewaffnung[i]} * Einheit(Ausruestungsware[i]);
+    return kg;
+}
+
+/// The ship's load cannot go to the other ships.
+bool LastPasstNicht(const Spieler& s, const SchiffsPlatz& schiff) {
+    return schiff.Tonnage - AusruestungsgewichtDerFlotte(s) - int64_t{GewichtJeMann} * schiff.Matr > s.FKap;
+}
+
+bool DockeVoll(int stadt) {
+    return std::ranges::all_of(Werftplaetze[stadt], [](const Werftplatz& d) { return d.Typ != KeinSchiff; });
+}
+
+void Nimm(int stadt, int ware, int64_t kg) {
+    int32_t& bestand = Staedte[stadt].Warenbestand[ware];
+    bestand = static_cast<int32_t>(std::max<int64_t>(bestand - kg, 0));
+}
+
+/// The ship leaves the fleet for a dock; the player decides whether its crew stays aboard.
+void LegeInsDock(Spieler& s, SchiffsPlatz& schiff, Werftplatz& dock) {
+    dock.Rumpftage = dock.Segeltage = 0;
+    dock.AlteVerw = schiff.Verw;
+    if (Schnittstelle.FrageJaNein(Texte.WG0066.c_str())) {
+        dock.Mannschaft = schiff.Matr;
+    } else {
+        dock.Mannschaft = 0;
+        s.FKap += GewichtJeMann * schiff.Matr;
+        s.FRaum += RaumJeMann * schiff.Matr;
+        schiff.Matr = 0;
+    }
+    --s.AktiveSchiffe;
+    s.Gkap -= schiff.Tonnage;
+    s.GRaum -= schiff.Tonnage;
+}
+
+Werftplatz* DockDesSchiffs(int stadt, int spieler, int platz) {
+    for (auto& d : Werftplaetze[stadt])
+        if (d.Typ != KeinSchiff && d.Besitzer == spieler && d.Slot == platz) return &d;
+    return nullptr;
+}
+
+Werftplatz* FreiesDock(int stadt) {
+    for (auto& d : Werftplaetze[stadt])
+        if (d.Typ == KeinSchiff) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+int32_t BerechneReparaturUmfang(int stadt, int spieler, int platz, int art) {
+    const Spieler& s = Spielerliste[spieler];
+    const SchiffsPlatz& schiff = s.Schiffe[platz];
+    if (schiff.Typ == KeinSchiff || schiff.Tonnage <= 0) return 0;
+    const int64_t t = schiff.Tonnage;
+    const int32_t c = art == 0 ? schiff.SZ : schiff.RZ;
+    const Stadt& st = Staedte[stadt];
+    int64_t menge = int64_t{100 - c} * t;
+    if (art == 0) {
+        menge = BegrenzeMenge(menge, st.Warenbestand[10], 5, 100);
+    } else {
+        menge = BegrenzeMenge(menge, st.Warenbestand[7], 8, 10);
+        for (int w : {20, 12, 8}) menge = BegrenzeMenge(menge, st.Warenbestand[w], 5, 100);
+    }
+    if (menge <= 0 || WerkstoffFehlt(stadt)) menge = 0;
+    // The cost follows whole percent points: step down to the next point until the money reaches.
+    while (menge > 0 && Reparaturkosten(stadt, static_cast<int32_t>(100 - menge / t), schiff.Typ, art) > s.Geld) {
+        const int64_t punkt = menge / t;
+        menge -= std::max<int64_t>(10, (menge - punkt * t) / 10 * 10 + 10);
+        if (menge < 0) menge = 0;
+    }
+    int32_t r = static_cast<int32_t>(100 - menge / t);
+    if (!ImDock(schiff) && DockeVoll(stadt)) {
+        Schnittstelle.Werftmeldung("WG0008", 0);
+        r = 100;
+    } else if (!ImDock(schiff) && LastPasstNicht(s, schiff)) {
+        Schnittstelle.Werftmeldung("WG0009", 0);
+        r = 100;
+    }
+    if (ImDock(schiff)) r = c;
+    while (r < 100 && Reparaturkosten(stadt, r, schiff.Typ, art) > s.Geld) ++r;
+    return 100 - r;
+}
+
+void Werkstoffverbrauch(int art, int stadt, int spieler, int platz, int32_t c) {
+    const int64_t h = int64_t{Spielerliste[spieler].Schiffe[platz].Tonnage} * (100 - c) / 100;
+    auto anteil = [&](int64_t z, int64_t n) { return std::max<int64_t>(h * z / n, c >= 1 ? 1 : 0); };
+    // The town's stock never goes below 0, also for a ship already lying in a dock.
+    if (art == 0) {
+        Nimm(stadt, 10, anteil(5, 100));
+        return;
+    }
+    Nimm(stadt, 7, anteil(8, 10));
+    for (int w : {20, 12, 8}) Nimm(stadt, w, anteil(5, 100));
+}
+
+int32_t SchiffInsDock(int stadt, int spieler, int32_t c, int platz, int art) {
+    Spieler& s = Spielerliste[spieler];
+    SchiffsPlatz& schiff = s.Schiffe[platz];
+    Werftplatz* dock = ImDock(schiff) ? DockDesSchiffs(stadt, spieler, platz) : FreiesDock(stadt);
+    if (!dock || schiff.Typ == KeinSchiff) return 0;
+    Werkstoffverbrauch(art, stadt, spieler, platz, c);
+    s.Geld -= Reparaturkosten(stadt, c, schiff.Typ, art);
+    int32_t tage = static_cast<int32_t>(int64_t{100 - c} * schiff.Tonnage / 100 / 1000);
+    if (c > 0) tage = std::max(tage, 1);
+    schiff.Flo = schiff.Fla = 0;
+    if (!ImDock(schiff)) LegeInsDock(s, schiff, *dock);
+    dock->Slot = platz;
+    dock->Typ = schiff.Typ;
+    dock->Besitzer = static_cast<int8_t>(spieler);
+    dock->Name.Setze(schiff.Name.Sicht());
+    dock->Liegetage = 100;
+    (art == 0 ? dock->Segeltage : dock->Rumpftage) += tage;
+    (art == 0 ? schiff.SZ : schiff.RZ) += 100 - c;
+    schiff.Verw = 3;
+    schiff.Ort = static_cast<int8_t>(stadt);
+    return art == 0 ? dock->Segeltage : dock->Rumpftage;
+}
+
+int PruefeUmbau(int stadt, int spieler, int platz) {
+    const Spieler& s = Spielerliste[spieler];
+    const SchiffsPlatz& schiff = s.Schiffe[platz];
+    if (schiff.Typ == KeinSchiff) return 0;
+    if (DockeVoll(stadt)) {
+        Schnittstelle.Werftmeldung("WG0008", 0);
+        return 0;
+    }
+    if (LastPasstNicht(s, schiff)) {
+        Schnittstelle.Werftmeldung("WG0009", 0);
+        return 0;
+    }
+    if (ImDock(schiff)) return 0;
+    // Kept as it is: the check asks 23 % of the price and the conversion takes 20 %.
+    if (s.Geld < int64_t{Baukosten(stadt, schiff.Typ)} * 23 / 100) return 0;
+    if (WerkstoffFehlt(stadt)) return 0;
+    const int64_t t = schiff.Tonnage;
+    auto ganz = [&](int w) { return int64_t{Staedte[stadt].Warenbestand[w]} / Einheit(w) * Einheit(w); };
+    return ganz(7) >= t * 6 / 100 && ganz(20) >= t * 2 / 100 && ganz(12) >= t / 100 && ganz(8) >= t / 100 ? 1 : 0;
+}
+
+int32_t RuesteUm(int stadt, int spieler, int platz) {
+    Spieler& s = Spielerliste[spieler];
+    SchiffsPlatz& schiff = s.Schiffe[platz];
+    Werftplatz* dock = FreiesDock(stadt);
+    if (!dock || schiff.Typ == KeinSchiff || ImDock(schiff)) return 0;
+    const int64_t t = schiff.Tonnage;
+    s.Geld -= static_cast<int32_t>(int64_t{Baukosten(stadt, schiff.Typ)} * 20 / 100);
+    // Kept as it is: 2 % of good 12 and 1 % of good 20 are taken where the check asked the reverse.
+    Nimm(stadt, 7, t * 6 / 100);
+    Nimm(stadt, 12, t * 2 / 100);
+    Nimm(stadt, 20, t / 100);
+    Nimm(stadt, 8, t / 100);
+    const int32_t tage = schiff.Typ + 7;
+    schiff.Flo = schiff.Fla = 0;
+    // The crew question and the fleet's sums as for a repair; the use to give back is "armed".
+    LegeInsDock(s, schiff, *dock);
+    dock->AlteVerw = 1;
+    dock->Rumpftage += tage;
+    dock->Liegetage = 100;
+    dock->Slot = platz;
+    dock->Besitzer = static_cast<int8_t>(spieler);
+    dock->Typ = schiff.Typ;
+    dock->Name.Setze(schiff.Name.Sicht());
+    schiff.Verw = 3;
+    schiff.Ort = static_cast<int8_t>(stadt);
+    return tage;
+}
+
+void HoleSchiffAusDock(int spieler, int stadt, int nummer) {
+    Werftplatz& dock = Werftplaetze[stadt][nummer];
+    if (dock.Slot < 0 || dock.Slot >= 5) return;
+    Spieler& s = Spielerliste[spieler];
+    SchiffsPlatz& schiff = s.Schiffe[dock.Slot];
+    if (!ImDock(schiff)) return;
+    Schnittstelle.Werftmeldung("Werftplatz", nummer);
+    schiff.Seemeilen = 0;
+    schiff.Flo = 1;
+    schiff.Fla = 0;
+    schiff.Matr = dock.Mannschaft;
+    schiff.Verw = static_cast<int8_t>(dock.AlteVerw < 0 ? 0 : dock.AlteVerw);
+    ++s.AktiveSchiffe;
+    s.FKap += schiff.Tonnage, s.FRaum += schiff.Tonnage, s.Gkap += schiff.Tonnage, s.GRaum += schiff.Tonnage;
+    schiff.Name.Setze(dock.Name.Sicht());
+    dock = Werftplatz{};
+}
+
+void PruefeSchiffImDock(int spieler, int stadt) {
+    const Spieler& s = Spielerliste[spieler];
+    if (s.AktiveSchiffe > 0 || std::ranges::none_of(s.Schiffe, ImDock)) return;
+    Questdaten.Menuecode = 2;
+    for (const auto& d : Werftplaetze[stadt]) {
+        if (d.Typ == KeinSchiff || d.Besitzer != AktuellerSpieler || d.Rumpftage != 0 || d.Segeltage != 0) continue;
+        if (d.Slot < 0 || d.Slot >= 5 || !ImDock(s.Schiffe[d.Slot]) || s.Schiffe[d.Slot].Ort != stadt) continue;
+        // The pending choice: the yard opens with the ship ready to be fetched.
+        Questdaten.MenuecodeGesetzt = 1;
+    }
+}
+
+int HatBauauftrag(int spieler, int stadt) {
+    return std::ranges::any_of(Bauauftraege[stadt],
+                               [&](const Bauauftrag& b) { return b.Besitzer == spieler && b.Tonnage > 0; })
+               ? 1
+               : 0;
+}
+
+int32_t FlaggschiffRumpf(int spieler) {
+    const Spieler& s = Spielerliste[spieler];
+    if (s.AktiveSchiffe <= 0) return 0;
+    for (const auto& schiff : s.Schiffe)
+        if (schiff.Typ != KeinSchiff && schiff.Fla == 1) return schiff.RZ;
+    return 0;
+}
+
+int ZaehleKriegsUndDockschiffe(int spieler) {
+    const Spieler& s = Spielerliste[spieler];
+    int n = 0;
+    for (const auto& schiff : s.Schiffe) {
+        if (schiff.Typ == KeinSchiff) continue;
+        if (schiff.Verw == 3 || (schiff.Verw == 1 && s.AktiveSchiffe > 0)) ++n;
+    }
+    return n;
 }

@@ -198,3 +198,47 @@ TEST(Jahre, VierzigJahreMitVierSpielern) {
     }
     EXPECT_GT(tage, 39 * 365) << "forty calendar years from the first turn";
 }
+
+TEST(Werft, SegelReparaturImDockUndZurueck) {
+    NeueWelt(1);
+    Spieler& s = Spielerliste[0];
+    for (auto& schiff : s.Schiffe) schiff = SchiffsPlatz{};
+    SchiffsPlatz& schiff = s.Schiffe[0];
+    schiff.Typ = 2, schiff.Tonnage = 60000, schiff.SZ = 40, schiff.RZ = 100, schiff.Matr = 24, schiff.Flo = 1;
+    s.AktiveSchiffe = 1;
+    s.Gkap = s.GRaum = 60000;
+    s.Geld = 1000000;
+    BerechneLadung(0);
+    for (int w : {7, 8, 10, 12, 20}) Staedte[London].Warenbestand[w] = 500000;
+    for (auto& d : Werftplaetze[London]) d = Werftplatz{};
+    // A second ship takes the load so that this one may leave the fleet.
+    s.Schiffe[1] = schiff;
+    s.Schiffe[1].SZ = 100;
+    ++s.AktiveSchiffe;
+    s.Gkap = s.GRaum = 120000;
+    BerechneLadung(0);
+    const int32_t umfang = BerechneReparaturUmfang(London, 0, 0, 0);
+    EXPECT_EQ(umfang, 60);
+    const int32_t tage = SchiffInsDock(London, 0, 100 - umfang, 0, 0);
+    EXPECT_EQ(tage, 60 * 60000 / 100000);
+    EXPECT_EQ(schiff.SZ, 100);
+    EXPECT_EQ(schiff.Verw, 3);
+    EXPECT_EQ(s.AktiveSchiffe, 1);
+    EXPECT_EQ(DockBelegt(0, London), 1);
+    for (int i = 0; i < tage; ++i) ZaehleWerftplaetze();
+    EXPECT_EQ(DockBelegt(0, London), 0);
+    HoleSchiffAusDock(0, London, 0);
+    EXPECT_EQ(schiff.Verw, 0);
+    EXPECT_EQ(s.AktiveSchiffe, 2);
+    EXPECT_EQ(Werftplaetze[London][0].Typ, KeinSchiff);
+}
+
+TEST(Werft, WerkstoffeNieUnterNull) {
+    NeueWelt(1);
+    Spieler& s = Spielerliste[0];
+    s.Schiffe[0].Typ = 4, s.Schiffe[0].Tonnage = 110000;
+    for (int w : {7, 8, 10, 12, 20}) Staedte[Cadiz].Warenbestand[w] = 10;
+    Werkstoffverbrauch(1, Cadiz, 0, 0, 0);
+    Werkstoffverbrauch(0, Cadiz, 0, 0, 0);
+    for (int w : {7, 8, 10, 12, 20}) EXPECT_EQ(Staedte[Cadiz].Warenbestand[w], 0) << w;
+}
