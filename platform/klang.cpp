@@ -550,13 +550,18 @@ uint32_t sdConvertWave(uint8_t* daten, uint32_t laenge, int rate, int kanaele, i
 }
 
 int sdLoadWave(const char* pfad, uint8_t** daten, uint32_t* laenge, uint16_t* rate, uint8_t* kanaele, uint8_t* bits) {
-    if (!pfad || !daten || !laenge) return 0;
+    if (!pfad) return 0;
     std::vector<uint8_t> inhalt = LiesDatei(pfad, 64u << 20);
-    if (inhalt.size() < 12) return 0;
+    return sdDecodeWave(inhalt.data(), static_cast<uint32_t>(inhalt.size()), daten, laenge, rate, kanaele, bits);
+}
+
+int sdDecodeWave(const uint8_t* datei, uint32_t groesse, uint8_t** daten, uint32_t* laenge, uint16_t* rate,
+                 uint8_t* kanaele, uint8_t* bits) {
+    if (!datei || !daten || !laenge || groesse < 12) return 0;
     SDL_AudioSpec spec{};
     Uint8* roh = nullptr;
     Uint32 rohLaenge = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(inhalt.data(), static_cast<int>(inhalt.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(datei, static_cast<int>(groesse));
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &roh, &rohLaenge)) return 0;
     int b = SDL_AUDIO_BITSIZE(spec.format);
     bool ok = (spec.format == AUDIO_U8 || spec.format == AUDIO_S16LSB) && (spec.channels == 1 || spec.channels == 2);
@@ -643,6 +648,12 @@ void sdStopVoice(uint16_t stimme) {
 void sdStopAllVoices() {
     Schloss s(K().sperre);
     for (Stimme& st : K().stimmen) st.aktiv = false;
+}
+
+void sdStopVoicesOf(const uint8_t* daten, uint32_t laenge) {
+    Schloss s(K().sperre);
+    for (Stimme& st : K().stimmen)
+        if (st.aktiv && st.daten >= daten && st.daten < daten + laenge) st.aktiv = false;
 }
 
 void sdSetMixerLevel(int eingang, int pegel) {

@@ -73,6 +73,9 @@ void sdSetChannelVolume(int kanal, int skala);
 
 // Samples. Converted data are 16-bit signed, at the output rate, with the file's channels (1 or 2).
 int sdLoadWave(const char* pfad, uint8_t** daten, uint32_t* laenge, uint16_t* rate, uint8_t* kanaele, uint8_t* bits);
+/// As `sdLoadWave`, from a WAV file's bytes in memory.
+int sdDecodeWave(const uint8_t* datei, uint32_t groesse, uint8_t** daten, uint32_t* laenge, uint16_t* rate,
+                 uint8_t* kanaele, uint8_t* bits);
 /// Output size of converting `laenge` bytes of PCM (`art` 1) to the output format, and the buffer
 /// size the conversion in place needs (the result; 0 when the format cannot be converted).
 uint32_t sdConvertedSize(uint32_t laenge, int rate, int kanaele, int bits, int art, int blockAusrichtung,
@@ -91,6 +94,8 @@ void sdSetVoiceVolume(uint16_t stimme, int lautstaerke);
 void sdSetVoicePan(uint16_t stimme, int pan);
 void sdStopVoice(uint16_t stimme);
 void sdStopAllVoices();
+/// Stops every voice that plays from the `laenge` bytes at `daten` (before they are freed).
+void sdStopVoicesOf(const uint8_t* daten, uint32_t laenge);
 void sdSetMixerLevel(int eingang, int pegel);
 
 // Card probes: this host has no card ports. Tests may replace them.
