@@ -1,14 +1,17 @@
 // kordbau: builds one data file from its readable source. The data build calls it once per file.
 //
 //   kordbau text QUELLE ZIEL [--lf | --null] [--verwuerfelt] [--hoechstens BYTES]
-//                            [--schluessel K1,K2,... | --schluesseltext] [--textlaenge ZEICHEN]
+//                            [--schluesseltext] [--schluessel K1,K2,...] [--schluesselliste DATEI]
+//                            [--textlaenge ZEICHEN] [--umbruch-roh] [--saetze K1,K2,...]
 //   kordbau schrift REZEPT ZIEL --schriften VERZEICHNIS
 //   kordbau bild PNG ZIEL BREITE HOEHE
 //   kordbau palette PNG ZIEL
 //   kordbau sprites LISTE ZIEL [--roh]
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +37,7 @@ struct Aufruf {
 
 bool BrauchtWert(std::string_view schalter) {
     return schalter == "--hoechstens" || schalter == "--schluessel" || schalter == "--textlaenge" ||
-           schalter == "--schriften";
+           schalter == "--schriften" || schalter == "--schluesselliste" || schalter == "--saetze";
 }
 
 Aufruf Zerlege(int argc, char** argv) {
@@ -53,6 +56,20 @@ Aufruf Zerlege(int argc, char** argv) {
         }
     }
     return aufruf;
+}
+
+/// "a,b,c" in upper case.
+std::set<std::string> Woerter(const std::string& liste) {
+    std::set<std::string> woerter;
+    for (size_t pos = 0; pos <= liste.size();) {
+        size_t komma = liste.find(',', pos);
+        if (komma == std::string::npos) komma = liste.size();
+        std::string wort = liste.substr(pos, komma - pos);
+        for (char& c : wort) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (!wort.empty()) woerter.insert(wort);
+        pos = komma + 1;
+    }
+    return woerter;
 }
 
 int Zahl(const std::string& text, const char* wofuer) {
@@ -80,20 +97,17 @@ void BaueText(const Aufruf& aufruf) {
     if (const auto n = aufruf.Schalter1("--hoechstens")) format.HoechstBytes = Zahl(*n, "--hoechstens");
 
     const auto schluessel = aufruf.Schalter1("--schluessel");
-    if (schluessel || aufruf.Schalter1("--schluesseltext")) {
+    const auto liste = aufruf.Schalter1("--schluesselliste");
+    if (schluessel || liste || aufruf.Schalter1("--schluesseltext")) {
         Schluesselregeln regeln;
-        if (schluessel)
-            for (size_t pos = 0; pos <= schluessel->size();) {
-                size_t komma = schluessel->find(',', pos);
-                if (komma == std::string::npos) komma = schluessel->size();
-                std::string k = schluessel->substr(pos, komma - pos);
-                for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                if (!k.empty()) regeln.Schluessel.insert(k);
-                pos = komma + 1;
-            }
+        if (schluessel) regeln.Schluessel = Woerter(*schluessel);
+        if (liste) LeseSchluesselliste(*liste, regeln);
         if (const auto n = aufruf.Schalter1("--textlaenge")) regeln.HoechstZeichen = Zahl(*n, "--textlaenge");
+        // Readers that keep a text's bytes count a CR LF break as two characters.
+        if (aufruf.Schalter1("--umbruch-roh") && format.Ende == Zeilenende::CrLf) regeln.UmbruchZeichen = 2;
         PruefeSchluesseltexte(text, quelle, regeln);
     }
+    if (const auto saetze = aufruf.Schalter1("--saetze")) PruefeDatensaetze(text, quelle, Woerter(*saetze));
     SchreibeAusgabe(aufruf.Werte[1], BaueTextdatei(text, quelle, format));
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <sstream>
 
 #include "game/state/masken.h"
 #include "platform/cp437.h"
@@ -74,7 +76,8 @@ void PruefeSchluesseltexte(const std::string& text, const std::string& name, con
         size_t anfang = pos + 1;
         while (anfang < text.size() && text[anfang] == ' ') ++anfang;
         size_t ende = anfang;
-        while (ende < text.size() && text[ende] != ' ' && text[ende] != '\n' && text[ende] != '"') ++ende;
+        while (ende < text.size() && text[ende] != ' ' && text[ende] != '=' && text[ende] != '\n' && text[ende] != '"')
+            ++ende;
         const std::string schluessel = Gross(text.substr(anfang, ende - anfang));
         if (schluessel.empty()) throw Baufehler(name, zeile, "record without a key");
         if (schluessel.size() > 100) throw Baufehler(name, zeile, "key longer than 100 characters");
@@ -93,11 +96,56 @@ void PruefeSchluesseltexte(const std::string& text, const std::string& name, con
         if (inhalt.find('>') != std::string::npos)
             throw Baufehler(name, ZeileBei(text, auf + 1 + inhalt.find('>')),
                             "\">\" inside a text would start a record");
-        // The reader turns each line break into one blank and drops carriage returns.
-        if (regeln.HoechstZeichen > 0 && static_cast<int>(inhalt.size()) > regeln.HoechstZeichen)
-            throw Baufehler(name, zeile,
-                            fmt::format("text of \"{}\" has {} characters, at most {} fit", schluessel, inhalt.size(),
-                                        regeln.HoechstZeichen));
+        // The keyed readers turn a line break into one blank; the text table keeps its bytes.
+        const auto eigene = regeln.Grenzen.find(schluessel);
+        const int grenze = eigene != regeln.Grenzen.end() ? eigene->second : regeln.HoechstZeichen;
+        const int laenge =
+            static_cast<int>(inhalt.size()) +
+            (regeln.UmbruchZeichen - 1) * static_cast<int>(std::count(inhalt.begin(), inhalt.end(), '\n'));
+        if (grenze > 0 && laenge > grenze)
+            throw Baufehler(
+                name, zeile,
+                fmt::format("text of \"{}\" has {} characters, at most {} fit", schluessel, laenge, grenze));
         pos = zu + 1;
+    }
+}
+
+void LeseSchluesselliste(const std::string& pfad, Schluesselregeln& regeln) {
+    std::ifstream datei(pfad);
+    if (!datei) throw Baufehler(pfad, 0, "cannot open");
+    std::string zeile;
+    for (int nummer = 1; std::getline(datei, zeile); ++nummer) {
+        if (const size_t k = zeile.find('#'); k != std::string::npos) zeile.erase(k);
+        std::istringstream woerter(zeile);
+        std::string schluessel;
+        if (!(woerter >> schluessel)) continue;
+        schluessel = Gross(schluessel);
+        if (!regeln.Schluessel.insert(schluessel).second)
+            throw Baufehler(pfad, nummer, fmt::format("key \"{}\" listed twice", schluessel));
+        int grenze = 0;
+        if (woerter >> grenze) {
+            if (grenze < 1) throw Baufehler(pfad, nummer, "a limit is 1 or more characters");
+            regeln.Grenzen[schluessel] = grenze;
+        } else if (!woerter.eof()) {
+            throw Baufehler(pfad, nummer, "the limit must be a number");
+        }
+    }
+}
+
+void PruefeDatensaetze(const std::string& text, const std::string& name, const std::set<std::string>& schluessel) {
+    for (size_t pos = text.find('>'); pos != std::string::npos; pos = text.find('>', pos + 1)) {
+        const int zeile = ZeileBei(text, pos);
+        size_t anfang = pos + 1;
+        while (anfang < text.size() && text[anfang] == ' ') ++anfang;
+        size_t ende = anfang;
+        while (ende < text.size() && text[ende] != ' ' && text[ende] != '=' && text[ende] != '\n' && text[ende] != '\r')
+            ++ende;
+        const std::string wort = Gross(text.substr(anfang, ende - anfang));
+        if (!schluessel.empty() && !schluessel.contains(wort))
+            throw Baufehler(name, zeile, fmt::format("unknown key \"{}\"", wort));
+        const size_t schluss = text.find(';', ende);
+        const size_t naechster = text.find('>', ende);
+        if (schluss == std::string::npos || (naechster != std::string::npos && naechster < schluss))
+            throw Baufehler(name, zeile, fmt::format("record \"{}\" is not closed by \";\"", wort));
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,10 +24,18 @@ std::string NachCp437(std::string_view quelle, const std::string& name);
 std::vector<uint8_t> BaueTextdatei(const std::string& text, const std::string& name, const Textformat& format);
 
 /// What a keyed text file must keep to: records ">KEY "text"", keys unique, from a known set when
-/// one is given, each text within `HoechstZeichen` characters.
+/// one is given, each text within its key's limit or `HoechstZeichen` characters.
 struct Schluesselregeln {
-    std::set<std::string> Schluessel;  // upper case; empty = any key
-    int HoechstZeichen = 0;            // 0 = no limit
+    std::set<std::string> Schluessel;    // upper case; empty = any key
+    std::map<std::string, int> Grenzen;  // upper-case key -> most characters of its text
+    int HoechstZeichen = 0;              // for keys without a limit of their own; 0 = no limit
+    int UmbruchZeichen = 1;              // what a line break inside a text counts (CR LF kept: 2)
 };
+/// A key list, one key a line with an optional limit of characters ("Monat01 10"); "#" comments.
+void LeseSchluesselliste(const std::string& pfad, Schluesselregeln& regeln);
+
+/// Records ">KEY = value;" of the data files: every key from the known set (upper case), each
+/// record closed by ";" before the next ">".
+void PruefeDatensaetze(const std::string& text, const std::string& name, const std::set<std::string>& schluessel);
 /// Checks a keyed text (code page 437, '\n' line ends); throws `Baufehler` with the line.
 void PruefeSchluesseltexte(const std::string& text, const std::string& name, const Schluesselregeln& regeln);

@@ -2,6 +2,9 @@
 // the source line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,7 +80,7 @@ TEST(Textdateien, VerweigernWasDieProgrammeNichtLesenKoennen) {
 }
 
 TEST(Schluesseltexte, PruefenSchluesselTexteUndLaengen) {
-    const Schluesselregeln urkunden{{"A00", "B01"}, 20};
+    const Schluesselregeln urkunden{{"A00", "B01"}, {}, 20};
     struct Fall {
         const char* Text;
         const char* Fehler;  // "" = accepted
@@ -98,6 +101,36 @@ TEST(Schluesseltexte, PruefenSchluesselTexteUndLaengen) {
 
     EXPECT_EQ(Fehler([] { PruefeSchluesseltexte(">1_3 \"x\"\n>17 \"y\"\n", "h.txt", {}); }), "")
         << "without a key list any key is taken";
+}
+
+TEST(Schluesseltexte, GrenzenJeSchluesselAusDerListe) {
+    char vorlage[] = "/tmp/kord-liste-XXXXXX";
+    ASSERT_NE(mkdtemp(vorlage), nullptr);
+    const std::string liste = std::string(vorlage) + "/text01.schluessel";
+    std::ofstream(liste) << "# month names: buffers of 11 bytes\nMonat01 10\nJa\n";
+    Schluesselregeln regeln;
+    LeseSchluesselliste(liste, regeln);
+    EXPECT_EQ(Fehler([&] { PruefeSchluesseltexte(">Monat01 \"Januarius\" >ja=\"beliebig lang\"", "t", regeln); }), "");
+    EXPECT_EQ(Fehler([&] { PruefeSchluesseltexte(">Monat01 \"Septembrius\"", "t", regeln); }),
+              "t:1: text of \"MONAT01\" has 11 characters, at most 10 fit");
+    // The text table keeps a line break's bytes: with CR LF lines it takes two of the ten.
+    regeln.UmbruchZeichen = 2;
+    EXPECT_EQ(Fehler([&] { PruefeSchluesseltexte(">Monat01 \"Janu\narius\"", "t", regeln); }),
+              "t:1: text of \"MONAT01\" has 11 characters, at most 10 fit");
+
+    std::ofstream(liste) << "Ja\nNein x\n";
+    Schluesselregeln neu;
+    EXPECT_EQ(Fehler([&] { LeseSchluesselliste(liste, neu); }), liste + ":2: the limit must be a number");
+    std::filesystem::remove_all(vorlage);
+}
+
+TEST(Datensaetze, NurBekannteSchluesselUndGeschlosseneSaetze) {
+    const std::set<std::string> aufab = {"A1", "A2", "MINDERFAKTOR1"};
+    EXPECT_EQ(Fehler([&] { PruefeDatensaetze(">A1 = 5;\n>a2=7; >MINDERFAKTOR1 = -3;\n", "aufab.txt", aufab); }), "");
+    EXPECT_EQ(Fehler([&] { PruefeDatensaetze(">A1 = 5;\n>A4 = 7;\n", "aufab.txt", aufab); }),
+              "aufab.txt:2: unknown key \"A4\"");
+    EXPECT_EQ(Fehler([&] { PruefeDatensaetze(">A1 = 5\n>A2 = 7;\n", "aufab.txt", aufab); }),
+              "aufab.txt:1: record \"A1\" is not closed by \";\"");
 }
 
 }  // namespace
