@@ -9,30 +9,31 @@
 #include <cstring>
 #include <tuple>
 
-#include "platform/maschine.h"
 #include "present/aniplay/aniausgabe.h"
 #include "present/aniplay/anikodek.h"
 #include "present/aniplay/anitext.h"
 #include "present/aniplay/aniton.h"
+#include "scrmodul/core/timer.h"
+#include "scrmodul/files/dateizugriff.h"
 
 namespace {
 
-// ---- default hooks: the C library through the drive resolver
+// ---- default hooks: the library's plain file routines (the C library on the drives)
 
 void* StdOeffnen(const char* name, const char* modus) {
-    return pc::Oeffne(name, modus);
+    return StdOpen(name, modus);
 }
 int StdSchliessen(void* datei) {
-    return std::fclose(static_cast<FILE*>(datei));
+    return StdClose(static_cast<Strom*>(datei));
 }
-size_t StdLesen(void* puffer, size_t groesse, size_t anzahl, void* datei) {
-    return std::fread(puffer, groesse, anzahl, static_cast<FILE*>(datei));
+size_t StdLesenHaken(void* puffer, size_t groesse, size_t anzahl, void* datei) {
+    return StdLesen(puffer, groesse, anzahl, static_cast<Strom*>(datei));
 }
-int StdSuchen(void* datei, long offset, int herkunft) {
-    return std::fseek(static_cast<FILE*>(datei), offset, herkunft);
+int StdSuchenHaken(void* datei, long offset, int herkunft) {
+    return StdSuchen(static_cast<Strom*>(datei), offset, herkunft);
 }
-size_t StdSchreiben(const void* puffer, size_t groesse, size_t anzahl, void* datei) {
-    return std::fwrite(puffer, groesse, anzahl, static_cast<FILE*>(datei));
+size_t StdSchreibenHaken(const void* puffer, size_t groesse, size_t anzahl, void* datei) {
+    return StdSchreiben(puffer, groesse, anzahl, static_cast<Strom*>(datei));
 }
 void* StdBelegen(int32_t n) {
     return n > 0 ? std::malloc(static_cast<size_t>(n)) : nullptr;
@@ -534,18 +535,19 @@ int32_t AniAufraeumen() {
 
 }  // namespace
 
-AniZugriffTabelle AniZugriff = {StdOeffnen,   StdSchliessen, StdLesen,     StdSuchen,
-                                StdSchreiben, StdBelegen,    StdFreigeben, AniBiosUhr};
+AniZugriffTabelle AniZugriff = {StdOeffnen,        StdSchliessen, StdLesenHaken, StdSuchenHaken,
+                                StdSchreibenHaken, StdBelegen,    StdFreigeben,  AniBiosUhr};
 int (*AniAbbruch)() = NieAbbrechen;
 
 void SetzeAniZugriffStandard() {
-    AniZugriff = {StdOeffnen, StdSchliessen, StdLesen, StdSuchen, StdSchreiben, StdBelegen, StdFreigeben, AniBiosUhr};
+    AniZugriff = {StdOeffnen,        StdSchliessen, StdLesenHaken, StdSuchenHaken,
+                  StdSchreibenHaken, StdBelegen,    StdFreigeben,  AniBiosUhr};
 }
 
 uint32_t AniBiosUhr() {
-    // The BIOS tick of 18.2 Hz, counted from the host clock.
-    const uint64_t ticks = pc::Millisekunden() * 1193180ull / 65536000ull;
-    return static_cast<uint32_t>(static_cast<double>(ticks) * 65536000.0 / 1193180.0);
+    // The BIOS ticks of 18.2 Hz; reading the library clock lets the ticks that are due run.
+    ScrmZeit();
+    return static_cast<uint32_t>(static_cast<double>(BiosTicks()) * 65536000.0 / 1193180.0);
 }
 
 void MerkeAniParameter(AniParameter* parameter) {

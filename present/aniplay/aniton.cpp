@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/klang.h"
+#include "scrmodul/sound/klangstart.h"
+
 TonKitTabelle TonKit;
 TonStrom AniTon;
 
@@ -24,7 +27,44 @@ void Gib(void* p) {
     if (p && AniZugriff.Freigeben) AniZugriff.Freigeben(p);
 }
 
+// The kit of the platform, which the stream drives directly.
+int KitKeinDigital() {
+    return sdNoDigital;
+}
+int32_t KitGroesse(int32_t eingabe, int rate, int kanaele, int bits, int art, int ausrichtung, int32_t* ausgabe,
+                   int* ausKanaele, int* ausBits) {
+    uint32_t aus = 0;
+    const uint32_t noetig = sdConvertedSize(static_cast<uint32_t>(std::max(0, eingabe)), rate, kanaele, bits, art,
+                                            ausrichtung, &aus, ausKanaele, ausBits);
+    *ausgabe = static_cast<int32_t>(std::min<uint32_t>(aus, 0x7FFFFFFF));
+    return static_cast<int32_t>(std::min<uint32_t>(noetig, 0x7FFFFFFF));
+}
+int32_t KitWandle(uint8_t* daten, int32_t laenge, int rate, int kanaele, int bits, int art, int ausrichtung,
+                  int32_t puffergroesse) {
+    return static_cast<int32_t>(sdConvertWave(daten, static_cast<uint32_t>(std::max(0, laenge)), rate, kanaele, bits,
+                                              art, ausrichtung, static_cast<uint32_t>(std::max(0, puffergroesse))));
+}
+int KitSpiele(uint8_t* daten, int32_t laenge, int lautstaerke, int tonhoehe, int pan, int kanaele, int bits,
+              int schleife) {
+    return sdPlaySample(daten, static_cast<uint32_t>(std::max(0, laenge)), lautstaerke, tonhoehe, pan, kanaele, bits,
+                        schleife);
+}
+int32_t KitPosition(int handle) {
+    return sdVoicePosition(static_cast<uint16_t>(handle));
+}
+int32_t KitLeseposition(int handle) {
+    return sdVoiceReadPosition(static_cast<uint16_t>(handle));
+}
+void KitStoppe(int handle) {
+    sdStopVoice(static_cast<uint16_t>(handle));
+}
+
 }  // namespace
+
+void SetzeTonKitStandard() {
+    TonKit = TonKitTabelle{KitKeinDigital,  KitGroesse, KitWandle,       KitSpiele,  KitPosition,
+                           KitLeseposition, KitStoppe,  sdStopAllVoices, StarteFade, FadeSchritt};
+}
 
 void SetzeTonKitLeer() {
     TonKit = TonKitTabelle{};
@@ -33,7 +73,7 @@ void SetzeTonKitLeer() {
 
 namespace {
 struct TonKitStart {
-    TonKitStart() { SetzeTonKitLeer(); }
+    TonKitStart() { SetzeTonKitStandard(); }
 } tonKitStart;
 }  // namespace
 

@@ -7,8 +7,8 @@
 
 #include "present/aniplay/anispieler.h"
 
-/// The sound kit as the stream uses it. Until the kit fills it, there is no digital output and
-/// every film plays silent.
+/// The sound kit as the stream uses it: at load the platform's kit and the library's ramps; tests
+/// put in their own.
 struct TonKitTabelle {
     int (*KeinDigital)();
     int32_t (*UmgerechneteGroesse)(int32_t eingabe, int rate, int kanaele, int bits, int art, int ausrichtung,
@@ -26,6 +26,7 @@ struct TonKitTabelle {
     void (*FadeSchritt)();
 };
 extern TonKitTabelle TonKit;
+void SetzeTonKitStandard();
 /// The table without a kit: no digital output.
 void SetzeTonKitLeer();
 

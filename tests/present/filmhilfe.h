@@ -29,8 +29,18 @@ inline int Abbrechen = 0;
 inline int TestAbbruch() {
     return Abbrechen;
 }
+// Films lie on host paths: the hooks read through the C library.
 inline void* HostOeffnen(const char* name, const char* modus) {
     return std::fopen(name, modus);
+}
+inline int HostSchliessen(void* datei) {
+    return std::fclose(static_cast<FILE*>(datei));
+}
+inline size_t HostLesen(void* puffer, size_t groesse, size_t anzahl, void* datei) {
+    return std::fread(puffer, groesse, anzahl, static_cast<FILE*>(datei));
+}
+inline int HostSuchen(void* datei, long offset, int herkunft) {
+    return std::fseek(static_cast<FILE*>(datei), offset, herkunft);
 }
 
 /// 24-bit RGB of a moving picture: a diagonal gradient with a bright square that moves right.
@@ -116,6 +126,9 @@ protected:
         VesaDaten1[0] = VesaDaten2[0] = 0;
         SetzeAniZugriffStandard();
         AniZugriff.Oeffnen = HostOeffnen;
+        AniZugriff.Schliessen = HostSchliessen;
+        AniZugriff.Lesen = HostLesen;
+        AniZugriff.Suchen = HostSuchen;
         AniZugriff.Uhr = TestUhr;
         AniAbbruch = TestAbbruch;
         Abbrechen = 0;
