@@ -2,6 +2,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -280,6 +281,42 @@ TEST_F(Maschine, EinFotoZeigtWasDerMonitorZeigt) {
     EXPECT_EQ(LiesPng(pfad).Pixel(0, 0), (std::array<uint8_t, 3>{0, 0, 0}));
     EXPECT_FALSE(pc::Bildschirmfoto("/nonexistent-dir/x.png"));
     std::remove(pfad.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+int AbbruchSignal = 0;
+void MerkeAbbruch(int signal) {
+    AbbruchSignal = signal;
+}
+
+TEST_F(Maschine, UnterbrechungRuftDieAbbruchroutine) {
+    AbbruchSignal = 0;
+    pc::SetzeAbbruchRoutine(MerkeAbbruch);
+    std::raise(SIGINT);
+    pc::Pumpe();
+    EXPECT_EQ(AbbruchSignal, pc::SignalAbbruch);
+    pc::SetzeAbbruchRoutine(nullptr);
+}
+
+TEST_F(Maschine, HaeltUndStartetInEinemProzess) {
+    const uint64_t vorher = pc::Millisekunden();
+    pc::Stoppe();
+    EXPECT_FALSE(pc::IstGrafikmodus());
+    pc::Starte();
+    EXPECT_TRUE(pc::IstSkripthost());
+    EXPECT_GE(pc::Millisekunden(), vorher);  // the virtual clock runs on
+    pc::SetzeGrafikmodus(640, 480, 8);
+    EXPECT_TRUE(pc::IstGrafikmodus());
+}
+
+TEST_F(Maschine, DieSaatLegtDieTageszeitFest) {
+    setenv("KORDAVINE_SEED", "4711", 1);
+    EXPECT_EQ(pc::Tageszeit(), 4711u);
+    unsetenv("KORDAVINE_SEED");
+    EXPECT_LT(pc::Tageszeit(), 86400u);
 }
 
 }  // namespace
