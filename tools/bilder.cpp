@@ -1,5 +1,6 @@
 #include "tools/bilder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -88,6 +89,18 @@ std::vector<uint8_t> BaueBilddatei(const Indexbild& bild, const std::string& nam
     datei.insert(datei.end(), palette.begin(), palette.end());
     datei.insert(datei.end(), bild.Pixel.begin(), bild.Pixel.end());
     return LzssPacke(datei);
+}
+
+void PruefeGemeinsamePalette(const Indexbild& bild, const std::string& name, const Indexbild& vorbild,
+                             const std::string& vorbildName, int erster, int letzter) {
+    const std::vector<uint8_t> eigene = SechsBitPalette(bild), andere = SechsBitPalette(vorbild);
+    for (int i = std::max(erster, 0); i <= std::min(letzter, 255); ++i)
+        for (int k = 0; k < 3; ++k)
+            if (eigene[static_cast<size_t>(3 * i + k)] != andere[static_cast<size_t>(3 * i + k)])
+                throw Baufehler(name, 0,
+                                fmt::format("palette entry {} is ({}, {}, {}), but {} shares it as ({}, {}, {})", i,
+                                            eigene[3 * i], eigene[3 * i + 1], eigene[3 * i + 2], vorbildName,
+                                            andere[3 * i], andere[3 * i + 1], andere[3 * i + 2]));
 }
 
 std::vector<uint8_t> BaueSpriteSet(const std::string& listenPfad, bool roh) {

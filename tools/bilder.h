@@ -19,6 +19,11 @@ std::vector<uint8_t> SechsBitPalette(const Indexbild& bild);
 /// A packed PITZ picture; refuses a picture of another size than w x h.
 std::vector<uint8_t> BaueBilddatei(const Indexbild& bild, const std::string& name, int w, int h);
 
+/// Refuses a picture whose palette entries `erster`..`letzter` differ from the reference's (sprites
+/// and standard colours shared by several pictures need the same entries in all of them).
+void PruefeGemeinsamePalette(const Indexbild& bild, const std::string& name, const Indexbild& vorbild,
+                             const std::string& vorbildName, int erster, int letzter);
+
 /// A sprite set from a list, one sprite a line: "PNG X Y" with the stored position, for raw sets
 /// optionally "schluessel N" (transparent colour) or "deckend". PNG paths are relative to the
 /// list. Refuses empty sprites and unreadable pictures with the list's line.

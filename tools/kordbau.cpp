@@ -4,8 +4,8 @@
 //                            [--schluesseltext] [--schluessel K1,K2,...] [--schluesselliste DATEI]
 //                            [--textlaenge ZEICHEN] [--umbruch-roh] [--saetze K1,K2,...]
 //   kordbau schrift REZEPT ZIEL --schriften VERZEICHNIS
-//   kordbau bild PNG ZIEL BREITE HOEHE
-//   kordbau palette PNG ZIEL
+//   kordbau bild PNG ZIEL BREITE HOEHE [--palette-wie VORBILD.png:ERSTER-LETZTER]
+//   kordbau palette PNG ZIEL [--palette-wie VORBILD.png:ERSTER-LETZTER]
 //   kordbau sprites LISTE ZIEL [--roh]
 #include <cctype>
 #include <cstdio>
@@ -37,7 +37,8 @@ struct Aufruf {
 
 bool BrauchtWert(std::string_view schalter) {
     return schalter == "--hoechstens" || schalter == "--schluessel" || schalter == "--textlaenge" ||
-           schalter == "--schriften" || schalter == "--schluesselliste" || schalter == "--saetze";
+           schalter == "--schriften" || schalter == "--schluesselliste" || schalter == "--saetze" ||
+           schalter == "--palette-wie";
 }
 
 Aufruf Zerlege(int argc, char** argv) {
@@ -119,16 +120,33 @@ void BaueSchriftdatei(const Aufruf& aufruf) {
     SchreibeAusgabe(aufruf.Werte[1], datei);
 }
 
+/// "--palette-wie VORBILD.png:ERSTER-LETZTER": the shared range must match the reference picture.
+void PruefePaletteWie(const Aufruf& aufruf, const Indexbild& bild) {
+    const auto wie = aufruf.Schalter1("--palette-wie");
+    if (!wie) return;
+    const size_t doppelpunkt = wie->rfind(':');
+    const size_t strich = wie->find('-', doppelpunkt == std::string::npos ? 0 : doppelpunkt);
+    if (doppelpunkt == std::string::npos || strich == std::string::npos)
+        throw Baufehler("kordbau", 0, "--palette-wie needs VORBILD.png:ERSTER-LETZTER");
+    const std::string vorbild = wie->substr(0, doppelpunkt);
+    PruefeGemeinsamePalette(bild, aufruf.Werte[0], LesePng(vorbild), vorbild,
+                            Zahl(wie->substr(doppelpunkt + 1, strich - doppelpunkt - 1), "ERSTER"),
+                            Zahl(wie->substr(strich + 1), "LETZTER"));
+}
+
 void BaueBild(const Aufruf& aufruf) {
     VerlangeWerte(aufruf, 4, "bild PNG ZIEL BREITE HOEHE");
     const Indexbild bild = LesePng(aufruf.Werte[0]);
+    PruefePaletteWie(aufruf, bild);
     SchreibeAusgabe(aufruf.Werte[1], BaueBilddatei(bild, aufruf.Werte[0], Zahl(aufruf.Werte[2], "BREITE"),
                                                    Zahl(aufruf.Werte[3], "HOEHE")));
 }
 
 void BauePalette(const Aufruf& aufruf) {
     VerlangeWerte(aufruf, 2, "palette PNG ZIEL");
-    SchreibeAusgabe(aufruf.Werte[1], SechsBitPalette(LesePng(aufruf.Werte[0])));
+    const Indexbild bild = LesePng(aufruf.Werte[0]);
+    PruefePaletteWie(aufruf, bild);
+    SchreibeAusgabe(aufruf.Werte[1], SechsBitPalette(bild));
 }
 
 void BaueSprites(const Aufruf& aufruf) {

@@ -76,6 +76,17 @@ TEST_F(Bildquellen, BildWirdGepacktesPitzMitSechsBitPalette) {
     EXPECT_EQ(Fehler([&] { BaueBilddatei(bild, "b.png", 640, 480); }), "b.png: is 3 x 2, the screens need 640 x 480");
 }
 
+TEST_F(Bildquellen, GemeinsamerPalettenbereich) {
+    ASSERT_TRUE(pngdatei::SchreibeIndiziert(Pfad("a.png"), {0}, 1, 1, Farben));
+    std::vector<uint8_t> anders = Farben;
+    anders[7] = 204;  // entry 2 differs in green, after the drop to 6 bits too
+    ASSERT_TRUE(pngdatei::SchreibeIndiziert(Pfad("b.png"), {0}, 1, 1, anders));
+    const Indexbild a = LesePng(Pfad("a.png")), b = LesePng(Pfad("b.png"));
+    EXPECT_EQ(Fehler([&] { PruefeGemeinsamePalette(b, "b.png", a, "a.png", 0, 1); }), "");
+    EXPECT_EQ(Fehler([&] { PruefeGemeinsamePalette(b, "b.png", a, "a.png", 0, 16); }),
+              "b.png: palette entry 2 is (10, 51, 63), but a.png shares it as (10, 50, 63)");
+}
+
 TEST_F(Bildquellen, NurIndizierteUndLesbarePngs) {
     ASSERT_TRUE(pngdatei::SchreibeGrau(Pfad("grau.png"), 4, 4));
     EXPECT_EQ(Fehler([&] { LesePng(Pfad("grau.png")); }), "grau.png: not an indexed (palette) PNG");
