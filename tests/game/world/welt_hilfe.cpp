@@ -1,5 +1,12 @@
 #include "welt_hilfe.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
 #include "game/world/chronik.h"
@@ -7,6 +14,24 @@
 #include "platform/maschine.h"
 
 namespace welttest {
+
+namespace {
+
+/// Data files are read from a scratch directory on the scripted host.
+class Umgebung : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string muster = (std::filesystem::temp_directory_path() / "welt-XXXXXX").string();
+        const std::filesystem::path pfad(mkdtemp(muster.data()));
+        std::filesystem::current_path(pfad);
+        setenv("KORDAVINE_DRIVE_C", pfad.c_str(), 1);
+        pc::SetzeSkript("", false);
+    }
+};
+
+const auto* const Angemeldet = ::testing::AddGlobalTestEnvironment(new Umgebung);
+
+}  // namespace
 
 std::vector<std::string> Meldungen;
 std::vector<int> Meldungsnummern;
