@@ -28,8 +28,10 @@ constexpr uint64_t EreignisabstandNs = 2 * NsJeMs;
 /// Polls this close to each other, this many in a row, mean "the program only waits".
 constexpr uint64_t LeerlaufAbstandNs = 20'000;
 constexpr int LeerlaufAbfragen = 256;
-/// Longest sleep of a `Warte`, so that events and ticks keep coming.
-constexpr uint64_t SchlafNs = 1 * NsJeMs;
+/// Longest step of a `Warte`: the script's commands keep their millisecond, the window's events
+/// come at least this often.
+constexpr uint64_t SkriptschrittNs = 1 * NsJeMs;
+constexpr uint64_t FensterschrittNs = 10 * NsJeMs;
 
 // BIOS data area offsets (from 400h).
 constexpr int BiosUmschalt = 0x17, BiosUmschaltErweitert = 0x18, BiosKopf = 0x1A, BiosEnde = 0x1C,
@@ -286,6 +288,20 @@ void SchlafeWennUntaetig(uint64_t jetzt) {
     m.dichte = 0;
     m.host->WarteBis((jetzt / FrameNs + 1) * FrameNs);
     m.letzteAbfrage = m.host->Jetzt();
+}
+
+/// When a `Warte` must look again: the next tick, the next frame, or a step of the host.
+uint64_t NaechstesWecken(uint64_t jetzt) {
+    Maschine& m = M();
+    if (m.host->IstVirtuell()) return jetzt + SkriptschrittNs;
+    uint64_t wecken = std::min(jetzt + FensterschrittNs, (jetzt / FrameNs + 1) * FrameNs);
+    if (m.timer) {
+        const auto tick =
+            static_cast<uint64_t>(static_cast<unsigned __int128>(m.ticks + 1) * m.teiler * 1'000'000'000 / PitTakt) +
+            m.timerBasis;
+        wecken = std::min(wecken, std::max(tick, jetzt + 1));
+    }
+    return wecken;
 }
 
 void PumpeIntern(bool vomProgramm) {
@@ -587,7 +603,7 @@ void Warte(int ms) {
     const uint64_t ziel = m.host->Jetzt() + static_cast<uint64_t>(std::max(ms, 0)) * NsJeMs;
     do {
         const uint64_t jetzt = m.host->Jetzt();
-        if (jetzt < ziel) m.host->WarteBis(std::min(ziel, jetzt + SchlafNs));
+        if (jetzt < ziel) m.host->WarteBis(std::min(ziel, NaechstesWecken(jetzt)));
         PumpeIntern(false);
     } while (m.host->Jetzt() < ziel);
 }
