@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "game/state/datendateien.h"
 #include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
 #include "game/world/chronik.h"
@@ -37,6 +41,13 @@ std::vector<std::string> Meldungen;
 std::vector<int> Meldungsnummern;
 
 void NeueWelt(int menschen, unsigned saat) {
+    // The goods' built-in values, as before any test loaded a goods table.
+    static const auto grundpreise = std::to_array(Grundpreis);
+    static const auto faktoren = std::to_array(Warenfaktor);
+    std::ranges::copy(grundpreise, Grundpreis);
+    std::ranges::copy(faktoren, Warenfaktor);
+    std::memset(Monatsverbrauch, 0, sizeof Monatsverbrauch);
+    std::memset(Monatsproduktion, 0, sizeof Monatsproduktion);
     pc::SetzeZufallsSaat(saat);
     Spielstand = Spielstandsdaten{};
     NeuesSpiel();
