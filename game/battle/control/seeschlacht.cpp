@@ -166,18 +166,84 @@ void Seeschlacht::SortiereObjekte() {
                      [](const auto& a, const auto& b) { return a->GetSortSchluessel() < b->GetSortSchluessel(); });
 }
 
-void Seeschlacht::ZeigeSchlachtEnde(int gefluechtet) {
-    GefluechteterSpieler = gefluechtet;
-    // Winner and loser by the flagships that are left; none or both: no winner.
-    int sieger = -1, verlierer = -1, zaehler = 0;
-    for (int f = 0; f < FlottenAnzahl; ++f) {
-        const Schiff* s = Flaggschiffe[f];
-        if (s && !(s->IstGestrandet() && s->GetAnimBild() >= 13) && f != gefluechtet) sieger = f, ++zaehler;
+namespace {
+int Ergebniscode(int flotte) {
+    switch (flotte) {
+        case 0: return 1;
+        case 1: return 2;
+        case 4: return 3;
+        default: return 0;
     }
-    if (gefluechtet >= 0) verlierer = gefluechtet;
-    if (zaehler != 1) sieger = -1;
-    AusgangSieger = sieger >= 0 ? sieger + 1 : 0;
-    AusgangVerlierer = verlierer >= 0 ? verlierer + 1 : 0;
+}
+}  // namespace
+
+void Seeschlacht::ZeigeSchlachtEnde(int gefluechtet) {
+    Beendet = true;
+    GefluechteterSpieler = gefluechtet;
+    const int p1 = GueltigeFlotte(FlotteSpieler[0]) ? FlotteSpieler[0] : -1;
+    const int p2 = GueltigeFlotte(FlotteSpieler[1]) ? FlotteSpieler[1] : -1;
+    const int computer = FlotteComputer;
+    int sieger = -1, verlierer = -1;
+    if (gefluechtet >= 0) {
+        if (p2 < 0)
+            sieger = gefluechtet == p1 ? computer : p1, verlierer = gefluechtet == p1 ? p1 : computer;
+        else if (p1 < 0)
+            sieger = gefluechtet == p2 ? computer : p2, verlierer = gefluechtet == p2 ? p2 : computer;
+        else
+            sieger = gefluechtet == p2 ? p1 : p2, verlierer = gefluechtet == p2 ? p2 : p1;
+    } else {
+        for (int f = 0; f < FlottenAnzahl && sieger < 0; ++f) {
+            const Schiff* s = Flaggschiffe[f];
+            if (s && !(s->IstGestrandet() && s->GetAnimBild() >= 13)) sieger = f;
+        }
+        // Both flagships gone in one frame: no winner, and no screens to show.
+        if (sieger < 0) {
+            AusgangSieger = AusgangVerlierer = 0;
+            return;
+        }
+        if (p2 < 0)
+            verlierer = sieger == computer ? p1 : computer;
+        else if (p1 < 0)
+            verlierer = sieger == computer ? p2 : computer;
+        else
+            verlierer = sieger == p2 ? p1 : p2;
+    }
+    AusgangSieger = Ergebniscode(sieger);
+    AusgangVerlierer = Ergebniscode(verlierer);
+    SiegerFlotte = sieger;
+    VerliererFlotte = verlierer;
+    // The decision list: the winner's ships that can still sail, then the loser's that can.
+    Ersatzkapitaene = 0;
+    auto aufnehmen = [this](Schiff* s) {
+        // A ship that has run aground or begun to sink since cannot be found again: leave it out.
+        if (s->GetAktiveId() == -1) return;
+        if (std::find(FreieSchiffe.begin(), FreieSchiffe.end(), s) == FreieSchiffe.end()) FreieSchiffe.push_back(s);
+    };
+    if (GueltigeFlotte(sieger))
+        for (Schiff* s : Flotten[sieger])
+            if (!s->IstAusserGefecht() && s->IstManoevrierfaehig()) {
+                Ersatzkapitaene += s->GetErsatzkapitaene();
+                aufnehmen(s);
+            }
+    if (GueltigeFlotte(verlierer))
+        for (Schiff* s : Flotten[verlierer])
+            if (s->IstManoevrierfaehig() && !s->IstAusserGefecht()) aufnehmen(s);
+    std::erase_if(FreieSchiffe, [](Schiff* s) { return s->GetAktiveId() == -1; });
+}
+
+void Seeschlacht::UebernimmSchiff(Schiff* s) {
+    if (!GueltigeFlotte(SiegerFlotte) || std::find(FreieSchiffe.begin(), FreieSchiffe.end(), s) == FreieSchiffe.end())
+        return;
+    if (s->GetBesitzer() == SiegerFlotte) {
+        if (FlottenZaehler[SiegerFlotte][s->GetTyp()] > 0) --FlottenZaehler[SiegerFlotte][s->GetTyp()];
+        s->GibAuf();
+        std::erase(FreieSchiffe, s);
+        ++Ersatzkapitaene;
+    } else if (Ersatzkapitaene > 0) {
+        WechsleFlotte(s, SiegerFlotte);
+        std::erase(FreieSchiffe, s);
+        --Ersatzkapitaene;
+    }
 }
 
 void Seeschlacht::WarteAufTick() {

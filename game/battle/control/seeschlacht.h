@@ -45,6 +45,11 @@ public:
     int Sieger() const { return AusgangSieger; }
     int Verlierer() const { return AusgangVerlierer; }
     int Gefluechtet() const { return GefluechteterSpieler; }
+    bool IstBeendet() const { return Beendet; }
+    int GetErsatzkapitaene() const { return Ersatzkapitaene; }
+    /// The winner's "Ja" at the end: an own ship is given up, any other is taken over while a spare
+    /// captain is left.
+    void UebernimmSchiff(Schiff* s);
     int64_t GezaehlteFrames() const { return Frames; }
     int Zoomstufe() const { return Zoom; }
     void SetzeZoom(int z) { Zoom = z; }
@@ -73,6 +78,9 @@ private:
     int Windzaehler = 0;
     int AusgangSieger = 0, AusgangVerlierer = 0;
     int GefluechteterSpieler = -1;
+    int SiegerFlotte = -1, VerliererFlotte = -1;
+    int Ersatzkapitaene = 0;
+    bool Beendet = false;
     int32_t LetzterTick = -1;
     int64_t Frames = 0;
     int Zeichenseite = 1;

@@ -73,7 +73,9 @@ void SchlachtTest::Ticke(int n) {
 
 std::unique_ptr<Schiff> BaueSchiff(int typ, int x, int y, int kx, int ky, int besitzer) {
     auto s = ErzeugeSchiffTyp(typ, 0, 0, x, y, kx, ky);
+    static int naechsteId = 0;
     SchiffsDaten d;
+    d.Id = naechsteId++;
     d.Besitzer = besitzer;
     std::snprintf(d.Name, sizeof d.Name, "Probe %d", typ);
     s->LadeSchiffsDaten(d);

@@ -1,0 +1,217 @@
+// Whole battles: fleets, removal of finished ships and every reference to them, boarding, and
+// seeded battles of one to five ships a side that must all come to an end.
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "game/battle/control/seeschlacht.h"
+#include "platform/maschine.h"
+#include "umgebung.h"
+
+using namespace schlachtpruefung;
+
+namespace {
+
+class SchlachtLauf : public SchlachtTest {
+protected:
+    void SetUp() override {
+        SchlachtTest::SetUp();
+        SchlachtWarten.AufKlick = [](int, int, int, int) {};
+        SchlachtWarten.AufTaste = [] { return 13; };
+    }
+    void TearDown() override {
+        SchlachtWarten = {};
+        SchlachtTest::TearDown();
+    }
+    static Schiff* Setze(Seeschlacht& s, int typ, int x, int y, int kx, int ky, int flotte, int flagge) {
+        return static_cast<Schiff*>(s.AddSchiffToFlotte(BaueSchiff(typ, x, y, kx, ky, flotte), flotte, flagge));
+    }
+};
+
+TEST_F(SchlachtLauf, FlottenZaehlerUndEntfernen) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Schiff* a = Setze(s, Holk, 500, 500, 900, 500, 0, 1);
+    Schiff* b = Setze(s, Holk, 1500, 500, 900, 500, 4, 1);
+    EXPECT_EQ(s.Zaehler(0, 4), 1);
+    b->SetZielSchiff(a);
+    s.RemoveSchiff(a, 0);
+    EXPECT_EQ(s.Zaehler(0, 4), 0);
+    s.RemoveSchiff(a, 0);
+    EXPECT_EQ(s.Zaehler(0, 4), 0) << "never below 0";
+    EXPECT_EQ(s.Flaggschiff(0), nullptr);
+    EXPECT_EQ(b->GetZielSchiff(), nullptr) << "no reference outlives the ship";
+    EXPECT_EQ(std::count(AlleSchiffe().begin(), AlleSchiffe().end(), a), 0);
+}
+
+TEST_F(SchlachtLauf, ZweiterSeitenwechselVerlaesstDieAlteFlotte) {
+    Seeschlacht s(0, 0, 1);
+    s.Zeichnen = false;
+    Schiff* a = Setze(s, Holk, 500, 500, 900, 500, 4, 0);
+    s.WechsleFlotte(a, 0);
+    s.WechsleFlotte(a, 1);
+    int gelistet = 0;
+    for (int f = 0; f < FlottenAnzahl; ++f)
+        gelistet += static_cast<int>(std::count(s.Flotte(f).begin(), s.Flotte(f).end(), a));
+    EXPECT_EQ(gelistet, 1);
+    EXPECT_EQ(s.FindeFlotte(a), 1);
+    EXPECT_EQ(s.Zaehler(0, 4) + s.Zaehler(4, 4), 0);
+    EXPECT_EQ(s.Zaehler(1, 4), 1);
+}
+
+TEST_F(SchlachtLauf, FreigelassenesSchiffZaehltEinmal) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Setze(s, Holk, 300, 300, 900, 300, 0, 1);
+    Setze(s, Holk, 600, 300, 900, 300, 4, 0);
+    Schiff* c = Setze(s, Holk, 900, 300, 1200, 300, 4, 0);
+    s.GebeSchiffFrei(c, 0);
+    EXPECT_EQ(s.Zaehler(4, 4), 1);
+    s.RemoveSchiff(c, 4);
+    EXPECT_EQ(s.Zaehler(4, 4), 1) << "a released ship is subtracted once";
+    EXPECT_TRUE(s.GetFreieSchiffe().empty());
+}
+
+TEST_F(SchlachtLauf, EnternEndetAuchWennDerPartnerVerschwindet) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Schiff* a = Setze(s, Galeone, 1000, 1000, 1500, 1000, 0, 1);
+    Schiff* b = Setze(s, Pinasse, 1010, 1000, 1500, 1000, 4, 1);
+    ASSERT_EQ(b->PruefeEntern(AlleSchiffe()), 1);
+    ASSERT_TRUE(a->IstEntert());
+    // The second contact does not take a ship already fighting away from its partner.
+    Schiff* c = Setze(s, Holk, 1005, 1000, 1500, 1000, 4, 0);
+    EXPECT_EQ(c->PruefeEntern(AlleSchiffe()), 0);
+    EXPECT_EQ(a->GetEnterPartner(), b);
+    b->Fliehe();
+    EXPECT_FALSE(a->IstEntert()) << "the partner of a ship that flees is free again";
+    ASSERT_EQ(c->PruefeEntern(AlleSchiffe()), 1);
+    s.RemoveSchiff(c, 4);
+    EXPECT_FALSE(a->IstEntert()) << "and so of one that is deleted";
+}
+
+TEST_F(SchlachtLauf, WrackBeginntKeinEntern) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Setze(s, Galeone, 1000, 1000, 1500, 1000, 0, 1);
+    Schiff* b = Setze(s, Pinasse, 1010, 1000, 1500, 1000, 4, 1);
+    b->SetBefehl(8);
+    EXPECT_EQ(b->PruefeEntern(AlleSchiffe()), 0);
+}
+
+TEST_F(SchlachtLauf, ZielpositionWirdAngesteuert) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Setze(s, Holk, 300, 300, 400, 300, 0, 1);
+    Schiff* b = Setze(s, Fregatte, 1500, 1000, 1900, 1000, 4, 1);
+    b->SetBefehl(3);
+    b->SetZielPosition(1500, 1600);
+    int abstand = 1 << 30;
+    for (int i = 0; i < 3000; ++i) {
+        if (!s.Frame()) break;
+        abstand = std::min(abstand, std::abs(b->GetX() - 1500) + std::abs(b->GetY() - 1600));
+    }
+    EXPECT_LT(abstand, 200) << "the ship turned toward its target position";
+}
+
+TEST_F(SchlachtLauf, EinFramJeUhrentick) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Setze(s, Holk, 300, 300, 400, 300, 0, 1);
+    Setze(s, Holk, 2000, 1500, 1900, 1500, 4, 1);
+    const int32_t t0 = GetTick();
+    s.RunSeeschlacht(84);
+    EXPECT_GE(GetTick() - t0, 83);
+    EXPECT_LE(GetTick() - t0, 85);
+}
+
+TEST_F(SchlachtLauf, BeideFlaggschiffeZugleichOhneSieger) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Schiff* a = Setze(s, Holk, 300, 300, 400, 300, 0, 1);
+    Schiff* b = Setze(s, Holk, 2000, 1500, 1900, 1500, 4, 1);
+    a->SetEnterErgebnis(2);
+    b->SetEnterErgebnis(2);
+    s.RunSeeschlacht(-1);
+    EXPECT_EQ(s.Sieger(), 0);
+}
+
+/// Seeded battles: every one ends, no ship is stuck, and the sanitizers stay silent.
+TEST_F(SchlachtLauf, GesaeteSchlachtenKommenZumEnde) {
+    std::map<std::string, int> ausgaenge;
+    // KORD_SCHLACHTEN asks for a longer series than the usual run.
+    const char* anzahl = std::getenv("KORD_SCHLACHTEN");
+    const int schlachten = anzahl ? std::atoi(anzahl) : 12;
+    for (int saat = 1; saat <= schlachten; ++saat) {
+        pc::SetzeZufallsSaat(static_cast<uint32_t>(saat));
+        LoescheLandMaske();
+        // An island in the middle of some maps.
+        if (saat % 3 == 0)
+            for (int y = 200; y < 280; ++y)
+                for (int x = 280; x < 360; ++x) LandMaske()[y * MaskeBreite + x] = 1;
+        const int n = 1 + saat % 5;
+        Seeschlacht s(saat % 16, 0, KeineFlotte);
+        s.Zeichnen = false;
+        Schiff* spieler = nullptr;
+        for (int i = 0; i < n; ++i) {
+            Schiff* a = Setze(s, (saat + i) % 7, 300 + 120 * i, 400 + 200 * i, 800, 400 + 200 * i, 0, i == 0);
+            if (!spieler) spieler = a;
+            a->SetBefehl(5);
+        }
+        for (int i = 0; i < n; ++i) {
+            Schiff* b = Setze(s, (saat * 3 + i) % 7, 2200 - 120 * i, 400 + 200 * i, 1700, 400 + 200 * i, 4, i == 0);
+            b->SetZielSchiff(spieler);
+            b->SetFeuerModus(0);
+        }
+        for (Schiff* a : s.Flotte(0)) a->SetZielSchiff(s.Flotte(4).front());
+        s.RunSeeschlacht(42 * 60 * 20);
+        EXPECT_TRUE(s.IstBeendet()) << "seed " << saat;
+        const std::string art = s.Gefluechtet() >= 0 ? "geflohen" : "geschlagen";
+        ++ausgaenge[art + ", Sieger " + std::to_string(s.Sieger())];
+    }
+    for (const auto& [text, n] : ausgaenge) std::printf("%s: %d\n", text.c_str(), n);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchlachtLauf, EndeBeiFluchtUndUebernahme) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Schiff* a = Setze(s, Holk, 300, 300, 400, 300, 0, 1);
+    Schiff* b = Setze(s, Holk, 2000, 1500, 1900, 1500, 4, 1);
+    Schiff* c = Setze(s, Pinasse, 2100, 1500, 1900, 1500, 4, 0);
+    Schiff* d = Setze(s, Pinasse, 2200, 1500, 1900, 1500, 4, 0);
+    LandMaske()[(1500 / 4) * MaskeBreite + 2200 / 4] = 1;  // d runs aground
+    b->SetEnterErgebnis(2);
+    s.RunSeeschlacht(-1);
+    ASSERT_TRUE(s.IstBeendet());
+    EXPECT_EQ(s.Sieger(), 1);
+    EXPECT_EQ(s.Verlierer(), 3);
+    const auto& liste = s.GetFreieSchiffe();
+    EXPECT_NE(std::find(liste.begin(), liste.end(), a), liste.end());
+    EXPECT_NE(std::find(liste.begin(), liste.end(), c), liste.end());
+    EXPECT_EQ(std::find(liste.begin(), liste.end(), d), liste.end()) << "a stranded ship is not offered";
+    const int kapitaene = s.GetErsatzkapitaene();
+    s.UebernimmSchiff(c);
+    EXPECT_EQ(c->GetBesitzer(), 0);
+    EXPECT_EQ(s.GetErsatzkapitaene(), kapitaene - 1);
+    EXPECT_EQ(s.FindeFlotte(c), 0);
+}
+
+TEST_F(SchlachtLauf, GefluechteterSpielerVerliert) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Schiff* a = Setze(s, Pinasse, 5, 300, -400, 300, 0, 1);
+    Setze(s, Holk, 2000, 1500, 1900, 1500, 4, 1);
+    a->SetzeTempo(1, 1);
+    s.RunSeeschlacht(2000);
+    ASSERT_TRUE(s.IstBeendet());
+    EXPECT_EQ(s.Gefluechtet(), 0);
+    EXPECT_EQ(s.Sieger(), 3);
+    EXPECT_EQ(s.Verlierer(), 1);
+}
+
+}  // namespace
