@@ -193,7 +193,8 @@ public:
             switch (e.type) {
                 case SDL_QUIT: MeldeAbbruch(); break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                        e.window.event == SDL_WINDOWEVENT_RESIZED)
                         Zeichne();
                     if (e.window.event == SDL_WINDOWEVENT_LEAVE) zeigerImFenster_ = false;
                     break;
@@ -282,6 +283,7 @@ private:
             if (!e.repeat) {
                 const bool voll = SDL_GetWindowFlags(fenster_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(fenster_, voll ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                Zeichne();
             }
             textGesperrt_ = true;
             return;
