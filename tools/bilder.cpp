@@ -8,7 +8,6 @@
 
 #include <png.h>
 
-#include "scrmodul/files/lzss.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/rles.h"
 #include "tools/fehler.h"
@@ -80,15 +79,33 @@ std::vector<uint8_t> SechsBitPalette(const Indexbild& bild) {
 std::vector<uint8_t> BaueBilddatei(const Indexbild& bild, const std::string& name, int w, int h) {
     if (bild.W != w || bild.H != h)
         throw Baufehler(name, 0, fmt::format("is {} x {}, the screens need {} x {}", bild.W, bild.H, w, h));
-    // The PITZ layout of bild.h: "PITZ", u16 width, u16 height, 8 reserved bytes, palette, pixels.
-    std::vector<uint8_t> datei(BildKopfBytes, 0);
-    datei[0] = 'P', datei[1] = 'I', datei[2] = 'T', datei[3] = 'Z';
-    datei[4] = static_cast<uint8_t>(w), datei[5] = static_cast<uint8_t>(w >> 8);
-    datei[6] = static_cast<uint8_t>(h), datei[7] = static_cast<uint8_t>(h >> 8);
-    const std::vector<uint8_t> palette = SechsBitPalette(bild);
-    datei.insert(datei.end(), palette.begin(), palette.end());
-    datei.insert(datei.end(), bild.Pixel.begin(), bild.Pixel.end());
-    return LzssPacke(datei);
+    std::vector<uint8_t> datei = BaueBilddatei(w, h, SechsBitPalette(bild), bild.Pixel, true);
+    if (datei.empty()) throw Baufehler(name, 0, "the library's picture writer refuses it");
+    return datei;
+}
+
+Indexbild LesePalettentext(const std::string& pfad, std::vector<int>& eintraege) {
+    std::ifstream datei(pfad);
+    if (!datei) throw Baufehler(pfad, 0, "cannot open");
+    Indexbild palette;
+    palette.Palette.assign(768, 0);
+    std::string zeile;
+    for (int nummer = 1; std::getline(datei, zeile); ++nummer) {
+        if (const size_t k = zeile.find('#'); k != std::string::npos) zeile.erase(k);
+        std::istringstream woerter(zeile);
+        int index = 0, r = 0, g = 0, b = 0;
+        if (!(woerter >> index)) continue;
+        if (!(woerter >> r >> g >> b) || index < 0 || index > 255 || r < 0 || r > 255 || g < 0 || g > 255 || b < 0 ||
+            b > 255)
+            throw Baufehler(pfad, nummer, "needs \"INDEX RED GREEN BLUE [name]\" with values 0..255");
+        if (std::find(eintraege.begin(), eintraege.end(), index) != eintraege.end())
+            throw Baufehler(pfad, nummer, fmt::format("entry {} given twice", index));
+        eintraege.push_back(index);
+        palette.Palette[static_cast<size_t>(3 * index)] = static_cast<uint8_t>(r);
+        palette.Palette[static_cast<size_t>(3 * index + 1)] = static_cast<uint8_t>(g);
+        palette.Palette[static_cast<size_t>(3 * index + 2)] = static_cast<uint8_t>(b);
+    }
+    return palette;
 }
 
 void PruefeGemeinsamePalette(const Indexbild& bild, const std::string& name, const Indexbild& vorbild,

@@ -24,6 +24,10 @@ std::vector<uint8_t> BaueBilddatei(const Indexbild& bild, const std::string& nam
 void PruefeGemeinsamePalette(const Indexbild& bild, const std::string& name, const Indexbild& vorbild,
                              const std::string& vorbildName, int erster, int letzter);
 
+/// The shared palette entries as a text, one a line: "INDEX RED GREEN BLUE [name]" (8-bit values,
+/// "#" comments). The entries named are appended to `eintraege`.
+Indexbild LesePalettentext(const std::string& pfad, std::vector<int>& eintraege);
+
 /// A sprite set from a list, one sprite a line: "PNG X Y" with the stored position, for raw sets
 /// optionally "schluessel N" (transparent colour) or "deckend". PNG paths are relative to the
 /// list. Refuses empty sprites and unreadable pictures with the list's line.

@@ -4,8 +4,8 @@
 //                            [--schluesseltext] [--schluessel K1,K2,...] [--schluesselliste DATEI]
 //                            [--textlaenge ZEICHEN] [--umbruch-roh] [--saetze K1,K2,...]
 //   kordbau schrift REZEPT ZIEL --schriften VERZEICHNIS
-//   kordbau bild PNG ZIEL BREITE HOEHE [--palette-wie VORBILD.png:ERSTER-LETZTER]
-//   kordbau palette PNG ZIEL [--palette-wie VORBILD.png:ERSTER-LETZTER]
+//   kordbau bild PNG ZIEL BREITE HOEHE [--palette-wie VORBILD.png:ERSTER-LETZTER] [--gemeinsam PALETTE.pal]
+//   kordbau palette PNG ZIEL [--palette-wie VORBILD.png:ERSTER-LETZTER] [--gemeinsam PALETTE.pal]
 //   kordbau sprites LISTE ZIEL [--roh]
 #include <cctype>
 #include <cstdio>
@@ -38,7 +38,7 @@ struct Aufruf {
 bool BrauchtWert(std::string_view schalter) {
     return schalter == "--hoechstens" || schalter == "--schluessel" || schalter == "--textlaenge" ||
            schalter == "--schriften" || schalter == "--schluesselliste" || schalter == "--saetze" ||
-           schalter == "--palette-wie";
+           schalter == "--palette-wie" || schalter == "--gemeinsam";
 }
 
 Aufruf Zerlege(int argc, char** argv) {
@@ -121,7 +121,13 @@ void BaueSchriftdatei(const Aufruf& aufruf) {
 }
 
 /// "--palette-wie VORBILD.png:ERSTER-LETZTER": the shared range must match the reference picture.
+/// "--gemeinsam PALETTE.pal": the entries the text names must be the picture's.
 void PruefePaletteWie(const Aufruf& aufruf, const Indexbild& bild) {
+    if (const auto gemeinsam = aufruf.Schalter1("--gemeinsam")) {
+        std::vector<int> eintraege;
+        const Indexbild vorgabe = LesePalettentext(*gemeinsam, eintraege);
+        for (const int i : eintraege) PruefeGemeinsamePalette(bild, aufruf.Werte[0], vorgabe, *gemeinsam, i, i);
+    }
     const auto wie = aufruf.Schalter1("--palette-wie");
     if (!wie) return;
     const size_t doppelpunkt = wie->rfind(':');

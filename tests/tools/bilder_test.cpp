@@ -85,6 +85,18 @@ TEST_F(Bildquellen, GemeinsamerPalettenbereich) {
     EXPECT_EQ(Fehler([&] { PruefeGemeinsamePalette(b, "b.png", a, "a.png", 0, 1); }), "");
     EXPECT_EQ(Fehler([&] { PruefeGemeinsamePalette(b, "b.png", a, "a.png", 0, 16); }),
               "b.png: palette entry 2 is (10, 51, 63), but a.png shares it as (10, 50, 63)");
+
+    // The shared range as a text, as the artists keep it.
+    std::ofstream(Pfad("gemeinsam.pal")) << "# shared\n0 0 0 0 schwarz\n2 40 200 255 blau\n";
+    std::vector<int> eintraege;
+    const Indexbild vorgabe = LesePalettentext(Pfad("gemeinsam.pal"), eintraege);
+    EXPECT_EQ(eintraege, (std::vector<int>{0, 2}));
+    EXPECT_EQ(Fehler([&] { PruefeGemeinsamePalette(a, "a.png", vorgabe, "g", 2, 2); }), "");
+    EXPECT_NE(Fehler([&] { PruefeGemeinsamePalette(b, "b.png", vorgabe, "g", 2, 2); }), "");
+    std::ofstream(Pfad("kaputt.pal")) << "0 0 0 0\n1 300 0 0 zu hell\n";
+    std::vector<int> weitere;
+    EXPECT_EQ(Fehler([&] { LesePalettentext(Pfad("kaputt.pal"), weitere); }),
+              "kaputt.pal:2: needs \"INDEX RED GREEN BLUE [name]\" with values 0..255");
 }
 
 TEST_F(Bildquellen, NurIndizierteUndLesbarePngs) {
