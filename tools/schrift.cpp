@@ -207,7 +207,7 @@ FontBauplan BaueSchrift(const std::string& rezeptPfad, const std::string& schrif
         if (const auto hand = rezept.Hand.find(code); hand != rezept.Hand.end()) {
             roh[i] = VonHand(hand->second, rezeptPfad);
             vorhanden[i] = true;
-        } else if (rasterer && code != 0x7F && code != 0xA0 && code != 0xAD) {
+        } else if (rasterer) {
             vorhanden[i] = rasterer->Rendere(ZeichenVonCode(code), roh[i]);
         }
     }
