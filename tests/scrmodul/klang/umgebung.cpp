@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -78,11 +79,13 @@ std::vector<uint8_t> EinNoteMidi(int taste, int ticks) {
 }
 
 void SchreibeDatei(const std::string& name, const std::vector<uint8_t>& inhalt) {
+    std::filesystem::create_directories(std::filesystem::path(Host(name)).parent_path());
     std::ofstream(Host(name), std::ios::binary)
         .write(reinterpret_cast<const char*>(inhalt.data()), static_cast<std::streamsize>(inhalt.size()));
 }
 
 void SchreibeText(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(Host(name)).parent_path());
     std::ofstream(Host(name), std::ios::binary) << text;
 }
 
