@@ -1,6 +1,6 @@
 // The game's fonts as built into the CD: loaded and drawn by the library's own text routines.
-// Each test run also leaves a sample sheet, schriftprobe_NAME.png, in the build's bin directory's
-// parent, to be looked at after a change of a recipe.
+// Each test run also leaves a shot of a sample sheet, schriftprobe_NAME.png, in the build folder,
+// to be looked at after a change of a recipe.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,7 +14,6 @@
 #include "scrmodul/core/start.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/schirm.h"
-#include "tests/tools/pngdatei.h"
 
 namespace {
 
@@ -126,7 +125,12 @@ TEST_P(Schriftprobe, SeitenpfeileZeigenInVerschiedeneRichtungen) {
 }
 
 TEST_P(Schriftprobe, ProbeblattFuersAuge) {
-    std::fill(Bild.begin(), Bild.end(), 0);
+    // Drawn into the machine's video memory and taken as the monitor shows it.
+    pc::SetzeGrafikmodus(640, 480, 8);
+    const uint8_t farben[] = {62, 51, 42, 10, 6, 4, 63, 63, 60};  // parchment, ink, a light outline
+    pc::SetzeDac(0, 3, farben);
+    Schirm.Zeichenpuffer = pc::Videospeicher();
+    std::fill(pc::Videospeicher(), pc::Videospeicher() + 640 * 480, 0);
     const int zeile = FontHoehe() + 3;
     const char* proben[] = {
         "Kordavine, Königin der Meere, im Jahre des Herrn 1558"_437,
@@ -148,11 +152,9 @@ TEST_P(Schriftprobe, ProbeblattFuersAuge) {
     SchreibeText(y, 10, 620, "rechtsbündig"_437, Rechtsbuendig, 0);
     y += zeile;
     SchreibeTextUmriss(y + 4, 10, 620, "Umrandet: Willkommen in Hamburg"_437, Linksbuendig, 0, 2);
-    const std::vector<uint8_t> hoehe(Bild.begin(), Bild.begin() + 640 * std::min(480, y + 2 * zeile));
-    // Parchment, ink and a light outline, doubled so that single pixels can be judged.
-    const std::vector<uint8_t> farben = {247, 206, 168, 40, 24, 16, 250, 250, 240};
-    EXPECT_TRUE(pngdatei::SchreibeIndiziert(BauWurzel() / (std::string("schriftprobe_") + GetParam().Name + ".png"),
-                                            hoehe, 640, std::min(480, y + 2 * zeile), farben, 2));
+    pc::Warte(20);
+    EXPECT_TRUE(pc::Bildschirmfoto((BauWurzel() / (std::string("schriftprobe_") + GetParam().Name + ".png")).c_str()));
+    pc::SetzeTextmodus();
 }
 
 INSTANTIATE_TEST_SUITE_P(Spielschriften, Schriftprobe, ::testing::ValuesIn(Spielschriften),
