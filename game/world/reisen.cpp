@@ -151,7 +151,9 @@ void ZugAufSee(int stadt, int spieler) {
     Spieler& s = Spielerliste[spieler];
     s.Standort = static_cast<int8_t>(stadt);
     for (;;) {
-        const Kajuetenwahl wahl = Schnittstelle.KajuetenSchirm(spieler);
+        Seekartenantwort = 0;
+        Kajuetenwahl wahl = Schnittstelle.KajuetenSchirm(spieler);
+        if (wahl.Antwort == 0 && (Seekartenantwort == 1 || Seekartenantwort == 2)) wahl.Antwort = Seekartenantwort;
         if (wahl.Antwort == 3 && IstOrt(wahl.NeuesZiel)) {
             int32_t tage = 0;
             Reisezeit(wahl.NeuesZiel, stadt, LangsamsterSchiffstyp(spieler), tage);
@@ -329,4 +331,8 @@ void LogbuchEintrag(int spieler) {
     for (int i = 9; i > 0; --i) buch[i] = buch[i - 1];
     // The line is cut to the log's 99 characters.
     buch[0].Setze(fmt::sprintf("%2d.%2d. %d  %s  %s %s", Monatstag, Monat + 1, Jahr, art, ort, logtext));
+}
+
+void ZeigeLogbuch() {
+    if (!Schnittstelle.Logbuchfilm()) Schnittstelle.Meldung("Konnte Logbuch nicht laden");
 }

@@ -19,3 +19,5 @@ void UeberfallAufSee(int spieler);
 void Piraten(int spieler);
 void Meuterei(int spieler);
 void LogbuchEintrag(int spieler);
+/// The log book film of the main menu; tells the player when it cannot be shown.
+void ZeigeLogbuch();

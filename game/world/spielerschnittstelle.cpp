@@ -2,3 +2,4 @@
 #include "game/world/spielerschnittstelle.h"
 
 Spielerschnittstelle Schnittstelle;
+int32_t Seekartenantwort = 0;

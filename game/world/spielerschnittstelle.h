@@ -43,9 +43,15 @@ struct Spielerschnittstelle {
     bool (*Seeschlacht)() = [] { return false; };
     /// A short film with an overlay text (departure, attack, sailing in).
     void (*Film)(const char* datei, const char* text) = [](const char*, const char*) {};
+    /// The log book film of the main menu; false when its sprites could not be loaded.
+    bool (*Logbuchfilm)() = [] { return true; };
     /// The end of the program without saving (the last ship lost when attacking a town).
     void (*Programmende)(int code) = [](int) {};
 };
+
+/// The sea map's answer in the cabin: 0 none, 1 attack the town, 2 sail in. Set to 0 before each
+/// cabin and read after it.
+extern int32_t Seekartenantwort;
 
 /// The interface of this run.
 extern Spielerschnittstelle Schnittstelle;

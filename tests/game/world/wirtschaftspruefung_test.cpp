@@ -1,0 +1,155 @@
+// Does the economy play? A plain trader who uses only the real rules sails for five years: he
+// sells what he carries, then buys the good with the best margin per day of sailing. The figures
+// of the run are printed; the checks are what a player would expect of the markets.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/state/datendateien.h"
+#include "game/state/masken.h"
+#include "game/state/neuesspiel.h"
+#include "game/state/spielzustand.h"
+#include "game/world/aufgaben.h"
+#include "game/world/flotte.h"
+#include "game/world/handel.h"
+#include "game/world/kalender.h"
+#include "game/world/regeldaten.h"
+#include "game/world/reisen.h"
+#include "game/world/werft.h"
+#include "welt_hilfe.h"
+
+using namespace welttest;
+
+namespace {
+
+void LadeRegeldaten() {
+    std::ifstream f(std::string(KORD_TESTDATEN) + "/../../../data/regeln/waren.txt", std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    Warenquelle q;
+    std::string fehler;
+    ASSERT_TRUE(LiesWarenquelle(s.str(), q, fehler)) << fehler;
+    auto schreibe = [](const char* name, std::string text) {
+        for (char& c : text) c = static_cast<char>(c ^ DatenMaske);
+        std::ofstream(name, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    };
+    schreibe("waren.txt", BaueWarentabelle(q));
+    schreibe("anz_ware.txt", BaueWarenbestand(q));
+    LadeWarentabelle();
+    LadeWarenbestand("anz_ware.txt");
+}
+
+struct Handelszug {
+    int ware = -1, ziel = -1;
+    int32_t einheiten = 0, tage = 0;
+    int64_t wert = 0;
+};
+
+/// The best cargo from `ort`: margin times what he can buy and the market there can take, per day.
+Handelszug BesterZug(int ort) {
+    const Spieler& s = Spielerliste[0];
+    Handelszug bester;
+    for (int g = 0; g < 30; ++g) {
+        const int32_t e = Warentypen[g].Einheit, v = std::max(Warentypen[g].Volumen, 1);
+        const int32_t preis = Staedte[ort].Preis[g];
+        int64_t n = std::min<int64_t>({Staedte[ort].Warenbestand[g] / e, s.FKap / e, s.FRaum / v, s.Geld / preis});
+        for (int z = 0; z < 12; ++z) {
+            if (z == ort) continue;
+            const int64_t tiefe = int64_t{Warenfaktor[g]} * Staedte[z].Einwohner / 1000 / e / 2;
+            const int64_t menge = std::min(n, tiefe);
+            int32_t tage = 0;
+            Reisezeit(ort, z, LangsamsterSchiffstyp(0), tage);
+            const int64_t wert = (Staedte[z].Ankaufspreis[g] - preis) * menge / (tage + 1);
+            if (menge > 0 && wert > bester.wert) bester = {g, z, static_cast<int32_t>(menge), tage, wert};
+        }
+    }
+    return bester;
+}
+
+}  // namespace
+
+TEST(Wirtschaft, EinEinfacherHaendlerKommtVoran) {
+    NeueWelt(1, 11);
+    LadeRegeldaten();
+    for (int i = 0; i < 121; ++i) Tagesablauf();
+    Spieler& s = Spielerliste[0];
+    s.Spielerstatus = 0;
+    const int32_t startjahr = Jahr;
+    int32_t zweitesSchiff = -1;
+    int64_t geldNach5 = 0, boden = 0, decke = 0, proben = 0;
+    int64_t werftOk = 0, werftProben = 0;
+    double preissumme[13][30]{};
+    int64_t erloes[30]{};
+    for (int tag = 0; tag < 5 * 365; ++tag) {
+        if (s.Reisetage <= 0) {
+            const int ort = s.Zielstadt;
+            AktuellerSpieler = 0;
+            AktuelleStadt = static_cast<int8_t>(ort);
+            for (int g = 0; g < 30; ++g)
+                if (s.Ladung[g] >= Warentypen[g].Einheit) {
+                    const int32_t vorher = s.Geld;
+                    VerkaufeAusSchiff(0, ort, 0, s.Ladung[g], g);
+                    erloes[g] += s.Geld - vorher;
+                }
+            BerechneLadung(0);
+            const Handelszug zug = BesterZug(ort);
+            if (zug.ware >= 0) KaufeInsSchiff(0, ort, 0, zug.einheiten * Warentypen[zug.ware].Einheit, zug.ware);
+            int ziel = zug.ware >= 0 ? zug.ziel : (ort + 1) % 12;
+            s.Standort = static_cast<int8_t>(ort);
+            s.Zielstadt = static_cast<int8_t>(ziel);
+            Reisezeit(ort, ziel, LangsamsterSchiffstyp(0), s.Reisetage);
+        }
+        if (zweitesSchiff < 0 && s.Geld >= Baukosten(London, 1)) zweitesSchiff = tag;
+        Tagesablauf();
+        --s.Reisetage;
+        if (tag % 7 == 0)
+            for (int t = 0; t < 12; ++t)
+                for (int g = 0; g < 30; ++g) {
+                    const int32_t p = Staedte[t].Preis[g];
+                    boden += p == Grundpreis[g] * 50 / 100;
+                    decke += p == Grundpreis[g] * 135 / 100;
+                    ++proben;
+                    preissumme[t][g] += p;
+                }
+        if (tag % 30 == 0)
+            for (int t = 0; t < 13; ++t)
+                for (int typ = 0; typ < 7; ++typ) {
+                    if (Baujahr[t][typ] == 0 || Baujahr[t][typ] > Jahr) continue;
+                    const int64_t w = Typwert(typ);
+                    const Stadt& st = Staedte[t];
+                    const bool genug = st.Warenbestand[7] >= w * 8 / 10 && st.Warenbestand[8] >= w / 20 &&
+                                       st.Warenbestand[10] >= w / 20 && st.Warenbestand[12] >= w / 20 &&
+                                       st.Warenbestand[20] >= w / 20;
+                    werftOk += genug;
+                    ++werftProben;
+                }
+    }
+    geldNach5 = s.Geld;
+    int spreizung = 0;
+    for (int g = 0; g < 30; ++g) {
+        double lo = 1e18, hi = 0;
+        for (int t = 0; t < 12; ++t) lo = std::min(lo, preissumme[t][g]), hi = std::max(hi, preissumme[t][g]);
+        spreizung += hi > lo * 1.25;
+    }
+    const double anteilRand = double(boden + decke) / double(proben);
+    const double werftAnteil = double(werftOk) / double(werftProben);
+    fmt::print(
+        "trader: second ship (type 1, {} in London) affordable on day {}; money after 5 years {}; "
+        "England {}; wealth {}\n",
+        Baukosten(London, 1), zweitesSchiff, geldNach5, s.Landespunkte[England], Gesamtvermoegen(0));
+    fmt::print(
+        "prices at floor {:.0f} %, at top {:.0f} %; goods with a dear and a cheap port: {} of 30; "
+        "yards with materials for what they offer: {:.0f} %; years {}..{}\n",
+        100.0 * boden / proben, 100.0 * decke / proben, spreizung, 100 * werftAnteil, startjahr, Jahr);
+    for (int g = 0; g < 30; ++g)
+        if (erloes[g]) fmt::print("  sold good {}: {}\n", g, erloes[g]);
+    EXPECT_GE(zweitesSchiff, 0) << "a second ship within five years";
+    EXPECT_LT(zweitesSchiff, 2 * 365) << "within two";
+    EXPECT_LT(geldNach5, 1'000'000) << "not rich beyond use";
+    EXPECT_GE(spreizung, 25);
+    EXPECT_LT(anteilRand, 0.7);
+    EXPECT_GT(werftAnteil, 0.5);
+}
