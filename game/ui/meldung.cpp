@@ -63,7 +63,8 @@ Kasten OeffneKasten() {
 }
 
 void ZeichneKasten(Kasten& k) {
-    k.Gesichert = HoleBereich(k.X, k.Y, BoxBreite, BoxHoehe);
+    // The frame stands one row lower than the box, so its last row lies below the box: keep it too.
+    k.Gesichert = HoleBereich(k.X, k.Y, BoxBreite, BoxHoehe + 1);
     MausVerstecken();
     ZeichneMenuerahmen(k.X, k.Y + 1, BoxBreite, BoxHoehe, &k.W, &k.H);
 }

@@ -49,8 +49,9 @@ Ortseintrag SucheOrt(const char* text, int32_t laenge, const char* name) {
         const std::string_view eintrag = liste.substr(anfang, std::min(i - anfang, Namenslaenge));
         if (eintrag == gesucht) {
             const size_t gleich = liste.find('=', i);
-            const size_t semikolon = liste.find(';', i);
-            if (gleich == std::string_view::npos || gleich > semikolon) return ergebnis;  // a broken record
+            const size_t naechster = liste.find('>', i);
+            // A record without its equals sign is broken: the name does not count as found.
+            if (gleich == std::string_view::npos || gleich > naechster) return ergebnis;
             ergebnis.Gefunden = true;
             size_t j = gleich + 1;
             const size_t dateianfang = j;

@@ -1,0 +1,48 @@
+// The status panel's key rule: a key that it takes and does not use reaches the key read of the
+// same pass, and is dropped only when that pass reads none. Also the standing classes.
+#include "game/state/spielzustand.h"
+#include "game/ui/anzeigen.h"
+#include "game/ui/tasten.h"
+#include "scrmodul/input/maus.h"
+#include "scrmodul/input/tastatur.h"
+#include "umgebung.h"
+
+namespace {
+
+class Status : public OberflaecheTest {};
+
+TEST_F(Status, FremdeTasteErreichtDenSelbenDurchgang) {
+    MausSetze(320, 100);
+    Skript("key F1\n");
+    while (!PruefeTaste()) {
+    }
+    // One pass: the status panel first, then the screen's own key read.
+    ZeigeStatus();
+    EXPECT_EQ(LeseTastencode(), 0x3B);
+    // A key that no read of its pass takes is gone at the next pass.
+    Skript("key Enter\n");
+    while (!PruefeTaste()) {
+    }
+    ZeigeStatus();
+    ZeigeStatus();
+    EXPECT_EQ(LeseTastencode(), 0);
+}
+
+TEST_F(Status, TasteBMachtEinBildschirmfotoUndVerbrauchtSich) {
+    MausSetze(320, 100);
+    Skript("key b\n");
+    while (!PruefeTaste()) {
+    }
+    ZeigeStatus();
+    EXPECT_EQ(LeseTastencode(), 0);
+}
+
+TEST(Ansehen, Klassen) {
+    struct Fall {
+        int Wert, Klasse;
+    };
+    const Fall faelle[] = {{-601, 0}, {-600, 0}, {-599, 1}, {0, 4}, {1, 5}, {800, 8}, {801, 9}, {100000, 9}};
+    for (const Fall& f : faelle) EXPECT_EQ(Ansehensklasse(f.Wert), f.Klasse) << f.Wert;
+}
+
+}  // namespace
