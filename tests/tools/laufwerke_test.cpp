@@ -32,9 +32,11 @@ protected:
         vorher_ = std::filesystem::current_path();
         std::filesystem::current_path(spiel_);
         SpeicherInit();
+        gestartet_ = true;
     }
     void TearDown() override {
         if (!vorher_.empty()) std::filesystem::current_path(vorher_);
+        if (!gestartet_) return;
         SpeicherAllesFrei();
     }
 
@@ -47,6 +49,7 @@ protected:
     }
 
     std::filesystem::path spiel_, vorher_;
+    bool gestartet_ = false;
 };
 
 TEST_F(GebauteLaufwerke, DieSpielpfadeBeiderSprachen) {

@@ -40,6 +40,7 @@ protected:
         if (!std::filesystem::exists(cd / "KORDAVIN" / GetParam().Name)) GTEST_SKIP() << "the data build made no fonts";
         setenv("KORDAVINE_DRIVE_D", cd.c_str(), 1);
         SpeicherInit();
+        gestartet_ = true;
         std::snprintf(FontPfad, sizeof FontPfad, "D:\\KORDAVIN\\");
         Schirm = SchirmZustand{};
         Schirm.Zeichenpuffer = Bild.data();
@@ -52,6 +53,7 @@ protected:
         SetzeTextFarbe(1);
     }
     void TearDown() override {
+        if (!gestartet_) return;
         SpeicherAllesFrei();
         Schirm = SchirmZustand{};
         FontPfad[0] = '\0';
@@ -79,6 +81,7 @@ protected:
 
     std::vector<uint8_t> Bild = std::vector<uint8_t>(640 * 480, 0);
     FontKopf* Font = nullptr;
+    bool gestartet_ = false;
 };
 
 TEST_P(Schriftprobe, PasstInDenPlatzDerSchirme) {
