@@ -93,7 +93,9 @@ int Randfuehrung::Spalte(int spalte, uint64_t jetzt) {
         startLinks_ = links_;
     }
     const auto verdient = static_cast<int>((jetzt - seit_) * SpaltenJeSekunde / 1'000'000'000);
-    // Stay inside the window even when the library lags behind.
+    // At most what keeps the pointer inside the window at the right (the library draws it there
+    // before it scrolls), and the same at the left, so that a library that scrolls only a few times
+    // a second (a debug build) is slower alike at both edges.
     const int hoechstensSchritt = ZoneRechts - 2;
     if (zone > 0) {
         const int ziel = std::min(startLinks_ + verdient, groessterLinks);
