@@ -190,11 +190,11 @@ void SpieleOrtsklang() {
             Text<28> klang;
             if (GleichGross(Ortsbildname.c_str(), "WERFT.PIZ") && Zufall(100) < 30) {
                 klang.Setze("WERFT.SND");
-                praes::SpieleWav(klang.Daten(), 1);
+                praes::SpieleWav(klang.c_str(), 1);
                 Ortsklang.Setze("WERFT.WAV");
             } else {
                 klang.Setze(Ortsmedien[n].Klang.Sicht());
-                praes::SpieleWav(klang.Daten(), 1);
+                praes::SpieleWav(klang.c_str(), 1);
                 Ortsklang.Setze(Ortsmedien[n].Klang.Sicht());
             }
             if (GleichGross(Ortsklang.c_str(), "DUMMY.WAV")) praes::StoppeKlaenge();
@@ -211,7 +211,7 @@ void SpieleOrtsklang() {
             if (DateiLaenge(pfad.c_str()) > 0) {
                 praes::StoppeKlaenge();
                 Ortsklang = klang;
-                praes::SpieleWav(klang.Daten(), 1);
+                praes::SpieleWav(klang.c_str(), 1);
                 eigener = true;
             }
         }
