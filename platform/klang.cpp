@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,8 +32,8 @@ constexpr int Songzahl = 8;
 constexpr int Tickrate = 128;
 // Gains chosen so that a full-scale effect and a song at its own level sound about equally loud
 // and their sum stays inside 16 bits.
-constexpr float DigitalVerstaerkung = 0.45f;
-constexpr float MusikVerstaerkung = 1.0f;
+constexpr float DigitalVerstaerkung = 0.4f;
+constexpr float MusikVerstaerkung = 2.5f;
 constexpr double FluidGain = 0.6;
 
 struct Stimme {
@@ -208,6 +209,14 @@ void MischeStimme(Stimme& s, float* summe, size_t bilder, float pegel) {
     }
 }
 
+// Above the knee the sum is bent smoothly towards full scale instead of being cut off.
+int16_t Begrenze(float x) {
+    constexpr float Knie = 24000.0f, Rest = 32767.0f - Knie;
+    float betrag = std::fabs(x);
+    if (betrag > Knie) betrag = Knie + Rest * (betrag - Knie) / (betrag - Knie + Rest);
+    return static_cast<int16_t>(std::copysign(betrag, x));
+}
+
 bool SongsSpielen() {
     for (Song& s : K().songs)
         if (s.spieler) return true;
@@ -236,7 +245,7 @@ void RendereUngesperrt(int16_t* ziel, size_t bilder, bool immer) {
     }
     k.gerenderteBilder += bilder;
     if (!ziel) return;
-    for (size_t i = 0; i < 2 * bilder; ++i) ziel[i] = static_cast<int16_t>(std::clamp(k.summe[i], -32768.0f, 32767.0f));
+    for (size_t i = 0; i < 2 * bilder; ++i) ziel[i] = Begrenze(k.summe[i]);
 }
 
 void GeraetRuft(void*, Uint8* strom, int laenge) {

@@ -278,3 +278,58 @@ TEST(KitGeraet, TheDevicePathDeliversTheMix) {
 }
 
 }  // namespace
+
+namespace {
+
+double Effektivwert(const std::vector<int16_t>& mix) {
+    double summe = 0;
+    for (int16_t s : mix) summe += static_cast<double>(s) * s;
+    return std::sqrt(summe / static_cast<double>(mix.size()));
+}
+
+int Spitze(const std::vector<int16_t>& mix) {
+    int spitze = 0;
+    for (int16_t s : mix) spitze = std::max(spitze, std::abs(static_cast<int>(s)));
+    return spitze;
+}
+
+// A three-note chord on piano, strings and a bass, held for two seconds.
+std::vector<uint8_t> Akkord() {
+    std::vector<uint8_t> spur = {0x00, 0xC0, 0,  0x00, 0xC1, 48,   0x00, 0xC2, 33,   0x00, 0x90, 60,  100,
+                                 0x00, 0x91, 64, 100,  0x00, 0x92, 36,   100,  0x83, 0x00, 0x80, 60,  0,
+                                 0x00, 0x81, 64, 0,    0x00, 0x82, 36,   0,    0x00, 0xFF, 0x2F, 0x00};
+    std::vector<uint8_t> d = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k'};
+    auto n = static_cast<uint32_t>(spur.size());
+    for (int i = 3; i >= 0; --i) d.push_back(static_cast<uint8_t>(n >> (8 * i)));
+    d.insert(d.end(), spur.begin(), spur.end());
+    return d;
+}
+
+TEST_F(Kit, MusicAndEffectsAreAboutEquallyLoudAndDoNotClipTogether) {
+    std::vector<uint8_t> lied = Akkord();
+    uint16_t song = sdPlaySong(lied.data(), static_cast<uint32_t>(lied.size()), 0, 0);
+    if (song == SdKeinHandle) GTEST_SKIP() << "no soundfont on this machine";
+    std::vector<int16_t> musik(2 * SdAusgaberate);
+    sdRender(musik);
+    sdStopSong(song);
+    sdAllNotesOff();
+    std::vector<int16_t> still(2 * SdAusgaberate);
+    sdRender(still);  // let the release and reverb die away
+
+    // A full-scale effect at full volume.
+    std::vector<int16_t> ton(SdAusgaberate);
+    for (size_t i = 0; i < ton.size(); ++i)
+        ton[i] =
+            static_cast<int16_t>(32000 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / SdAusgaberate));
+    uint16_t h = sdPlaySample(reinterpret_cast<const uint8_t*>(ton.data()), static_cast<uint32_t>(ton.size() * 2), 127,
+                              64, 64, 1, 16, 0);
+    std::vector<int16_t> effekt(2 * SdAusgaberate);
+    sdRender(effekt);
+    sdStopVoice(h);
+    double verhaeltnis = Effektivwert(musik) / Effektivwert(effekt);
+    EXPECT_GT(verhaeltnis, 0.4);
+    EXPECT_LT(verhaeltnis, 2.5);
+    EXPECT_LT(Spitze(musik) + Spitze(effekt), 32767) << "together they stay inside 16 bits";
+}
+
+}  // namespace
