@@ -119,7 +119,6 @@ struct Abspielung {
 
 class Filmschirm : public testing::Test {
 protected:
-    static void SetUpTestSuite() { pc::SetzeSkript("", false); }
     void SetUp() override {
         Karte = KartenModell{};
         Vesa = VesaZustand{};
