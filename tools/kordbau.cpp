@@ -7,6 +7,7 @@
 //   kordbau bild PNG ZIEL BREITE HOEHE [--palette-wie VORBILD.png:ERSTER-LETZTER] [--gemeinsam PALETTE.pal]
 //   kordbau palette PNG ZIEL [--palette-wie VORBILD.png:ERSTER-LETZTER] [--gemeinsam PALETTE.pal]
 //   kordbau sprites LISTE ZIEL [--roh]
+//   kordbau film LISTE ZIEL
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "tools/ausgabe.h"
 #include "tools/bilder.h"
 #include "tools/fehler.h"
+#include "tools/film.h"
 #include "tools/schrift.h"
 #include "tools/textwandlung.h"
 
@@ -160,11 +162,16 @@ void BaueSprites(const Aufruf& aufruf) {
     SchreibeAusgabe(aufruf.Werte[1], BaueSpriteSet(aufruf.Werte[0], aufruf.Schalter1("--roh").has_value()));
 }
 
+void BaueFilmdatei(const Aufruf& aufruf) {
+    VerlangeWerte(aufruf, 2, "film LISTE ZIEL");
+    SchreibeAusgabe(aufruf.Werte[1], BaueFilmAusListe(aufruf.Werte[0]));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
-        if (argc < 2) throw Baufehler("kordbau", 0, "usage: kordbau text|schrift|bild|palette|sprites ...");
+        if (argc < 2) throw Baufehler("kordbau", 0, "usage: kordbau text|schrift|bild|palette|sprites|film ...");
         const std::string_view art = argv[1];
         const Aufruf aufruf = Zerlege(argc, argv);
         if (art == "text") {
@@ -177,6 +184,8 @@ int main(int argc, char** argv) {
             BauePalette(aufruf);
         } else if (art == "sprites") {
             BaueSprites(aufruf);
+        } else if (art == "film") {
+            BaueFilmdatei(aufruf);
         } else {
             throw Baufehler("kordbau", 0, fmt::format("unknown kind \"{}\"", art));
         }
