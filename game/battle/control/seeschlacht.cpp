@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/maschine.h"
+#include "scrmodul/core/speicher.h"
+#include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/seiten.h"
 #include "scrmodul/input/maus.h"
+#include "scrmodul/input/tastatur.h"
 
 namespace {
 int FarbeFuer(int flotte) {
@@ -26,6 +29,15 @@ Seeschlacht::Seeschlacht(int ort, int flotte1, int flotte2) : Ort(ort), FlotteSp
 
 Seeschlacht::~Seeschlacht() {
     ClearSeeschlacht();
+    if (SchirmEingerichtet) {
+        // Every later screen runs with the pointer drawn by the pictures again, in its own font.
+        SetzeMausModus(0);
+        if (AlterFont) SetzeFont(AlterFont);
+        for (FontKopf*& f : Fonts) {
+            if (f) ScrmFree(f);
+            f = nullptr;
+        }
+    }
 }
 
 int Seeschlacht::FarbeZuFlotte(int farbe) {
@@ -73,6 +85,7 @@ void Seeschlacht::RemoveSchiff(SchlachtObjekt* o, int flotte) {
         std::erase(FreieSchiffe, s);
         std::erase(AlleSchiffe(), s);
         for (Schiff* andere : AlleSchiffe()) andere->VergissSchiff(s);
+        VergissInBedienung(s);
         for (auto& obj : Objektliste)
             if (obj->GetTyp() == TypKugel) static_cast<Kanonenkugel*>(obj.get())->VergissSchuetze(s);
     }
@@ -273,7 +286,10 @@ void Seeschlacht::EntferneObjekt(size_t i) {
 bool Seeschlacht::Frame() {
     WarteAufTick();
     const int seite = Zeichenseite;
-    if (Zeichnen) SetzeZeichenSeite(seite);
+    if (Zeichnen) {
+        SetzeZeichenSeite(seite);
+        DrawSchlachtKarte();
+    }
     // Boarding resolution and outcomes.
     const int f2 = FlotteSpieler[1] == KeineFlotte ? -1 : FlotteSpieler[1];
     const int f1 = FlotteSpieler[0] == KeineFlotte ? -1 : FlotteSpieler[0];
@@ -337,11 +353,18 @@ bool Seeschlacht::Frame() {
         if (s == Flaggschiff(FlotteSpieler[0]) || s == Flaggschiff(FlotteSpieler[1])) continue;
         s->WeicheAus(AlleSchiffe());
     }
+    if (Zeichnen) DrawSchlachtStatus();
+    // The players' input; the lower deck is a screen of its own that this build does not show.
+    BearbeiteMausSpieler1();
+    const int taste = PruefeTaste() ? HoleTaste() : 0;
+    LeereTastenpuffer();
+    BearbeiteTastenSpieler2(taste);
     if (IstSchlachtZuEnde()) {
         ZeigeSchlachtEnde(-1);
         return false;
     }
     if (Zeichnen) SetzeSichtSeite(seite);
+    if (ZoomBlende > 0) --ZoomBlende;
     Zeichenseite ^= 1;
     SortiereObjekte();
     UpdateWind();
@@ -350,6 +373,7 @@ bool Seeschlacht::Frame() {
 }
 
 int Seeschlacht::RunSeeschlacht(int frames) {
+    if (Zeichnen) LadeSchlachtKarte();
     if (Objektliste.empty()) return 0;
     for (auto& o : Objektliste) o->SetWind(WindRichtung, WindStaerke);
     for (int n = 0; frames < 0 || n < frames; ++n)

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/control/schlachtkarte.h"
 #include "game/battle/objects/schiff.h"
+#include "scrmodul/graphics/font.h"
 
 constexpr int FlottenAnzahl = 6;
 constexpr int KeineFlotte = 255;
@@ -36,6 +38,20 @@ public:
     /// One frame of the loop; false when the battle has ended in it.
     bool Frame();
 
+    // ---- screen: the base set-up, the map of the location, the status panel
+    /// Screen and directories for battles: ini sections, hot-spot tables, fonts, geometry, pages.
+    void RichteSchirmEin(const char* iniDatei);
+    void LadeSchlachtKarte();
+    void DrawSchlachtKarte();
+    void DrawSchlachtStatus();
+
+    // ---- the players' input, once a frame; 2 asks for the lower deck
+    int BearbeiteMausSpieler1();
+    int BearbeiteTastenSpieler2(int taste);
+    /// Changes of the zoom level asked for by a player (the level already changed by one).
+    void ZoomeHeraus();
+    void ZoomeHinein();
+
     // ---- state
     const std::vector<std::unique_ptr<SchlachtObjekt>>& Objekte() const { return Objektliste; }
     const std::vector<Schiff*>& Flotte(int f) const { return Flotten[f]; }
@@ -61,8 +77,27 @@ public:
     /// Whether frames are drawn to the pages (off for a battle run without a screen).
     bool Zeichnen = true;
 
+    /// One player's control: batteries charging, the order menu and its pending picks.
+    struct Bedienung {
+        int LadenBackbord = 0, LadungBackbord = 0, LadenSteuerbord = 0, LadungSteuerbord = 0;
+        int Elevation = 45, Breitseite = 0;
+        int MenueOffen = 0, MenueZeile = 0, MenueX = 0, MenueY = 0, MenueSchwebt = 0;
+        Schiff* MenueSchiff = nullptr;
+        int WahlZiel = 0, WahlPosition = 0;
+        Schiff* GewaehltesZiel = nullptr;
+        int Markierung = 0, MarkerX = 320, MarkerY = 240;
+        int Ladeverzug = 0;
+        int Zeiger = 0;
+    };
+    Bedienung Bedienung1, Bedienung2;
+    int ZoomBlende = 0;
+
 private:
     static int FarbeZuFlotte(int farbe);
+    void Befehle(Bedienung& b, Schiff* flaggschiff);
+    void LadeUndFeuere(Bedienung& b, Schiff* fs, bool backbord, bool loslassen);
+    Punkt SchirmZuWelt(int x, int y) const;
+    void VergissInBedienung(Schiff* s);
     void ZeigeSchlachtEnde(int gefluechtet);
     void EntferneObjekt(size_t i);
     void SortiereObjekte();
@@ -73,6 +108,14 @@ private:
     int32_t FlottenZaehler[FlottenAnzahl][11] = {};
     std::vector<Schiff*> FreieSchiffe;
     Schiff* Flaggschiffe[FlottenAnzahl] = {};
+    static bool GueltigeFlotteNr(int f) { return f >= 0 && f < FlottenAnzahl; }
+    int Massstab() const { return 100 - 25 * Zoom; }
+    SchlachtKarte Karte;
+    std::vector<uint8_t> Meer;  // the sea picture under the coded map
+    int BildZustand = 0;        // 1 the picture buffer holds sea and map, 0 the overview
+    bool SchirmEingerichtet = false;
+    FontKopf* Fonts[3] = {};  // plain, bold, title
+    FontKopf* AlterFont = nullptr;
     int Zoom = 3;
     int AnsichtX = 0, AnsichtY = 0;
     int Windzaehler = 0;

@@ -1,0 +1,359 @@
+// The two players' input: player 1 with the mouse, player 2 with the keypad, and the keys that
+// work for everyone; the order menu and the charging of the batteries.
+#include <algorithm>
+
+#include "game/battle/control/schlachtkarte.h"
+#include "game/battle/control/seeschlacht.h"
+#include "platform/maschine.h"
+#include "scrmodul/input/maus.h"
+#include "scrmodul/input/tastatur.h"
+
+namespace {
+constexpr int LadungVoll = 24;
+}  // namespace
+
+void Seeschlacht::VergissInBedienung(Schiff* s) {
+    for (Bedienung* b : {&Bedienung1, &Bedienung2}) {
+        if (b->MenueSchiff == s) b->MenueSchiff = nullptr, b->MenueOffen = 0, b->WahlZiel = b->WahlPosition = 0;
+        if (b->GewaehltesZiel == s) b->GewaehltesZiel = nullptr;
+    }
+}
+
+Punkt Seeschlacht::SchirmZuWelt(int x, int y) const {
+    if (Zoom >= 4) return {x, y};
+    const int k = 256000 / (2560 - 640 * Zoom);
+    return {k * x / 100 + AnsichtX, k * y / 100 + AnsichtY};
+}
+
+void Seeschlacht::LadeUndFeuere(Bedienung& b, Schiff* fs, bool backbord, bool loslassen) {
+    int& laden = backbord ? b.LadenBackbord : b.LadenSteuerbord;
+    int& ladung = backbord ? b.LadungBackbord : b.LadungSteuerbord;
+    auto feuern = [&] {
+        auto salve = backbord ? fs->FeuerBackbord(b.Elevation, ladung, b.Breitseite)
+                              : fs->FeuerSteuerbord(b.Elevation, ladung, b.Breitseite);
+        if (salve) AddSchiffToFlotte(std::move(salve), KeineFlotte, 0);
+        laden = 0;
+    };
+    if (loslassen) {
+        if (laden) feuern();
+        return;
+    }
+    if (!laden) {
+        if ((backbord ? fs->GetStatusBackbord() : fs->GetStatusSteuerbord()) != 'R') return;
+        if (b.Ladeverzug >= 5) {
+            b.Ladeverzug = 0;
+            laden = 1;
+            ladung = 0;
+        } else {
+            ++b.Ladeverzug;
+        }
+        return;
+    }
+    if (ladung < LadungVoll)
+        ladung += 2;
+    else
+        feuern();
+}
+
+void Seeschlacht::Befehle(Bedienung& b, Schiff* fs) {
+    Schiff* s = b.MenueSchiff;
+    if (!s) return;
+    s->SetBefehl(b.MenueZeile);
+    switch (b.MenueZeile) {
+        case 1: s->Fliehe(); break;
+        case 2: s->SetZielPosition(s->GetX(), s->GetY()); break;
+        case 3: b.WahlPosition = 1; break;
+        case 4:
+            if (fs) s->SetZielPosition(fs->GetX(), fs->GetY());
+            break;
+        case 5:
+        case 6:
+        case 7:
+            b.WahlZiel = 1;
+            b.GewaehltesZiel = nullptr;
+            break;
+        default: break;
+    }
+}
+
+void Seeschlacht::ZoomeHeraus() {
+    if (Zoom == 3) {
+        AnsichtX = AnsichtY = 0;
+        Karte.SetSchlachtAusschnitt(0, 0, 3);
+        ZoomBlende = 2;
+        return;
+    }
+    if (Zoom > 3) return;
+    Schiff* a = Flaggschiff(FlotteSpieler[0]);
+    Schiff* b = Flaggschiff(FlotteSpieler[1]);
+    Schiff* ziel = a ? a : b;
+    if (!ziel) return;
+    int w, h;
+    KartenFenster(Zoom, w, h);
+    int mx = ziel->GetX(), my = ziel->GetY();
+    if (a && b) {
+        if (std::abs(a->GetX() - b->GetX()) >= 2 * w - 345 || std::abs(a->GetY() - b->GetY()) >= 2 * h - 345) {
+            --Zoom;  // they do not fit: stay
+            return;
+        }
+        mx = (a->GetX() + b->GetX()) >> 1;
+        my = (a->GetY() + b->GetY()) >> 1;
+    }
+    if (mx > w) AnsichtX = mx - w;
+    if (my > h) AnsichtY = my - h;
+    Karte.SetSchlachtAusschnitt(AnsichtX, AnsichtY, Zoom);
+    AnsichtX = Karte.AnsichtX;
+    AnsichtY = Karte.AnsichtY;
+    ZoomBlende = 2;
+}
+
+void Seeschlacht::ZoomeHinein() {
+    const int vorher = Zoom;
+    ZoomeHeraus();
+    if (Zoom != vorher) Zoom = vorher + 1;  // did not fit: back out again
+}
+
+int Seeschlacht::BearbeiteMausSpieler1() {
+    if (!GueltigeFlotteNr(FlotteSpieler[0])) {
+        MausTasten();
+        return 0;
+    }
+    Schiff* fs = Flaggschiff(FlotteSpieler[0]);
+    if (!fs) return 0;
+    Bedienung& b = Bedienung1;
+    const Punkt m = SchirmZuWelt(MausX(), MausY());
+    if (Doppelklick(1)) {
+        if (fs->TrifftPunkt(m.x, m.y)) {
+            MausTasten();
+            if (Zeichnen) fs->DrawMarkierung(5);
+            return 2;
+        }
+        for (Schiff* s : AlleSchiffe()) {
+            if (s == fs || !s->TrifftPunkt(m.x, m.y)) continue;
+            if (Zeichnen) {
+                s->DrawMarkierung(5);
+                s->ZeigeSchiffInfo(MausX(), MausY());
+                while (MausTasten()) pc::Warte(10);
+                s->SchliesseSchiffInfo();
+            }
+            break;
+        }
+        while (MausTasten()) pc::Warte(10);
+        return 0;
+    }
+    const int tasten = MausTasten();
+    const bool aufSchiff = fs->TrifftPunkt(m.x, m.y);
+    if (tasten == 1) {
+        if (aufSchiff)
+            LadeUndFeuere(b, fs, true, false);
+        else if (MausImBereich(40, 450, 100, 20))
+            fs->SegelSetzen();
+        else
+            fs->SetZiel(m.x, m.y);
+        return 0;
+    }
+    if (tasten == 2) {
+        if (aufSchiff) {
+            LadeUndFeuere(b, fs, false, false);
+        } else if (MausImBereich(40, 450, 100, 20)) {
+            fs->SegelReffen();
+        } else if (MausImBereich(50, 380, 50, 75)) {
+            return 2;
+        } else if (MausImBereich(30, 405, 20, 35)) {
+            if (Zoom < 3 && ZoomBlende == 0) ++Zoom, ZoomeHeraus();
+        } else if (MausImBereich(105, 405, 20, 40)) {
+            if (Zoom > 0 && ZoomBlende == 0) --Zoom, ZoomeHinein();
+        } else {
+            if (!b.MenueOffen) {
+                b.MenueSchwebt = 0;
+                for (Schiff* s : Flotten[FlotteSpieler[0]]) {
+                    if (s == fs || !s->TrifftPunkt(m.x, m.y)) continue;
+                    b.MenueSchiff = s;
+                    b.WahlZiel = 0;
+                    b.MenueOffen = 1;
+                    if (Zeichnen) s->DrawMarkierung(1);
+                    b.MenueX = std::clamp(Massstab() * (s->GetX() - AnsichtX) / 100, 5, 410);
+                    b.MenueY = std::clamp(Massstab() * (s->GetY() - AnsichtY) / 100, 5, 285);
+                    b.MenueZeile = s->GetBefehl();
+                    break;
+                }
+            } else {
+                const int mx = MausX(), my = MausY();
+                b.MenueSchwebt = mx > b.MenueX && mx < b.MenueX + 180 && my > b.MenueY + 31 && my < b.MenueY + 184;
+                if (b.MenueSchwebt) b.MenueZeile = std::clamp((my - 31 - b.MenueY) / 17, 0, 8);
+            }
+            if (b.WahlPosition) {
+                if (!b.MenueOffen && b.MenueSchiff) b.MenueSchiff->SetZielPosition(m.x, m.y);
+                b.WahlPosition = 0;
+            }
+            if (b.WahlZiel) {
+                const auto& eigene = Flotten[FlotteSpieler[0]];
+                for (Schiff* s : AlleSchiffe()) {
+                    if (s == fs || std::find(eigene.begin(), eigene.end(), s) != eigene.end()) continue;
+                    if (!s->TrifftPunkt(m.x, m.y)) continue;
+                    if (Zeichnen) s->DrawMarkierung(5);
+                    if (b.MenueSchiff) b.MenueSchiff->SetZielSchiff(s);
+                    break;
+                }
+                b.WahlZiel = 0;
+            }
+        }
+        return 0;
+    }
+    b.Ladeverzug = 0;
+    LadeUndFeuere(b, fs, true, true);
+    LadeUndFeuere(b, fs, false, true);
+    if (b.MenueOffen && !b.WahlPosition) {
+        b.MenueOffen = 0;
+        if (b.MenueSchwebt) Befehle(b, fs);
+    }
+    return 0;
+}
+
+int Seeschlacht::BearbeiteTastenSpieler2(int taste) {
+    Schiff* fs = GueltigeFlotteNr(FlotteSpieler[1]) ? Flaggschiff(FlotteSpieler[1]) : nullptr;
+    Bedienung& b = Bedienung2;
+    if (fs) {
+        for (const bool bb : {true, false}) {
+            int& laden = bb ? b.LadenBackbord : b.LadenSteuerbord;
+            int& ladung = bb ? b.LadungBackbord : b.LadungSteuerbord;
+            if (!laden) continue;
+            if (ladung < LadungVoll) {
+                ladung += 2;
+            } else {
+                auto salve = bb ? fs->FeuerBackbord(b.Elevation, ladung, b.Breitseite)
+                                : fs->FeuerSteuerbord(b.Elevation, ladung, b.Breitseite);
+                if (salve) AddSchiffToFlotte(std::move(salve), KeineFlotte, 0);
+                laden = 0;
+            }
+        }
+    }
+    if (fs) {
+        auto marker = [&](int dx, int dy) {
+            b.MarkerX = std::clamp(b.MarkerX + dx, 5, 630);
+            b.MarkerY = std::clamp(b.MarkerY + dy, 15, 475);
+        };
+        switch (taste) {
+            case '0': return 2;
+            case '6':
+                if (b.Markierung)
+                    marker(12, 0);
+                else
+                    fs->DreheSteuerbord();
+                break;
+            case '4':
+                if (b.Markierung)
+                    marker(-12, 0);
+                else
+                    fs->DreheBackbord();
+                break;
+            case '5': {
+                if (b.WahlZiel) break;
+                const auto& flotte = Flotten[FlotteSpieler[1]];
+                b.MenueOffen = 0;
+                for (size_t n = 0; n < flotte.size(); ++n) {
+                    if (b.Zeiger >= static_cast<int>(flotte.size())) {
+                        b.Zeiger = 0;
+                        break;
+                    }
+                    Schiff* s = flotte[static_cast<size_t>(b.Zeiger++)];
+                    if (s == fs || !s->IstSichtbar()) continue;
+                    b.MenueSchiff = s;
+                    b.MenueOffen = 1;
+                    b.MenueZeile = s->GetBefehl();
+                    b.MenueX = std::clamp(Massstab() * (s->GetX() - AnsichtX) / 100, 5, 410);
+                    b.MenueY = std::clamp(Massstab() * (s->GetY() - AnsichtY) / 100, 5, 285);
+                    if (Zeichnen) s->DrawMarkierung(1);
+                    break;
+                }
+                break;
+            }
+            case '8':
+                if (b.MenueOffen)
+                    b.MenueZeile = (b.MenueZeile + 8) % 9;
+                else if (b.Markierung)
+                    marker(0, -12);
+                else if (b.WahlZiel)
+                    b.Zeiger = (b.Zeiger + 1) % std::max<int>(1, static_cast<int>(AlleSchiffe().size()));
+                break;
+            case '2':
+                if (b.MenueOffen)
+                    b.MenueZeile = (b.MenueZeile + 1) % 9;
+                else if (b.Markierung)
+                    marker(0, 12);
+                else if (b.WahlZiel)
+                    b.Zeiger = (b.Zeiger + 1) % std::max<int>(1, static_cast<int>(AlleSchiffe().size()));
+                break;
+            case '1':
+                if (b.Markierung) marker(-12, 12);
+                break;
+            case '3':
+                if (b.Markierung) marker(12, 12);
+                break;
+            case '\r':
+                if (b.MenueOffen) {
+                    b.MenueOffen = 0;
+                    Befehle(b, fs);
+                    if (b.WahlPosition) {
+                        b.WahlPosition = 0;
+                        b.Markierung = 1;
+                        b.MarkerX = 320, b.MarkerY = 240;
+                    }
+                } else if (b.WahlZiel) {
+                    if (!AlleSchiffe().empty()) {
+                        Schiff* z = AlleSchiffe()[static_cast<size_t>(b.Zeiger) % AlleSchiffe().size()];
+                        if (z != fs && b.MenueSchiff) b.MenueSchiff->SetZielSchiff(z);
+                    }
+                    b.WahlZiel = 0;
+                    b.Zeiger = 0;
+                } else if (b.Markierung) {
+                    const Punkt p = SchirmZuWelt(b.MarkerX + 2, b.MarkerY + 2);
+                    if (b.MenueSchiff) b.MenueSchiff->SetZielPosition(p.x, p.y);
+                    b.Markierung = 0;
+                }
+                break;
+            case '7':
+                if (b.Markierung)
+                    marker(-12, -12);
+                else if (b.LadenBackbord)
+                    b.LadungBackbord = LadungVoll;
+                else if (!b.LadenSteuerbord && fs->GetStatusBackbord() == 'R')
+                    b.LadenBackbord = 1, b.LadungBackbord = 0;
+                break;
+            case '9':
+                if (b.Markierung)
+                    marker(12, -12);
+                else if (b.LadenSteuerbord)
+                    b.LadungSteuerbord = LadungVoll;
+                else if (!b.LadenBackbord && fs->GetStatusSteuerbord() == 'R')
+                    b.LadenSteuerbord = 1, b.LadungSteuerbord = 0;
+                break;
+            case '-': fs->SegelReffen(); break;
+            case '+': fs->SegelSetzen(); break;
+            default: break;
+        }
+    }
+    switch (taste) {
+        case 'y':
+            for (auto& o : Objektliste) o->SetTempoStufe(2);
+            break;
+        case 'x':
+            for (auto& o : Objektliste) o->SetTempoStufe(1);
+            break;
+        case 'p':
+            // The clock runs on meanwhile; the wait pumps and sleeps.
+            for (;;) {
+                if (PruefeTaste() && HoleTaste() == 'p') break;
+                pc::Warte(20);
+            }
+            break;
+        case '/':
+            if (Zoom < 3 && ZoomBlende == 0) ++Zoom, ZoomeHeraus();
+            break;
+        case '*':
+            if (Zoom > 0 && ZoomBlende == 0) --Zoom, ZoomeHinein();
+            break;
+        default: break;
+    }
+    return 255;
+}

@@ -1,0 +1,128 @@
+// What the battle shows: the set-up of the screen, the location's map over the sea, and the status
+// panel of the human players' flagships.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "game/battle/control/seeschlacht.h"
+#include "scrmodul/core/inidatei.h"
+#include "scrmodul/core/start.h"
+#include "scrmodul/core/timer.h"
+#include "scrmodul/graphics/bild.h"
+#include "scrmodul/graphics/blitter.h"
+#include "scrmodul/graphics/palette.h"
+#include "scrmodul/graphics/schirm.h"
+#include "scrmodul/graphics/seiten.h"
+#include "scrmodul/graphics/vesa.h"
+#include "scrmodul/input/maus.h"
+
+namespace {
+
+void Blende(bool aus) {
+    for (int i = 0; i < 33; ++i) {
+        SetzeHelle(aus ? -8 * i : -256 + 8 * i);
+        WarteRetrace(1);
+    }
+}
+
+/// The first line of an ini section as a directory, cut to the field.
+void LeseVerzeichnis(const char* ini, const char* abschnitt, char* ziel, size_t groesse) {
+    std::vector<char> puffer(16384);
+    if (LeseTextDatei(puffer, ini, abschnitt) != 0) return;
+    const char* kopf = puffer.data();
+    const char* zeile = kopf + std::strlen(kopf) + 1;
+    if (*zeile) std::snprintf(ziel, groesse, "%s", zeile);
+}
+
+}  // namespace
+
+void Seeschlacht::RichteSchirmEin(const char* iniDatei) {
+    LeseVerzeichnis(iniDatei, "[SBAT_SOUND_PATH]", SchlachtSoundPfad, sizeof SchlachtSoundPfad);
+    LeseVerzeichnis(iniDatei, "[SBAT_SCAN_PATH]", SchlachtScanPfad, sizeof SchlachtScanPfad);
+    LeseVerzeichnis(iniDatei, "[SBAT_MAP_PATH]", SchlachtKartenPfad, sizeof SchlachtKartenPfad);
+    LadeAlleScanTabellen();
+    AlterFont = HoleFont();
+    const char* namen[3] = {"FONT14", "FONT14B", "FONT20"};
+    for (int i = 2; i >= 0; --i) {
+        Fonts[i] = LadeFont(namen[i]);
+        if (!Fonts[i]) ScrmFehler("LadeFont : <%s>", namen[i]);
+    }
+    SetzeFont(Fonts[1]);
+    MausVerstecken();
+    SetzeBreite640();
+    SetzeLogBreite();
+    SetzeMausModus(1);
+    SetzeAusschnitt(0, 0, 640, 480);
+    MausZeigen();
+    SchirmEingerichtet = true;
+}
+
+void Seeschlacht::LadeSchlachtKarte() {
+    const SchlachtOrt& ort = SchlachtOrte[std::clamp(Ort, 0, OrtAnzahl - 1)];
+    Blende(true);
+    BildschirmAus();
+    MausVerstecken();
+    SetzeBreite640();
+    SetzeLogBreite();
+    Karte.Lade(ort.Karte, ort.Index);
+    const std::string meer = std::string(SchlachtKartenPfad) + ort.Meer;
+    if (LadeBild(ort.Meer) != 0) ScrmFehler("LadeBild %s", meer.c_str());
+    Meer.assign(Schirm.Hintergrund, Schirm.Hintergrund + BildBytes);
+    BildZustand = 1;
+    if (Zoom < 3)
+        Karte.SetSchlachtAusschnitt(AnsichtX, AnsichtY, Zoom);
+    else
+        Karte.SetSchlachtAusschnitt(0, 0, Zoom);
+    AnsichtX = Zoom < 3 ? Karte.AnsichtX : 0;
+    AnsichtY = Zoom < 3 ? Karte.AnsichtY : 0;
+    LadeLandMaske((std::string(SchlachtKartenPfad) + ort.Maske).c_str());
+    SetzeZeichenSeite(0);
+    DrawSchlachtKarte();
+    SetzeSichtSeite(0);
+    BildschirmAn();
+    MausZeigen();
+    Blende(false);
+}
+
+void Seeschlacht::DrawSchlachtKarte() {
+    const SchlachtOrt& ort = SchlachtOrte[std::clamp(Ort, 0, OrtAnzahl - 1)];
+    if (!Karte.IstGeladen() || Meer.empty()) return;  // nothing is drawn from a map not loaded
+    if (Zoom < 3) {
+        if (BildZustand == 0) {
+            if (LadeBild(ort.Meer) != 0) ScrmFehler("LadeBild %s", ort.Meer);
+            BildZustand = 1;
+            Karte.NeuZeichnen = true;
+        }
+        if (Karte.NeuZeichnen) {
+            Karte.Dekodiere(Schirm.Hintergrund, Meer.data());
+            Karte.NeuZeichnen = false;
+        }
+        int w, h;
+        KartenFenster(Zoom, w, h);
+        const int sx = AnsichtX >= 1280 ? (AnsichtX - 1280) >> 1 : 0;
+        const int sy = AnsichtY >= 960 ? (AnsichtY - 960) >> 1 : 0;
+        StreckeHintergrund(sx, sy, w, h, 0, 0, 640, 480);
+        return;
+    }
+    if (BildZustand == 1) {
+        if (LadeBild(ort.Uebersicht) != 0) ScrmFehler("LadeBild %s", ort.Uebersicht);
+        BildZustand = 0;
+    }
+    StreckeHintergrund(0, 0, 640, 480, 0, 0, 640, 480);
+}
+
+void Seeschlacht::DrawSchlachtStatus() {
+    for (int p = 0; p < 2; ++p) {
+        Schiff* fs = Flaggschiff(FlotteSpieler[p]);
+        if (!fs) continue;
+        const int x = p == 0 ? 10 : 480;
+        char zeile[64];
+        SetzeTextFarbe(1);
+        std::snprintf(zeile, sizeof zeile, "%s", fs->GetSegelText());
+        SchreibeText(466, x + 30, 120, zeile, Linksbuendig, 0);
+        std::snprintf(zeile, sizeof zeile, "B:%c S:%c K:%d", fs->GetStatusBackbord(), fs->GetStatusSteuerbord(),
+                      fs->GetKanonenkugeln());
+        SchreibeText(396, x, 150, zeile, Linksbuendig, 0);
+        fs->DrawKurs(x + 65, 430);
+    }
+}
