@@ -119,6 +119,7 @@ enum class Fragenart { Normal, Farbig };
 int Frage(const char* text, int8_t* antwort, Fragenart art) {
     // A button still down from the click that led here would answer at once.
     WarteLoslassen();
+    VerwirfBehalteneTaste();
     if (antwort) *antwort = 0;
     Schriftwache schrift;
     NimmFont(FontStandard);
@@ -205,6 +206,8 @@ void Meldung(const char* text) {
     Kasten k = OeffneKasten();
     ScrollHalt();
     WarteLoslassen();
+    // The key the status panel kept for its screen is not the player's answer to this box.
+    VerwirfBehalteneTaste();
     ZeichneKasten(k);
     const int fh = FontHoehe();
     SetzeTextFarbe(Textfarbe);

@@ -143,10 +143,10 @@ bool IstOrtsbild(const char* datei) {
     return datei && GleichOhneFall(datei, Ortsbildname.c_str());
 }
 
-bool Animationsname(const char* bildname, Text<20>& aus) {
+bool Animationsname(const char* bildname, Text<24>& aus) {
     std::string name = GrossText(std::string_view(bildname ? bildname : "").substr(0, 19));
     const size_t punkt = name.find('.');
-    if (punkt == std::string::npos || punkt + 4 > 19) return false;
+    if (punkt == std::string::npos) return false;
     name.resize(punkt + 1);
     name += "DAT";
     aus.Setze(name);
@@ -160,7 +160,7 @@ void LadeOrtsanimation(const char* bildname) {
         praes::FreiSchmu();
         OrtsanimationGeladen = 0;
     }
-    Text<20> skript;
+    Text<24> skript;
     if (!Animationsname(bildname, skript)) return;
     if (praes::LadeSchmu(skript.c_str()) == 0) {
         praes::StarteSchmu();
@@ -428,12 +428,7 @@ int ZeigeTaverne(int stadt, int x) {
         SpieleOrtsklang();
         return variante;
     }
-    if (breite == 1088) {
-        if (x + 640 > 1088) x = 444;
-        Ortsbildformat = 3;
-    } else {
-        Ortsbildformat = 0;
-    }
+    if (breite == 1088 && x + 640 > 1088) x = 444;
     LegeBildAuf(datei, breite, true);
     Tavernenklickflaeche[0][0].An = 0;
     Tavernenklickflaeche[2][0].An = 0;

@@ -42,8 +42,8 @@ void OrtscodeAusBild();
 void WechsleZuBreitbild();
 void WechsleZuNormalbild();
 
-/// The animation script of a picture name: upper case, cut behind the first full stop, "DAT"
-/// appended; false (no animation) for a name without a full stop.
-bool Animationsname(const char* bildname, Text<20>& aus);
+/// The animation script of a picture name: its first 19 characters in upper case, cut behind the
+/// first full stop, "DAT" appended; false (no animation) for a name without a full stop there.
+bool Animationsname(const char* bildname, Text<24>& aus);
 /// True when the picture on screen is `datei` (case ignored).
 bool IstOrtsbild(const char* datei);

@@ -80,12 +80,12 @@ TEST(Ortsanimation, NameDesSkripts) {
         {"taverne.piz", "TAVERNE.DAT"},
         {"a.b.piz", "A.DAT"},
         {"", nullptr},
-        {"---", nullptr},                       // the quest engine's "no picture"
-        {"langername_ohne_ende.piz", nullptr},  // the stop lies behind the 19 characters
-        {"achtzehn_zeichen_.p", nullptr},       // a stop too near the end for DAT
+        {"---", nullptr},                                  // the quest engine's "no picture"
+        {"langername_ohne_ende.piz", nullptr},             // the stop lies behind the 19 characters
+        {"achtzehn_zeichen_.p", "ACHTZEHN_ZEICHEN_.DAT"},  // a stop near the end still gets DAT
     };
     for (const Fall& f : faelle) {
-        Text<20> skript;
+        Text<24> skript;
         EXPECT_EQ(Animationsname(f.Bild, skript), f.Skript != nullptr) << f.Bild;
         if (f.Skript) {
             EXPECT_STREQ(skript.c_str(), f.Skript) << f.Bild;

@@ -2,6 +2,7 @@
 // same pass, and is dropped only when that pass reads none. Also the standing classes.
 #include "game/state/spielzustand.h"
 #include "game/ui/anzeigen.h"
+#include "game/ui/meldung.h"
 #include "game/ui/tasten.h"
 #include "scrmodul/input/maus.h"
 #include "scrmodul/input/tastatur.h"
@@ -26,6 +27,18 @@ TEST_F(Status, FremdeTasteErreichtDenSelbenDurchgang) {
     ZeigeStatus();
     ZeigeStatus();
     EXPECT_EQ(LeseTastencode(), 0);
+}
+
+TEST_F(Status, BehalteneTasteBeantwortetKeineFrage) {
+    MausSetze(320, 100);
+    Skript("key Esc\n");
+    while (!PruefeTaste()) {
+    }
+    ZeigeStatus();
+    // The screen opens a question in the same pass instead of reading the key.
+    Skript("click 180 405\n");
+    int8_t antwort = 0;
+    EXPECT_EQ(FrageJaNein("Sicher?", &antwort), 1);
 }
 
 TEST_F(Status, TasteBMachtEinBildschirmfotoUndVerbrauchtSich) {
