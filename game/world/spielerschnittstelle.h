@@ -22,8 +22,8 @@ struct Spielerschnittstelle {
     void (*Werftmeldung)(const char* schluessel, int32_t wert) = [](const char*, int32_t) {};
     /// The yard's list of what an order lacks: kg of goods 7, 12, 20, 10 and 8, and money.
     void (*WerftInfo)(const int32_t fehlend[5], int32_t geld) = [](const int32_t*, int32_t) {};
-    /// The cabin at sea of a player near his destination.
-    Kajuetenwahl (*KajuetenSchirm)(int spieler) = [](int) { return Kajuetenwahl{}; };
+    /// The cabin at sea of a player near his destination. Without screens the fleet sails in.
+    Kajuetenwahl (*KajuetenSchirm)(int spieler) = [](int) { return Kajuetenwahl{2, -1, 0}; };
     /// The goods selection after a battle that changed the fleet.
     void (*Warenauswahl)(int spieler) = [](int) {};
     /// The daily return of a ship handed over to a quest.
