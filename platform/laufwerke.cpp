@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "platform/cp437.h"
@@ -23,16 +24,16 @@ struct Laufwerk {
     std::string wurzel;  ///< absolute, without a trailing '/'
 };
 
-std::string Vereinfacht(std::string pfad) {
+/// Absolute, with links resolved as far as the path exists and without "." or "..", so that paths
+/// compare as strings.
+std::string Vereinfacht(const std::string& pfad) {
     if (pfad.empty()) return pfad;
-    if (pfad.front() != '/') {
-        char puffer[PATH_MAX];
-        if (getcwd(puffer, sizeof puffer)) pfad = std::string(puffer) + "/" + pfad;
-    }
-    char echt[PATH_MAX];
-    if (realpath(pfad.c_str(), echt)) pfad = echt;
-    while (pfad.size() > 1 && pfad.back() == '/') pfad.pop_back();
-    return pfad;
+    std::error_code fehler;
+    std::string ergebnis =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(pfad, fehler), fehler).lexically_normal().string();
+    if (fehler || ergebnis.empty()) return pfad;
+    while (ergebnis.size() > 1 && ergebnis.back() == '/') ergebnis.pop_back();
+    return ergebnis;
 }
 
 std::string ProgrammVerzeichnis() {
