@@ -28,6 +28,7 @@ int CdBereit(int laufwerk) __attribute__((weak));
 namespace {
 
 constexpr int Textfarbe = 7, Umrissfarbe = 8;
+constexpr int Eckueberstand = 8;  ///< pixels the frame's right corners reach beyond its width
 
 bool SpielerGueltig(int spieler) {
     return spieler >= 0 && spieler < 12;
@@ -61,11 +62,16 @@ int Ansehensklasse(int wert) {
     return k;
 }
 
-void SchreibeTextblock(const char* text, int x, int y, int w, int h, int umriss) {
-    const int fh = FontHoehe();
+void SchreibeTextblock(int x, int y, int breite, int hoehe, const char* text, int farbe, int umriss) {
+    const int abstand = FontHoehe() + 1;
+    SetzeTextFarbe(farbe);
     const char* rest = text;
-    for (int zeile = 0; rest && *rest && (zeile + 1) * fh <= h; ++zeile)
-        rest = SchreibeTextUmriss(y + (zeile + 1) * fh, x, w, rest, Zentriert, 0, umriss);
+    for (int zeile = 0; rest && *rest && zeile * abstand <= hoehe; ++zeile) {
+        const int grundlinie = y + zeile * abstand;
+        rest = umriss < 0 ? SchreibeText(grundlinie, x, breite, rest, Zentriert, 0)
+                          : SchreibeTextUmriss(grundlinie, x, breite, rest, Zentriert, 0, umriss);
+    }
+    SetzeTextFarbe(0);
 }
 
 void ZeigeStatus() {
@@ -98,7 +104,8 @@ void ZeigeStatus() {
     StoppeOrtsanimation();
     ScrollHalt();
     MausVerstecken();
-    RlesSet* gesichert = HoleBereich(px, py, 320, 340);
+    // The frame's right corners reach 8 pixels beyond its width: keep them too.
+    RlesSet* gesichert = HoleBereich(px, py, 320 + Eckueberstand, 340);
     int w = 320, h = 340;
     ZeichneMenuerahmen(px, py, 320, 340, &w, &h);
     if (gueltig && Wappenbrush) {
@@ -119,7 +126,9 @@ void ZeigeStatus() {
         NimmFont(FontStandard);
         SchreibeZentriertUmriss(65 + 2 * FontHoehe() + 7 * l, tx, tw, name);
         NimmFont(FontZweit);
-        SchreibeTextblock(Texte.Ansehen_Stadt[klasse].c_str(), tx, grundlinie(8), tw, 3 * FontHoehe(), Umrissfarbe);
+        SchreibeTextblock(tx, grundlinie(8), tw, 3 * FontHoehe(), Texte.Ansehen_Stadt[klasse].c_str(), Textfarbe,
+                          Umrissfarbe);
+        SetzeTextFarbe(Textfarbe);
         l = FontHoehe() + 2;
         SchreibeZentriertUmriss(grundlinie(14), tx, tw, Texte.VERFUEGT.c_str());
         SchreibeZentriertUmriss(grundlinie(15), tx, tw, geld);
@@ -271,7 +280,7 @@ void WaehleReedezeit(int stadt, int spieler) {
     const int s = HoleScrollPos();
     MausVerstecken();
     StoppeOrtsanimation();
-    RlesSet* gesichert = HoleBereich(s + 158, 118, 324, 244);
+    RlesSet* gesichert = HoleBereich(s + 158, 118, 324 + Eckueberstand, 244);
     int w = 320, h = 240;
     ZeichneMenuerahmen(s + 160, 120, 320, 240, &w, &h);
     const int fh = FontHoehe();

@@ -14,8 +14,10 @@ void ZeigeStatus();
 void ZeigeKoordinaten();
 void ZeigeSeitentext(const char* text);
 void ZeigeTextblock(const char* ueberschrift, const char* text);
-/// Word-wrapped, centred lines in a box; what does not fit the height is not drawn.
-void SchreibeTextblock(const char* text, int x, int y, int w, int h, int umriss);
+/// Word-wrapped lines, each centred in the width, the first on baseline y, one font height + 1
+/// apart, until the text ends or a line would start more than `hoehe` below y. Outline -1 plain.
+/// Draws in `farbe` and leaves the text colour 0.
+void SchreibeTextblock(int x, int y, int breite, int hoehe, const char* text, int farbe, int umriss);
 void WaehleReedezeit(int stadt, int spieler);
 void WaehleWartetage(int stadt, int spieler);
 void ZeigeKerkerstrafe(int spieler, int stadt);

@@ -1,6 +1,7 @@
 // The status panel's key rule: a key that it takes and does not use reaches the key read of the
 // same pass, and is dropped only when that pass reads none. Also the standing classes.
 #include "game/state/spielzustand.h"
+#include "game/state/texttabelle.h"
 #include "game/ui/anzeigen.h"
 #include "game/ui/meldung.h"
 #include "game/ui/tasten.h"
@@ -48,6 +49,25 @@ TEST_F(Status, TasteBMachtEinBildschirmfotoUndVerbrauchtSich) {
     }
     ZeigeStatus();
     EXPECT_EQ(LeseTastencode(), 0);
+}
+
+TEST_F(Status, TafelOeffnetAmUnterenRandUndSchliesstDarueber) {
+    Spielerliste[0].Name.Setze("Hinrich Vosskamp");
+    Spielerliste[0].Geld = 12500;
+    Staedte[0].Name.Setze("Hamburg");
+    Staedte[0].AnsehenStadt[0] = 150;
+    Texte.Ansehen_Stadt[6].Setze("Man kennt Euch am Hafen");
+    Questdaten.Menuecode = 1;
+    Skript("move 320 475\n");
+    while (MausY() < 470) MausTasten();
+    while (MausSichtbar()) MausVerstecken();
+    const std::vector<uint8_t> vorher = Schirmbild();
+    MausZeigen();
+    Skript("wait 200\nshot " + Fotopfad("status.png") + "\nmove 320 100\n");
+    ZeigeStatus();
+    EXPECT_LT(MausY(), 470);
+    while (MausSichtbar()) MausVerstecken();
+    EXPECT_EQ(Schirmbild(), vorher);
 }
 
 TEST(Ansehen, Klassen) {
