@@ -103,9 +103,16 @@ Rezept LeseRezept(const std::string& pfad) {
     return rezept;
 }
 
+/// The character a font code must show. The library maps only the German letters to their Latin-1
+/// codes; every other code is reached by the code page 437 byte of the same value, so it shows that
+/// byte's character.
 char32_t ZeichenVonCode(int code) {
-    if (code >= 0x80 && code < 0xA0) return cp437::ZeichenVon(static_cast<unsigned char>(code));
-    return static_cast<char32_t>(code);
+    // 171 and 187 are the page arrows the programs draw; without a drawing of their own they take
+    // the Latin-1 guillemets.
+    if (code < 0x80 || code == 171 || code == 187) return static_cast<char32_t>(code);
+    for (int quelle = 0; quelle < 256; ++quelle)
+        if (quelle != code && ZeichenTabelle[static_cast<size_t>(quelle)] == code) return static_cast<char32_t>(code);
+    return cp437::ZeichenVon(static_cast<unsigned char>(code));
 }
 
 class Rasterer {

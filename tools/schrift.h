@@ -18,7 +18,9 @@
 
 #include "scrmodul/graphics/font.h"
 
-/// Builds the font plan from a recipe. Codes 20h..7Fh are ASCII, 80h..9Fh the code page 437
-/// letters of those bytes (the library passes them through unchanged), A0h..FFh Latin-1, where the
-/// library maps the German letters. Throws `Baufehler` naming the recipe and line.
+/// Builds the font plan from a recipe. Codes 20h..7Fh are ASCII; the codes the library maps the
+/// German letters to (Latin-1 ä, ö, ü, Ä, Ö, Ü, ß) hold those, 171 and 187 the page arrows (the
+/// guillemets unless drawn by hand); every other code from 80h holds the
+/// code page 437 character of its byte, which the library passes through unchanged. Throws
+/// `Baufehler` naming the recipe and line.
 FontBauplan BaueSchrift(const std::string& rezeptPfad, const std::string& schriftVerzeichnis);

@@ -138,7 +138,7 @@ TEST_P(Schriftprobe, ProbeblattFuersAuge) {
     const char* proben[] = {
         "Kordavine, Königin der Meere, im Jahre des Herrn 1558"_437,
         "Händler Jörg Süßmann verkauft 1.240 kg Tuch zu 18 Talern."_437,
-        "ÄÖÜ äöü ß  é è à â ç  0123456789  +-*/=%&()[]<>"_437,
+        "ÄÖÜ äöü ß  é è à â ç á ñ »Zitat«  0123456789  +-*/=%&()[]<>"_437,
         "Die Flotte läuft bei Südwestwind aus Lübeck nach Bayonne."_437,
         "Seite \xAB 3 \xBB  -  Lagerhaus, Werft, Taverne, Rathaus, Kirche",
         "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ",
