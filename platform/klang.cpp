@@ -356,6 +356,13 @@ bool BaueWandler(SDL_AudioCVT& cvt, int rate, int kanaele, int bits) {
 
 }  // namespace
 
+SdMischerSperre::SdMischerSperre() {
+    K().sperre.lock();
+}
+SdMischerSperre::~SdMischerSperre() {
+    K().sperre.unlock();
+}
+
 void sdSetHostMemory(const SdSpeicher& speicher) {
     Schloss s(K().sperre);
     K().speicher = speicher;

@@ -116,6 +116,16 @@ uint16_t sdDetectEss(uint16_t port);
 uint8_t sdPortIn(uint16_t port);
 void sdPortOut(uint16_t port, uint8_t wert);
 
+/// Holds the mixer while the caller rewrites the data of a playing voice in place (a streaming
+/// voice refilling its blocks), so that the device's thread never mixes a half-written block.
+class SdMischerSperre {
+public:
+    SdMischerSperre();
+    ~SdMischerSperre();
+    SdMischerSperre(const SdMischerSperre&) = delete;
+    SdMischerSperre& operator=(const SdMischerSperre&) = delete;
+};
+
 /// Renders `frames` stereo frames of the mix (interleaved 16-bit) and advances voices and songs by
 /// that much. The device and the tick call it; tests render through it directly.
 void sdRender(std::span<int16_t> stereo);

@@ -507,6 +507,14 @@ int FrageIsp16(char* ausgabe) {
 }
 
 int KartenDialog(const char* pfad, int optionen) {
+    // Set to the text window, but none is open (the library's start before any window): the console.
+    DialogEinAusgabe gewaehlt = ea;
+    if (ea.ausgabe == FensterText && !TextFenster.Formatpuffer) ea = {KonsoleText, KonsoleTaste, KonsoleZeile};
+    struct Zurueck {
+        DialogEinAusgabe& ziel;
+        DialogEinAusgabe wert;
+        ~Zurueck() { ziel = wert; }
+    } zurueck{ea, gewaehlt};
     UnterWindows = 0;
     if (sdWindowsVersion() >= 3) {
         if (!WindowsHinweis()) return 0;
