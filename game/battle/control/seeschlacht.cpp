@@ -128,6 +128,13 @@ Schiff* Seeschlacht::FindSchiff(int id) const {
     return nullptr;
 }
 
+void Seeschlacht::MacheFlaggschiff(Schiff* s) {
+    const int f = FindeFlotte(s);
+    if (f == KeineFlotte || Flaggschiffe[f]) return;
+    Flaggschiffe[f] = s;
+    s->SetFlaggschiff(1);
+}
+
 int Seeschlacht::FindeFlotte(const Schiff* s) const {
     for (int i = 0; i < FlottenAnzahl; ++i)
         if (std::find(Flotten[i].begin(), Flotten[i].end(), s) != Flotten[i].end()) return i;

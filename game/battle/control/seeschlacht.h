@@ -26,6 +26,8 @@ public:
     void WechsleFlotte(Schiff* s, int neu);
     void GebeSchiffFrei(Schiff* s, int flotte);
     Schiff* FindSchiff(int id) const;
+    /// Makes a ship of a fleet that has none its flagship.
+    void MacheFlaggschiff(Schiff* s);
     int FindeFlotte(const Schiff* s) const;
     void ClearSeeschlacht();
     double GetKampfkraftFlotte(int flotte) const;

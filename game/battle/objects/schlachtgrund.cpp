@@ -134,10 +134,10 @@ SchlachtSound SchlachtSoundTabelle[SchlachtSoundAnzahl] = {
     {"moewe.sss", 0, 0},    {"rifle.snd", 0, 0}};
 char SchlachtSoundPfad[80] = "";
 int8_t SchlachtSoundEinstellung = 1;
-int8_t SchlachtSoundAn = 0;
+int8_t SchlachtKlangAktiv = 0;
 
 void SpieleSchlachtSoundRoh(int n) {
-    if (SchlachtSoundAn != 1 || n < 0 || n >= SchlachtSoundAnzahl) return;
+    if (SchlachtKlangAktiv != 1 || n < 0 || n >= SchlachtSoundAnzahl) return;
     const int h = SchlachtSoundTabelle[n].Handle;
     if (h == 0) return;
     if (SchlachtKlang.SoundLautstaerke) SchlachtKlang.SoundLautstaerke(h, 0, 64, 127);

@@ -103,7 +103,7 @@ extern char SchlachtSoundPfad[80];
 /// The battle entry's "sound effects on" setting.
 extern int8_t SchlachtSoundEinstellung;
 /// 1 when battle sounds may play: digital output and the setting on.
-extern int8_t SchlachtSoundAn;
+extern int8_t SchlachtKlangAktiv;
 void SpieleSchlachtSoundRoh(int n);
 
 // ---- every ship that has been entered into a fleet of the running battle

@@ -93,7 +93,7 @@ void PlaySchlachtSound(int n) {
 
 void PruefeSchlachtSound() {
     const bool digital = SchlachtKlang.HoleSoundFormat && SchlachtKlang.HoleSoundFormat() == 0;
-    SchlachtSoundAn = (digital && SchlachtSoundEinstellung) ? 1 : 0;
+    SchlachtKlangAktiv = (digital && SchlachtSoundEinstellung) ? 1 : 0;
 }
 
 // ---- course

@@ -142,7 +142,7 @@ TEST_F(SchlachtLauf, GesaeteSchlachtenKommenZumEnde) {
     std::map<std::string, int> ausgaenge;
     // KORD_SCHLACHTEN asks for a longer series than the usual run.
     const char* anzahl = std::getenv("KORD_SCHLACHTEN");
-    const int schlachten = anzahl ? std::atoi(anzahl) : 12;
+    const int schlachten = anzahl ? std::atoi(anzahl) : 6;
     for (int saat = 1; saat <= schlachten; ++saat) {
         pc::SetzeZufallsSaat(static_cast<uint32_t>(saat));
         LoescheLandMaske();

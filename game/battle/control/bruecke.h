@@ -1,0 +1,25 @@
+// The bridge from the game: the game's battle table becomes two fleets of a real-time battle, and
+// every ship's state goes back into the table afterwards.
+#pragma once
+
+#include <memory>
+
+#include "game/battle/control/seeschlacht.h"
+
+extern Seeschlacht* AktuelleSeeschlacht;
+
+/// Runs one interactive battle from the battle table; an earlier battle and clock are deleted first.
+void SpieleSeeschlachtNeu();
+/// Deletes the battle and its clock.
+void BeendeSeeschlacht();
+
+/// Both fleets from the table into the battle; false when the player has no ship (no battle then).
+bool StelleFlottenAuf(Seeschlacht& schlacht);
+/// Every ship's result back into the table, and the outcome codes.
+void SchreibeErgebnisseZurueck(Seeschlacht& schlacht);
+/// The record of a player's place.
+SchiffsDaten FuelleSchiffsDaten(int platz);
+/// Writes one result into a place: mode 0 updates a ship, mode 1 puts a prize into an empty place.
+void UebernimmSchiffsErgebnis(int platz, int modus, const SchiffsErgebnis& e);
+/// Start point i of a location in world units.
+Punkt StartPunkt(int ort, int i);
