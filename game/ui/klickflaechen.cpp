@@ -265,6 +265,8 @@ int KlickflaecheGetroffen(char* name) {
 }
 
 int KlickflaecheGetroffen(const char* name) {
-    std::string kopie = name ? name : "";
-    return KlickflaecheGetroffen(kopie.data());
+    // A copy on the stack: the test runs many times a pass and allocates nothing.
+    Text<64> kopie;
+    kopie.Setze(name ? name : "");
+    return KlickflaecheGetroffen(kopie.Daten());
 }
