@@ -9,25 +9,33 @@
 
 namespace {
 
-/// Bits of a part, most significant first; bits past the part read as 0.
+/// Bits of a part, most significant first, from a byte boundary; bits past the part read as 0.
 class BitLeser {
 public:
     BitLeser(const uint8_t* daten, int32_t laenge, int64_t bitpos)
-        : daten_(daten), bits_(int64_t{laenge} * 8), pos_(bitpos) {}
+        : daten_(daten), laenge_(laenge), byte_(bitpos / 8), pos_(bitpos) {}
     uint32_t Lies(int anzahl) {
-        uint32_t wert = 0;
-        for (int i = 0; i < anzahl; ++i, ++pos_) {
-            const uint32_t bit = pos_ < bits_ ? (daten_[pos_ >> 3] >> (7 - (pos_ & 7))) & 1u : 0u;
-            wert = (wert << 1) | bit;
+        while (vorrat_ < anzahl) {
+            const uint64_t b = byte_ < laenge_ ? daten_[byte_] : 0u;
+            ++byte_;
+            puffer_ |= b << (56 - vorrat_);
+            vorrat_ += 8;
         }
+        const auto wert = static_cast<uint32_t>(puffer_ >> (64 - anzahl));
+        puffer_ <<= anzahl;
+        vorrat_ -= anzahl;
+        pos_ += anzahl;
         return wert;
     }
     int64_t Position() const { return pos_; }
 
 private:
     const uint8_t* daten_;
-    int64_t bits_;
+    int64_t laenge_;
+    int64_t byte_;
     int64_t pos_;
+    uint64_t puffer_ = 0;
+    int vorrat_ = 0;
 };
 
 uint32_t LeseLe32(const uint8_t* p) {
