@@ -491,6 +491,7 @@ int HoleSoundFormat(uint32_t* marke, int* bits, int* rate, int* kanaele) {
 
 int LadeWav(const char* pfad, uint8_t** daten, uint32_t* laenge, int* rate, int* kanaele, int* bits) {
     if (!pfad || !daten || !laenge) return 0;
+    sdSetHostMemory({SdHoleSpeicher, SdAendereSpeicher, SdGibSpeicher});  // also before a kit start
     Strom* f = pOpen(pfad, "rb");
     if (!f) return 0;
     long n = pLaenge(f);

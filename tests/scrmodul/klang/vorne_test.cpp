@@ -107,6 +107,17 @@ TEST_F(Vorne, HandlesAndSlots) {
     EXPECT_EQ(SoundLaeuft(h), 0);
     EXPECT_EQ(SpieleSound(h), -1) << "a freed slot plays nothing";
 
+    // The loader of its own: through the file-access table into a library block.
+    uint8_t* daten = nullptr;
+    uint32_t laenge = 0;
+    int rate = 0, kanaele = 0, bits = 0;
+    ASSERT_EQ(LadeWav("TON.WAV", &daten, &laenge, &rate, &kanaele, &bits), 1);
+    EXPECT_EQ(rate * 100 + kanaele * 10 + bits / 8, SdAusgaberate * 100 + 12);
+    EXPECT_NEAR(laenge, 2u * 4410, 8u);
+    GibSoundSpeicher(daten);
+    SchreibeText("KAPUTT.WAV", "RIFF....WAVEfmt ");
+    EXPECT_EQ(LadeWav("KAPUTT.WAV", &daten, &laenge, &rate, &kanaele, &bits), 0);
+
     SoundAus();
     EXPECT_EQ(LadeSound("TON.WAV"), 0);
     SoundAn();
