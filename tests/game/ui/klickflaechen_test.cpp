@@ -1,6 +1,7 @@
 // Reading maus.kor (scaling, the validity check, comments, short and broken lines) and the hit test
 // by name on the town view, the building pictures and the quest areas.
 #include <string>
+#include <vector>
 
 #include "game/state/spielzustand.h"
 #include "game/ui/hotspots.h"
@@ -138,11 +139,23 @@ TEST_F(Treffer, QuestflaechenNurImLaufendenQuestUndMitBeschriftung) {
     EXPECT_EQ(KlickflaecheGetroffen(name), 0) << "no quest continues";
     EXPECT_STREQ(name, "FASS");
     Questdaten.Fortsetzen = 1;
+    while (MausSichtbar()) MausVerstecken();
+    const std::vector<uint8_t> vorher = Schirmbild();
     EXPECT_EQ(KlickflaecheGetroffen("FASS"), 1);
     EXPECT_EQ(KlickflaecheAngezeigt[0], 1);
+    // The label stands on the area's upper edge: its rows end above y 240.
+    int anders = 0, tiefer = 0;
+    const std::vector<uint8_t> mitSchild = Schirmbild();
+    for (int i = 0; i < 640 * 480; ++i) {
+        anders += mitSchild[i] != vorher[i];
+        tiefer += mitSchild[i] != vorher[i] && i / 640 >= 240;
+    }
+    EXPECT_GT(anders, 0);
+    EXPECT_EQ(tiefer, 0);
     MausSetze(10, 10);
     EXPECT_EQ(KlickflaecheGetroffen("FASS"), 0);
     EXPECT_EQ(KlickflaecheAngezeigt[0], 0);
+    EXPECT_EQ(Schirmbild(), vorher) << "leaving the area erases its label";
     Questdaten.Questnummer = 8;
     MausSetze(210, 250);
     EXPECT_EQ(KlickflaecheGetroffen("FASS"), 0);
