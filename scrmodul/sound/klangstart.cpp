@@ -561,7 +561,8 @@ int Rampe(int32_t start, int32_t ende, int32_t dauer, int64_t vergangen) {
 }  // namespace
 
 void FadeSchritt() {
-    uint32_t jetzt = ScrmZeit();
+    // An idle hook runs inside the poll, which has just pumped: read the clock without pumping.
+    uint32_t jetzt = UhrStand();
     for (FadeEintrag& f : fades) {
         if (f.schluessel == -1) continue;
         int32_t stimme = f.stimme;
@@ -647,7 +648,7 @@ int MusikListe(const char* const* namen, int wdh) {
 void MusikListeSchritt() {
     if (!listeAktiv || MusikSlotLaeuft(aktuellerSlot)) return;
     if (wiederholung != -1 && durchgaengeUebrig < 0) return;
-    uint32_t jetzt = ScrmZeit();
+    uint32_t jetzt = UhrStand();
     if (jetzt - letzterListenSchritt < 500) return;
     letzterListenSchritt = jetzt;
     if (++listenIndex >= titelZahl) {
