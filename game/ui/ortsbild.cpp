@@ -545,6 +545,8 @@ void ZeigeStadtkajuete(const char* datei, int stadt) {
     ZeichneKajuetenfenster(stadt, true, datei, true);
 }
 
+// Algier's yard, town hall and prison and the warehouse pictures are in no test and give the town
+// view (1): the turn loop reopens the town view after a quest there, as players know it.
 void OrtscodeAusBild() {
     const char* bild = Ortsbildname.c_str();
     const auto ist = [bild](const char* name) { return GleichOhneFall(bild, name); };
