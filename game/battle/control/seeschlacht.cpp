@@ -268,7 +268,7 @@ void Seeschlacht::UebernimmSchiff(Schiff* s) {
 
 void Seeschlacht::WarteAufTick() {
     // One frame per tick of the battle clock: every count of frames in the rules is then a count of ticks.
-    if (GetTick() < 0) return;
+    if (!Takt || GetTick() < 0) return;
     while (GetTick() == LetzterTick) pc::Warte(1);
     LetzterTick = GetTick();
 }

@@ -78,6 +78,8 @@ public:
     RlesSet* GameSprites = nullptr;
     /// Whether frames are drawn to the pages (off for a battle run without a screen).
     bool Zeichnen = true;
+    /// Whether each frame waits for its tick of the battle clock (off only to measure a frame).
+    bool Takt = true;
 
     /// One player's control: batteries charging, the order menu and its pending picks.
     struct Bedienung {
