@@ -41,10 +41,12 @@ const char* Nachrichtentext(int n) {
         KORD_NACHRICHT(14)
         KORD_NACHRICHT(15)
         KORD_NACHRICHT(16)
-        KORD_NACHRICHT(17) KORD_NACHRICHT(18) KORD_NACHRICHT(19) KORD_NACHRICHT(20) KORD_NACHRICHT(21)
-            KORD_NACHRICHT(22) KORD_NACHRICHT(23) KORD_NACHRICHT(24) KORD_NACHRICHT(25) KORD_NACHRICHT(26)
-                KORD_NACHRICHT(27) KORD_NACHRICHT(28) KORD_NACHRICHT(29) KORD_NACHRICHT(30) KORD_NACHRICHT(31)
-                    KORD_NACHRICHT(32) KORD_NACHRICHT(33) KORD_NACHRICHT(34) KORD_NACHRICHT(35) KORD_NACHRICHT(36)
+        KORD_NACHRICHT(17)
+        KORD_NACHRICHT(18)
+        KORD_NACHRICHT(19) KORD_NACHRICHT(20) KORD_NACHRICHT(21) KORD_NACHRICHT(22) KORD_NACHRICHT(23)
+            KORD_NACHRICHT(24) KORD_NACHRICHT(25) KORD_NACHRICHT(26) KORD_NACHRICHT(27) KORD_NACHRICHT(28)
+                KORD_NACHRICHT(29) KORD_NACHRICHT(30) KORD_NACHRICHT(31) KORD_NACHRICHT(32) KORD_NACHRICHT(33)
+                    KORD_NACHRICHT(34) KORD_NACHRICHT(35) KORD_NACHRICHT(36)
 #undef KORD_NACHRICHT
                         default : return nullptr;
     }
@@ -91,6 +93,10 @@ const char* Landname(int land) {
 }
 
 }  // namespace
+
+void StadtChronik(int stadt, const char* text, int32_t art) {
+    Chronik(stadt >= 0 && stadt < AnzahlStaedte ? Staedte[stadt].Name.c_str() : " ", text, art, stadt);
+}
 
 void PruefeHaftbefehl(int spieler, int stadt) {
     if (spieler < 0 || spieler >= AnzahlMenschen || stadt < 0 || stadt >= AnzahlStaedte) return;

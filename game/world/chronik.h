@@ -12,6 +12,8 @@ void LoescheNachrichten();
 void NachrichtenZeigen(int spieler, int stadt);
 /// A new newest line in the chronicle of every town.
 void ChronikEintrag(const char* text, int32_t art, int32_t wert);
+/// A dated line "day. month year town: text" in every chronicle, its value the town.
+void StadtChronik(int stadt, const char* text, int32_t art);
 /// A known pirate entering the town is jailed.
 void PruefeHaftbefehl(int spieler, int stadt);
 

@@ -12,6 +12,7 @@
 #include "game/world/chronik.h"
 #include "game/world/flotte.h"
 #include "game/world/handel.h"
+#include "game/world/musik.h"
 #include "game/world/seeschlacht.h"
 #include "game/world/spielerschnittstelle.h"
 
@@ -114,7 +115,9 @@ namespace {
 
 void Kampf(int spieler) {
     FlotteInSchlacht(spieler);
+    SpieleSchlachtmusik();
     StarteSeeschlacht();
+    SpieleThemaWeiter();
     SchlachtErgebnis(spieler);
 }
 
@@ -244,7 +247,7 @@ void Piraten(int spieler) {
     Spieler& s = Spielerliste[spieler];
     if (QuestRuhtOderLaeuft() || s.AktiveSchiffe <= 1 || Jahr < 1560 || Zufall(365) >= 8) return;
     // Saved text is code page 437: 0x84 is the "ae" umlaut.
-    ChronikEintrag("H\x84ndler berichteten, Piraten wurden gesichtet.", 11, Zufall(11));
+    StadtChronik(Zufall(11), "H\x84ndler berichteten, Piraten wurden gesichtet.", 11);
     if (Jahr == 1560) {
         Schnittstelle.Piratenschirm(spieler, 1, "Captain, Piratenschiffe in Sicht.", "Gott lob, sie ziehen weiter");
         return;
@@ -335,4 +338,38 @@ void LogbuchEintrag(int spieler) {
 
 void ZeigeLogbuch() {
     if (!Schnittstelle.Logbuchfilm()) Schnittstelle.Meldung("Konnte Logbuch nicht laden");
+}
+
+bool GesperrteStadt[13] = {};
+
+void PiratenangriffAufBesten() {
+    int bester = -1;
+    for (int p = 0; p < AnzahlMenschen; ++p)
+        if (Spielerliste[p].Spielerstatus == 0 && Spielerliste[p].AktiveSchiffe > 0 &&
+            (bester < 0 || Spielerliste[p].Landespunkte[England] > Spielerliste[bester].Landespunkte[England]))
+            bester = p;
+    if (bester < 0) return;
+    Kopf(5, 1, OffeneSee, 0);
+    Schlachtvorgabe.Logstadt = Irland;
+    Kampf(bester);
+    LogbuchEintrag(bester);
+    if (!HatSchiffe(bester)) NachLondon(Spielerliste[bester]);
+}
+
+void SchickeFlotte(int spieler, int stadt) {
+    if (!IstOrt(stadt) || GesperrteStadt[stadt]) return;
+    Spieler& s = Spielerliste[spieler];
+    for (const auto& schiff : s.Schiffe)
+        if (schiff.Typ >= 0 && schiff.Typ < AnzahlSchiffstypen && schiff.Verw != 3 &&
+            schiff.Matr < Normalbesatzung[schiff.Typ])
+            return;
+    int32_t tage = 0;
+    Reisezeit(s.Standort, stadt, LangsamsterSchiffstyp(spieler), tage);
+    s.Zielstadt = static_cast<int8_t>(stadt);
+    s.Reisetage = tage;
+}
+
+void SperrePortugal() {
+    for (int t = 0; t < AnzahlStaedte; ++t)
+        if (Staedte[t].Land == Portugal) GesperrteStadt[t] = true;
 }

@@ -21,3 +21,13 @@ void Meuterei(int spieler);
 void LogbuchEintrag(int spieler);
 /// The log book film of the main menu; tells the player when it cannot be shown.
 void ZeigeLogbuch();
+
+// Offered without a caller.
+/// Five pirate ships attack the active human player with the best standing with England.
+void PiratenangriffAufBesten();
+/// Sends the fleet to the town when every ship carries its normal crew and the town is open.
+void SchickeFlotte(int spieler, int stadt);
+/// Closes the towns of Portugal to shipping.
+void SperrePortugal();
+/// Towns closed to shipping.
+extern bool GesperrteStadt[13];
