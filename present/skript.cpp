@@ -36,6 +36,14 @@ const char Standarduntertitel[] = "00:00:00_50,150,150_ _  __";
 int32_t EscGedrueckt = 0;
 
 namespace {
+bool FilmAbgebrochen = false;
+}  // namespace
+
+bool LetzterFilmAbgebrochen() {
+    return FilmAbgebrochen;
+}
+
+namespace {
 
 SkriptUmgebung Umgebung;
 
@@ -399,6 +407,7 @@ int32_t SpieleAnimation(const char* datei, int ton) {
     BildschirmAus();
     // The mode set-up reads the record: it is registered before the player remembers it.
     MerkeAniParameter(&p);
+    FilmAbgebrochen = false;
     int32_t r = AniModusSetzen();
     MusikLautstaerke(178);
     WarteRetrace(10);
@@ -409,6 +418,7 @@ int32_t SpieleAnimation(const char* datei, int ton) {
     MausVerstecken();  // the pointer stays hidden; the caller shows the next screen
     BildschirmAus();
     MusikLautstaerke(255);
+    FilmAbgebrochen = r == AniAbgebrochen && (EscGedrueckt || AbbruchFlag);
     EscGedrueckt = 0;
     return r;
 }

@@ -39,6 +39,8 @@ int PruefeEscape();
 /// Plays one film full screen in the mode of the video settings; the player's result, non-zero also
 /// when the mode cannot be set. The screen is left switched off.
 int32_t SpieleAnimation(const char* datei, int ton);
+/// Whether the last film of `SpieleAnimation` ended by Esc or the end request.
+bool LetzterFilmAbgebrochen();
 
 /// What a script needs of its program: the font of its text pages and the sound routines.
 struct SkriptUmgebung {
