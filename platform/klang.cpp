@@ -217,9 +217,10 @@ int16_t Begrenze(float x) {
     return static_cast<int16_t>(std::copysign(betrag, x));
 }
 
+// A finished song keeps its player until it is stopped; it needs no more rendering.
 bool SongsSpielen() {
     for (Song& s : K().songs)
-        if (s.spieler) return true;
+        if (s.spieler && !SongFertig(s)) return true;
     return false;
 }
 
