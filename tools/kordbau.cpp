@@ -2,7 +2,9 @@
 //
 //   kordbau text QUELLE ZIEL [--lf | --null] [--verwuerfelt] [--hoechstens BYTES]
 //                            [--schluesseltext] [--schluessel K1,K2,...] [--schluesselliste DATEI]
-//                            [--textlaenge ZEICHEN] [--umbruch-roh] [--saetze K1,K2,...]
+//                            [--textlaenge ZEICHEN] [--umbruch-roh]
+//                            [--saetze K1,K2,...] [--wertlaenge K:N,...] [--abschnitte VON-BIS]
+//   kordbau waren QUELLE ZIEL_WAREN ZIEL_BESTAND
 //   kordbau schrift REZEPT ZIEL --schriften VERZEICHNIS
 //   kordbau bild PNG ZIEL BREITE HOEHE [--palette-wie VORBILD.png:ERSTER-LETZTER] [--gemeinsam PALETTE.pal]
 //   kordbau palette PNG ZIEL [--palette-wie VORBILD.png:ERSTER-LETZTER] [--gemeinsam PALETTE.pal]
@@ -17,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/world/regeldaten.h"
 #include "tools/ausgabe.h"
 #include "tools/bilder.h"
 #include "tools/fehler.h"
@@ -40,7 +43,8 @@ struct Aufruf {
 bool BrauchtWert(std::string_view schalter) {
     return schalter == "--hoechstens" || schalter == "--schluessel" || schalter == "--textlaenge" ||
            schalter == "--schriften" || schalter == "--schluesselliste" || schalter == "--saetze" ||
-           schalter == "--palette-wie" || schalter == "--gemeinsam";
+           schalter == "--palette-wie" || schalter == "--gemeinsam" || schalter == "--wertlaenge" ||
+           schalter == "--abschnitte";
 }
 
 Aufruf Zerlege(int argc, char** argv) {
@@ -110,7 +114,26 @@ void BaueText(const Aufruf& aufruf) {
         if (aufruf.Schalter1("--umbruch-roh") && format.Ende == Zeilenende::CrLf) regeln.UmbruchZeichen = 2;
         PruefeSchluesseltexte(text, quelle, regeln);
     }
-    if (const auto saetze = aufruf.Schalter1("--saetze")) PruefeDatensaetze(text, quelle, Woerter(*saetze));
+    const auto saetze = aufruf.Schalter1("--saetze");
+    const auto wertlaenge = aufruf.Schalter1("--wertlaenge");
+    const auto abschnitte = aufruf.Schalter1("--abschnitte");
+    if (saetze || wertlaenge || abschnitte) {
+        Satzregeln regeln;
+        if (saetze) regeln.Schluessel = Woerter(*saetze);
+        if (wertlaenge)
+            for (const std::string& paar : Woerter(*wertlaenge)) {
+                const size_t doppelpunkt = paar.find(':');
+                if (doppelpunkt == std::string::npos) throw Baufehler("kordbau", 0, "--wertlaenge needs KEY:N,...");
+                regeln.Grenzen[paar.substr(0, doppelpunkt)] = Zahl(paar.substr(doppelpunkt + 1), "--wertlaenge");
+            }
+        if (abschnitte) {
+            const size_t strich = abschnitte->find('-');
+            if (strich == std::string::npos) throw Baufehler("kordbau", 0, "--abschnitte needs VON-BIS");
+            regeln.AbschnittVon = Zahl(abschnitte->substr(0, strich), "--abschnitte");
+            regeln.AbschnittBis = Zahl(abschnitte->substr(strich + 1), "--abschnitte");
+        }
+        PruefeDatensaetze(text, quelle, regeln);
+    }
     SchreibeAusgabe(aufruf.Werte[1], BaueTextdatei(text, quelle, format));
 }
 
@@ -162,6 +185,20 @@ void BaueSprites(const Aufruf& aufruf) {
     SchreibeAusgabe(aufruf.Werte[1], BaueSpriteSet(aufruf.Werte[0], aufruf.Schalter1("--roh").has_value()));
 }
 
+/// The goods table of the rules expanded into the monthly table and the start stock, both scrambled.
+void BaueWaren(const Aufruf& aufruf) {
+    VerlangeWerte(aufruf, 3, "waren QUELLE ZIEL_WAREN ZIEL_BESTAND");
+    const std::string& quelle = aufruf.Werte[0];
+    const std::vector<uint8_t> roh = LeseQuelle(quelle);
+    const std::string text = NachCp437(std::string_view(reinterpret_cast<const char*>(roh.data()), roh.size()), quelle);
+    Warenquelle waren;
+    std::string fehler;
+    if (!LiesWarenquelle(text, waren, fehler)) throw Baufehler(quelle, 0, fehler);
+    const Textformat format{Zeilenende::CrLf, true};
+    SchreibeAusgabe(aufruf.Werte[1], BaueTextdatei(BaueWarentabelle(waren), quelle, format));
+    SchreibeAusgabe(aufruf.Werte[2], BaueTextdatei(BaueWarenbestand(waren), quelle, format));
+}
+
 void BaueFilmdatei(const Aufruf& aufruf) {
     VerlangeWerte(aufruf, 2, "film LISTE ZIEL");
     SchreibeAusgabe(aufruf.Werte[1], BaueFilmAusListe(aufruf.Werte[0]));
@@ -171,7 +208,7 @@ void BaueFilmdatei(const Aufruf& aufruf) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc < 2) throw Baufehler("kordbau", 0, "usage: kordbau text|schrift|bild|palette|sprites|film ...");
+        if (argc < 2) throw Baufehler("kordbau", 0, "usage: kordbau text|schrift|bild|palette|sprites|film|waren ...");
         const std::string_view art = argv[1];
         const Aufruf aufruf = Zerlege(argc, argv);
         if (art == "text") {
@@ -184,6 +221,8 @@ int main(int argc, char** argv) {
             BauePalette(aufruf);
         } else if (art == "sprites") {
             BaueSprites(aufruf);
+        } else if (art == "waren") {
+            BaueWaren(aufruf);
         } else if (art == "film") {
             BaueFilmdatei(aufruf);
         } else {

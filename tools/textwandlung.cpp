@@ -132,7 +132,7 @@ void LeseSchluesselliste(const std::string& pfad, Schluesselregeln& regeln) {
     }
 }
 
-void PruefeDatensaetze(const std::string& text, const std::string& name, const std::set<std::string>& schluessel) {
+void PruefeDatensaetze(const std::string& text, const std::string& name, const Satzregeln& regeln) {
     for (size_t pos = text.find('>'); pos != std::string::npos; pos = text.find('>', pos + 1)) {
         const int zeile = ZeileBei(text, pos);
         size_t anfang = pos + 1;
@@ -141,11 +141,34 @@ void PruefeDatensaetze(const std::string& text, const std::string& name, const s
         while (ende < text.size() && text[ende] != ' ' && text[ende] != '=' && text[ende] != '\n' && text[ende] != '\r')
             ++ende;
         const std::string wort = Gross(text.substr(anfang, ende - anfang));
-        if (!schluessel.empty() && !schluessel.contains(wort))
+        if (!regeln.Schluessel.empty() && !regeln.Schluessel.contains(wort))
             throw Baufehler(name, zeile, fmt::format("unknown key \"{}\"", wort));
         const size_t schluss = text.find(';', ende);
         const size_t naechster = text.find('>', ende);
         if (schluss == std::string::npos || (naechster != std::string::npos && naechster < schluss))
             throw Baufehler(name, zeile, fmt::format("record \"{}\" is not closed by \";\"", wort));
+        if (const auto grenze = regeln.Grenzen.find(wort); grenze != regeln.Grenzen.end()) {
+            // The value follows the equals sign and its blanks; the reader drops double quotes.
+            size_t wert = text.find('=', ende);
+            wert = wert == std::string::npos || wert > schluss ? schluss : wert + 1;
+            while (wert < schluss && text[wert] == ' ') ++wert;
+            const std::string inhalt = text.substr(wert, schluss - wert);
+            const int laenge = static_cast<int>(inhalt.size() - std::count(inhalt.begin(), inhalt.end(), '"'));
+            if (laenge > grenze->second)
+                throw Baufehler(
+                    name, zeile,
+                    fmt::format("value of \"{}\" has {} characters, at most {} fit", wort, laenge, grenze->second));
+        }
+    }
+    if (regeln.AbschnittBis < regeln.AbschnittVon) return;
+    for (size_t pos = text.find('['); pos != std::string::npos; pos = text.find('[', pos + 1)) {
+        const size_t zu = text.find(']', pos);
+        const std::string nummer = text.substr(pos + 1, zu == std::string::npos ? 0 : zu - pos - 1);
+        const bool zahl = !nummer.empty() && nummer.size() < 6 &&
+                          std::all_of(nummer.begin(), nummer.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!zahl || std::stoi(nummer) < regeln.AbschnittVon || std::stoi(nummer) > regeln.AbschnittBis)
+            throw Baufehler(name, ZeileBei(text, pos),
+                            fmt::format("section \"[{}]\" must be a number from {} to {}", nummer, regeln.AbschnittVon,
+                                        regeln.AbschnittBis));
     }
 }

@@ -34,8 +34,14 @@ struct Schluesselregeln {
 /// A key list, one key a line with an optional limit of characters ("Monat01 10"); "#" comments.
 void LeseSchluesselliste(const std::string& pfad, Schluesselregeln& regeln);
 
-/// Records ">KEY = value;" of the data files: every key from the known set (upper case), each
-/// record closed by ";" before the next ">".
-void PruefeDatensaetze(const std::string& text, const std::string& name, const std::set<std::string>& schluessel);
+/// What the records ">KEY = value;" of a data file must keep to.
+struct Satzregeln {
+    std::set<std::string> Schluessel;         // upper case; empty = any key
+    std::map<std::string, int> Grenzen;       // upper-case key -> most characters of its value (quotes dropped)
+    int AbschnittVon = 0, AbschnittBis = -1;  // "[n]" sections must lie in this range; none when Bis < Von
+};
+/// Checks every record: a known key, closed by ";" before the next ">", its value within its
+/// limit; and every "[n]" section number within range.
+void PruefeDatensaetze(const std::string& text, const std::string& name, const Satzregeln& regeln);
 /// Checks a keyed text (code page 437, '\n' line ends); throws `Baufehler` with the line.
 void PruefeSchluesseltexte(const std::string& text, const std::string& name, const Schluesselregeln& regeln);

@@ -2,6 +2,7 @@
 // lead every path and resource directory to a directory that exists, in the form the readers need.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "platform/maschine.h"
 #include "scrmodul/core/inidatei.h"
 #include "scrmodul/core/speicher.h"
+#include "scrmodul/files/dateizugriff.h"
 
 namespace {
 
@@ -77,6 +79,43 @@ TEST_F(GebauteLaufwerke, DieVerzeichnisseDerBibliothekUndDerFilme) {
             EXPECT_EQ(std::string(zeile).substr(0, 2), "C:") << kopf << " is written to";
         }
     }
+}
+
+TEST_F(GebauteLaufwerke, DasSpielFindetDieDateienDerCdVonSeinemVerzeichnisAus) {
+    // The data files are opened by their plain names in the game's directory on C:; the access
+    // index of [machzugriffkori] leads them to the CD.
+    char liste[1000];
+    ASSERT_EQ(LeseTextDatei(liste, "kori.ini", "[machzugriffkori]"), 0);
+    char pfade[4][100] = {};
+    ASSERT_EQ(
+        std::sscanf(liste + std::strlen(liste) + 1, "%99s %99s %99s %99s", pfade[0], pfade[1], pfade[2], pfade[3]), 4);
+    EXPECT_STREQ(pfade[0], "D:\\KORDAVIN\\");
+    EXPECT_STREQ(pfade[1], "C:\\TALVO\\KORIDEMO\\KORDAVIN\\");
+    EXPECT_EQ(pc::Existiert("fontkori"), false) << "not on C itself";
+    ASSERT_EQ(ArchivInit(pfade[0], pfade[1], nullptr, nullptr), 0);
+    uint8_t kopf[4] = {};
+    EXPECT_EQ(LeseDatei("fontkori", kopf, 4, 0, 0), 4) << "found through the index";
+    EXPECT_GT(LeseDatei("kori.ini", kopf, 4, 0, 0), 0) << "and the files of drive C as well";
+    ArchivExit();
+}
+
+TEST_F(GebauteLaufwerke, DieRegeldatenLesenSichWieGeschrieben) {
+    char liste[1000];
+    ASSERT_EQ(LeseTextDatei(liste, "kori.ini", "[machzugriffkori]"), 0);
+    char cd[100] = {}, platte[100] = {};
+    ASSERT_EQ(std::sscanf(liste + std::strlen(liste) + 1, "%99s %99s", cd, platte), 2);
+    ASSERT_EQ(ArchivInit(cd, platte, nullptr, nullptr), 0);
+    // Scrambled on the CD, read back with the game's own readers through the index.
+    LadeAufstiegswerte("aufab.txt");
+    EXPECT_EQ(Aufstiegswerte[0], 100) << "A1";
+    EXPECT_EQ(Aufstiegswerte[11], 1565) << "D3";
+    LadeWarentabelle();
+    int64_t summe = 0;
+    for (const auto& stadt : Monatsproduktion)
+        for (const auto& ware : stadt)
+            for (int monat = 0; monat < 12; ++monat) summe += ware[monat];
+    EXPECT_GT(summe, 0) << "the monthly production arrived";
+    ArchivExit();
 }
 
 }  // namespace

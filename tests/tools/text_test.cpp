@@ -125,12 +125,25 @@ TEST(Schluesseltexte, GrenzenJeSchluesselAusDerListe) {
 }
 
 TEST(Datensaetze, NurBekannteSchluesselUndGeschlosseneSaetze) {
-    const std::set<std::string> aufab = {"A1", "A2", "MINDERFAKTOR1"};
+    const Satzregeln aufab{{"A1", "A2", "MINDERFAKTOR1"}};
     EXPECT_EQ(Fehler([&] { PruefeDatensaetze(">A1 = 5;\n>a2=7; >MINDERFAKTOR1 = -3;\n", "aufab.txt", aufab); }), "");
     EXPECT_EQ(Fehler([&] { PruefeDatensaetze(">A1 = 5;\n>A4 = 7;\n", "aufab.txt", aufab); }),
               "aufab.txt:2: unknown key \"A4\"");
     EXPECT_EQ(Fehler([&] { PruefeDatensaetze(">A1 = 5\n>A2 = 7;\n", "aufab.txt", aufab); }),
               "aufab.txt:1: record \"A1\" is not closed by \";\"");
+
+    // The royal tasks: texts below 50 characters, task numbers 0..49.
+    const Satzregeln aufgaben{{"BESCHREIBUNG", "BELASSENSZEITRAUM"}, {{"BESCHREIBUNG", 49}}, 0, 49};
+    const std::string lang(50, 'x');
+    EXPECT_EQ(
+        Fehler([&] { PruefeDatensaetze("[0]\n>BESCHREIBUNG = \"" + lang.substr(1) + "\";\n[49]\n", "a", aufgaben); }),
+        "");
+    EXPECT_EQ(Fehler([&] { PruefeDatensaetze("[3]\n>BESCHREIBUNG = \"" + lang + "\";\n", "a", aufgaben); }),
+              "a:2: value of \"BESCHREIBUNG\" has 50 characters, at most 49 fit");
+    EXPECT_EQ(Fehler([&] { PruefeDatensaetze("[1]\n>BELASSENSZEITRAUM = 3;\n\n[50]\n", "a", aufgaben); }),
+              "a:4: section \"[50]\" must be a number from 0 to 49");
+    EXPECT_EQ(Fehler([&] { PruefeDatensaetze("[x]\n", "a", aufgaben); }),
+              "a:1: section \"[x]\" must be a number from 0 to 49");
 }
 
 }  // namespace
