@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
 /// What the cabin at sea hands back.
 struct Kajuetenwahl {
@@ -45,8 +46,9 @@ struct Spielerschnittstelle {
     void (*Film)(const char* datei, const char* text) = [](const char*, const char*) {};
     /// The log book film of the main menu; false when its sprites could not be loaded.
     bool (*Logbuchfilm)() = [] { return true; };
-    /// The end of the program without saving (the last ship lost when attacking a town).
-    void (*Programmende)(int code) = [](int) {};
+    /// The end of the program without saving (the last ship lost when attacking a town). The
+    /// shell stops the battle, the music and the library first; without it the process just ends.
+    void (*Programmende)(int code) = [](int code) { std::exit(code); };
 };
 
 /// The sea map's answer in the cabin: 0 none, 1 attack the town, 2 sail in. Set to 0 before each

@@ -21,6 +21,7 @@ TEST(Kalender, VorlaufEndetAmSechzehntenJuni) {
     EXPECT_EQ(Monatstag, 16);
     EXPECT_EQ(wochen, 17);
     EXPECT_EQ(Datumszahl, 121);
+    EXPECT_EQ(Spielerliste[0].Geld, 1000 - 17 * 8) << "seventeen weeks of wages for the first crew";
 }
 
 TEST(Kalender, MonatsUndJahreswechsel) {
