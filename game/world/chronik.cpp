@@ -32,25 +32,16 @@ namespace {
 
 /// The text of message number n (Nachricht011..Nachricht036); nullptr for any other number.
 const char* Nachrichtentext(int n) {
-    switch (n) {
-#define KORD_NACHRICHT(z) \
-    case z: return Texte.Nachricht0##z.c_str();
-        KORD_NACHRICHT(11)
-        KORD_NACHRICHT(12)
-        KORD_NACHRICHT(13)
-        KORD_NACHRICHT(14)
-        KORD_NACHRICHT(15)
-        KORD_NACHRICHT(16)
-        KORD_NACHRICHT(17)
-        KORD_NACHRICHT(18)
-        KORD_NACHRICHT(19)
-        KORD_NACHRICHT(20) KORD_NACHRICHT(21) KORD_NACHRICHT(22) KORD_NACHRICHT(23) KORD_NACHRICHT(24)
-            KORD_NACHRICHT(25) KORD_NACHRICHT(26) KORD_NACHRICHT(27) KORD_NACHRICHT(28) KORD_NACHRICHT(29)
-                KORD_NACHRICHT(30) KORD_NACHRICHT(31) KORD_NACHRICHT(32) KORD_NACHRICHT(33) KORD_NACHRICHT(34)
-                    KORD_NACHRICHT(35) KORD_NACHRICHT(36)
-#undef KORD_NACHRICHT
-                        default : return nullptr;
-    }
+    const Text<200>* texte[] = {
+        &Texte.Nachricht011, &Texte.Nachricht012, &Texte.Nachricht013, &Texte.Nachricht014, &Texte.Nachricht015,
+        &Texte.Nachricht016, &Texte.Nachricht017, &Texte.Nachricht018, &Texte.Nachricht019, &Texte.Nachricht020,
+        &Texte.Nachricht021, &Texte.Nachricht022, &Texte.Nachricht023, &Texte.Nachricht024, &Texte.Nachricht025,
+        &Texte.Nachricht026, &Texte.Nachricht027, &Texte.Nachricht028, &Texte.Nachricht029, &Texte.Nachricht030,
+        &Texte.Nachricht031, &Texte.Nachricht032, &Texte.Nachricht033, &Texte.Nachricht034, &Texte.Nachricht035,
+        &Texte.Nachricht036,
+    };
+    const int i = n - 11;
+    return i >= 0 && i < static_cast<int>(std::size(texte)) ? texte[i]->c_str() : nullptr;
 }
 
 }  // namespace
