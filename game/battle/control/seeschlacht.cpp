@@ -290,8 +290,51 @@ void Seeschlacht::EntferneObjekt(size_t i) {
     Objektliste.erase(Objektliste.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+void Seeschlacht::BewegeObjekte(int seite, bool mitEntern) {
+    // Objects: update and draw, tactics, contacts.
+    const bool menschen = GueltigeFlotte(FlotteSpieler[0]) || GueltigeFlotte(FlotteSpieler[1]);
+    std::vector<SchlachtObjekt*> reihe;
+    reihe.reserve(Objektliste.size());
+    for (auto& o : Objektliste) reihe.push_back(o.get());
+    std::vector<std::unique_ptr<SchlachtObjekt>> neu;
+    for (SchlachtObjekt* o : reihe) {
+        auto it = std::find_if(Objektliste.begin(), Objektliste.end(), [o](const auto& p) { return p.get() == o; });
+        if (it == Objektliste.end()) continue;
+        o->SetZoom(Zoom);
+        o->SetAusschnitt(AnsichtX, AnsichtY);
+        if (!o->DrawObjekt(seite)) {
+            EntferneObjekt(static_cast<size_t>(it - Objektliste.begin()));
+            continue;
+        }
+        const bool mensch = o == Flaggschiff(FlotteSpieler[0]) || o == Flaggschiff(FlotteSpieler[1]);
+        if (menschen && !mensch) {
+            if (auto salve = o->UpdateTaktik(AlleSchiffe())) neu.push_back(std::move(salve));
+        }
+        if (o->GetTyp() != TypKugel) {
+            if (mitEntern) static_cast<Schiff*>(o)->PruefeEntern(AlleSchiffe());
+        } else {
+            for (auto& anderes : Objektliste)
+                if (anderes.get() != o) o->Kollidiert(anderes.get());
+        }
+    }
+    for (auto& salve : neu) AddSchiffToFlotte(std::move(salve), KeineFlotte, 0);
+}
+
+void Seeschlacht::WeicheAlleAus() {
+    // Avoidance for every ship no human steers.
+    for (size_t i = 0; i < AlleSchiffe().size(); ++i) {
+        Schiff* s = AlleSchiffe()[i];
+        if (s == Flaggschiff(FlotteSpieler[0]) || s == Flaggschiff(FlotteSpieler[1])) continue;
+        s->WeicheAus(AlleSchiffe());
+    }
+}
+
 bool Seeschlacht::Frame() {
     WarteAufTick();
+    if (Zoom == 4) {
+        ZeigeFlottenUebersicht();
+        if (Zeichnen) LadeSchlachtKarte();
+    }
     const int seite = Zeichenseite;
     if (Zeichnen) {
         SetzeZeichenSeite(seite);
@@ -327,39 +370,8 @@ bool Seeschlacht::Frame() {
             return false;
         }
     }
-    // Objects: update and draw, tactics, contacts.
-    const bool menschen = GueltigeFlotte(FlotteSpieler[0]) || GueltigeFlotte(FlotteSpieler[1]);
-    std::vector<SchlachtObjekt*> reihe;
-    reihe.reserve(Objektliste.size());
-    for (auto& o : Objektliste) reihe.push_back(o.get());
-    std::vector<std::unique_ptr<SchlachtObjekt>> neu;
-    for (SchlachtObjekt* o : reihe) {
-        auto it = std::find_if(Objektliste.begin(), Objektliste.end(), [o](const auto& p) { return p.get() == o; });
-        if (it == Objektliste.end()) continue;
-        o->SetZoom(Zoom);
-        o->SetAusschnitt(AnsichtX, AnsichtY);
-        if (!o->DrawObjekt(seite)) {
-            EntferneObjekt(static_cast<size_t>(it - Objektliste.begin()));
-            continue;
-        }
-        const bool mensch = o == Flaggschiff(FlotteSpieler[0]) || o == Flaggschiff(FlotteSpieler[1]);
-        if (menschen && !mensch) {
-            if (auto salve = o->UpdateTaktik(AlleSchiffe())) neu.push_back(std::move(salve));
-        }
-        if (o->GetTyp() != TypKugel) {
-            static_cast<Schiff*>(o)->PruefeEntern(AlleSchiffe());
-        } else {
-            for (auto& anderes : Objektliste)
-                if (anderes.get() != o) o->Kollidiert(anderes.get());
-        }
-    }
-    for (auto& salve : neu) AddSchiffToFlotte(std::move(salve), KeineFlotte, 0);
-    // Avoidance for every ship no human steers.
-    for (size_t i = 0; i < AlleSchiffe().size(); ++i) {
-        Schiff* s = AlleSchiffe()[i];
-        if (s == Flaggschiff(FlotteSpieler[0]) || s == Flaggschiff(FlotteSpieler[1])) continue;
-        s->WeicheAus(AlleSchiffe());
-    }
+    BewegeObjekte(seite, true);
+    WeicheAlleAus();
     if (Zeichnen) DrawSchlachtStatus();
     // The players' input; the lower deck is a screen of its own that this build does not show.
     BearbeiteMausSpieler1();

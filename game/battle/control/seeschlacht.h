@@ -47,6 +47,20 @@ public:
     void DrawSchlachtKarte();
     void DrawSchlachtStatus();
 
+    /// The fleet overview at level 4: the battle goes on as boxes on the small map until the player
+    /// leaves it; the level is then 3.
+    void ZeigeFlottenUebersicht();
+    struct FlottenWerte {
+        int Typen[7];
+        int Kugeln;
+        int Zustand;  // tenths of a percent
+        double Kampfkraft, KampfkraftBesatzungen;
+    };
+    /// The panel's figures of a fleet; the condition is a mean for player 1 and a running halving
+    /// for the others.
+    FlottenWerte BerechneFlottenWerte(int flotte, bool spieler1) const;
+    void ZeichneFlottenTafel();
+
     // ---- the players' input, once a frame; 2 asks for the lower deck
     int BearbeiteMausSpieler1();
     int BearbeiteTastenSpieler2(int taste);
@@ -75,6 +89,7 @@ public:
     int Ort;
     int FlotteSpieler[2];
     const char* SpielerName[2] = {nullptr, nullptr};
+    const char* ComputerName = nullptr;
     RlesSet* GameSprites = nullptr;
     /// Whether frames are drawn to the pages (off for a battle run without a screen).
     bool Zeichnen = true;
@@ -106,6 +121,9 @@ private:
     void EntferneObjekt(size_t i);
     void SortiereObjekte();
     void WarteAufTick();
+    /// Update and draw, tactics and contacts of every object, one pass.
+    void BewegeObjekte(int seite, bool mitEntern);
+    void WeicheAlleAus();
 
     std::vector<std::unique_ptr<SchlachtObjekt>> Objektliste;
     std::vector<Schiff*> Flotten[FlottenAnzahl];

@@ -1,0 +1,104 @@
+// Player 2's keys and the fleet overview, on battles constructed directly.
+#include "game/battle/control/seeschlacht.h"
+#include "platform/maschine.h"
+#include "umgebung.h"
+
+using namespace schlachtpruefung;
+
+namespace {
+
+class Spieler : public SchlachtTest {
+protected:
+    static Schiff* Setze(Seeschlacht& s, int typ, int x, int y, int flotte, int flagge) {
+        return static_cast<Schiff*>(s.AddSchiffToFlotte(BaueSchiff(typ, x, y, x + 400, y, flotte), flotte, flagge));
+    }
+};
+
+TEST_F(Spieler, ZweiterSpielerSteuertUndFeuert) {
+    Seeschlacht s(0, 0, 1);
+    s.Zeichnen = false;
+    Setze(s, Holk, 300, 300, 0, 1);
+    Schiff* fs = Setze(s, Fregatte, 1200, 900, 1, 1);
+    EXPECT_EQ(s.BearbeiteTastenSpieler2('0'), 2) << "the lower deck";
+    fs->SetzeKursDirekt(10000, 0);
+    s.BearbeiteTastenSpieler2('6');
+    EXPECT_EQ(fs->GetDreht(), 1);
+    EXPECT_GT(fs->GetZielKurs()->hy, 0) << "a notch to starboard turns south when heading east";
+    s.BearbeiteTastenSpieler2('+');
+    EXPECT_EQ(fs->GetSegelStellung(), 3);
+    s.BearbeiteTastenSpieler2('7');
+    EXPECT_EQ(s.Bedienung2.LadenBackbord, 1);
+    const size_t vorher = s.Objekte().size();
+    for (int i = 0; i < 13; ++i) s.BearbeiteTastenSpieler2(0);
+    EXPECT_EQ(s.Objekte().size(), vorher + 1) << "a full charge fires by itself";
+    EXPECT_EQ(fs->GetStatusBackbord(), 'L');
+}
+
+TEST_F(Spieler, ZweiterSpielerGibtBefehle) {
+    Seeschlacht s(0, 0, 1);
+    s.Zeichnen = false;
+    s.SetzeZoom(0);
+    Setze(s, Holk, 300, 300, 0, 1);
+    Setze(s, Fregatte, 200, 200, 1, 1);
+    Schiff* b = Setze(s, Pinasse, 320, 240, 1, 0);
+    s.BearbeiteTastenSpieler2('5');
+    ASSERT_EQ(s.Bedienung2.MenueSchiff, b);
+    for (int i = 0; i < 7; ++i) s.BearbeiteTastenSpieler2('8');  // from order 5 up to order 2 (wrapping)
+    EXPECT_EQ(s.Bedienung2.MenueZeile, 7);
+    s.BearbeiteTastenSpieler2('2');
+    s.BearbeiteTastenSpieler2('2');
+    s.BearbeiteTastenSpieler2('2');
+    ASSERT_EQ(s.Bedienung2.MenueZeile, 1);
+    s.BearbeiteTastenSpieler2('\r');
+    EXPECT_EQ(b->GetBefehl(), 1);
+    EXPECT_EQ(b->GetFlieht(), 1);
+}
+
+TEST_F(Spieler, TastenFuerAlle) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Schiff* a = Setze(s, Holk, 300, 300, 0, 1);
+    const int vorher = a->GetIntervall();
+    s.BearbeiteTastenSpieler2('y');
+    EXPECT_EQ(a->GetIntervall(), 2 * vorher);
+    s.BearbeiteTastenSpieler2('x');
+    EXPECT_EQ(a->GetIntervall(), vorher);
+    s.BearbeiteTastenSpieler2('6');  // no player 2: nothing
+    EXPECT_EQ(a->GetDreht(), 0);
+}
+
+TEST_F(Spieler, FlottenwerteMittelUndHalbierung) {
+    Seeschlacht s(0, 0, 1);
+    s.Zeichnen = false;
+    Schiff* a = Setze(s, Holk, 300, 300, 0, 1);
+    Setze(s, Holk, 400, 300, 0, 0);
+    Setze(s, Holk, 1300, 300, 1, 1);
+    Setze(s, Holk, 1400, 300, 1, 0);
+    a->UpdateSchiffZustand(0);
+    SchiffsDaten d;
+    d.Rumpf = 50, d.Takelage = 50, d.Besitzer = 0, d.Id = 99;
+    a->LadeSchiffsDaten(d);
+    const auto w1 = s.BerechneFlottenWerte(0, true);
+    EXPECT_EQ(w1.Zustand, (500 + 1000) / 2);
+    EXPECT_EQ(w1.Typen[1], 2);
+    EXPECT_EQ(w1.Kugeln, 120);
+    const auto w2 = s.BerechneFlottenWerte(1, false);
+    EXPECT_EQ(w2.Zustand, 1000) << "halving from 1000 with two whole ships";
+    EXPECT_GT(w2.Kampfkraft, 0.0);
+}
+
+TEST_F(Spieler, UebersichtLaeuftWeiterUndEndetAufStufeDrei) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Schiff* a = Setze(s, Holk, 300, 300, 0, 1);
+    Setze(s, Holk, 2000, 1500, 4, 1);
+    a->SetzeTempo(2, 1);
+    const int x0 = a->GetX();
+    pc::SkriptAnhaengen("wait 2000\nkey Enter\n");
+    s.SetzeZoom(4);
+    s.ZeigeFlottenUebersicht();
+    EXPECT_EQ(s.Zoomstufe(), 3);
+    EXPECT_GT(a->GetX(), x0) << "the battle went on";
+}
+
+}  // namespace
