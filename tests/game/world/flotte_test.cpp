@@ -5,6 +5,7 @@
 #include "game/state/spielzustand.h"
 #include "game/world/flotte.h"
 #include "game/world/reisen.h"
+#include "game/world/spielerschnittstelle.h"
 #include "welt_hilfe.h"
 
 using namespace welttest;
@@ -176,4 +177,34 @@ TEST(Reisen, ComputerHaendlerSegelnNieNachIrlandOderAufSee) {
         for (const auto& t : Staedte)
             for (int g = 0; g < 30; ++g) ASSERT_GE(t.Warenbestand[g], 0);
     }
+}
+
+TEST(Reisen, KajueteEndetDenZugAuchNachWartenOderLaden) {
+    NeueWelt(1);
+    Flotte(0, {2});
+    Spielerliste[0].Reisetage = 1;
+    static int aufrufe;
+    aufrufe = 0;
+    Schnittstelle.KajuetenSchirm = [](int) {
+        ++aufrufe;
+        Kajuetenwahl w;
+        w.Optionen = aufrufe >= 2 ? 1 : 0;       // the second visit loads a game from the options
+        if (aufrufe == 1) Seekartenantwort = 2;  // the sea map's answer: sail in
+        return w;
+    };
+    ZugAufSee(Cadiz, 0);
+    EXPECT_EQ(aufrufe, 1) << "the sea map's answer sails in";
+    aufrufe = 1;
+    ZugAufSee(Cadiz, 0);
+    EXPECT_EQ(aufrufe, 2) << "the options end the turn";
+    Schnittstelle.KajuetenSchirm = [](int) {
+        Kajuetenwahl w;
+        w.Antwort = 3;
+        w.NeuesZiel = Algier;
+        return w;
+    };
+    ZugAufSee(Cadiz, 0);
+    EXPECT_EQ(Spielerliste[0].Zielstadt, Algier);
+    EXPECT_EQ(Spielerliste[0].Reisetage, 1500 / 237);
+    EXPECT_EQ(Spielerliste[0].Ortscode, -1);
 }
