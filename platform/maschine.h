@@ -82,7 +82,8 @@ void SetzeTimer(int hz, TimerRoutine routine);
 uint64_t Millisekunden();
 /// Let time pass, pumping (the program only waits).
 void Warte(int ms);
-/// Seconds since midnight, from KORDAVINE_SEED when it is set; seeds the generator.
+/// Seconds since midnight, or KORDAVINE_SEED when it is set: what the programs seed the generator
+/// with (`SetzeZufallsSaat`); reading it changes nothing.
 uint32_t Tageszeit();
 /// Date and time of day for file stamps and banners.
 struct Datum {
