@@ -483,6 +483,11 @@ int SpieleDatei(const char* name, int32_t erstes, int32_t letztes) {
     TonStromBeenden(AniTon);
     RingLeeren(Z.Strom);
     UntertitelEnde();
+    if (p->Debugstufe >= 2) {
+        const int64_t ms = int64_t{Uhr()} - start;
+        std::printf("Zeit je Ani(ms):%d Bilder in Ani:%d  BilderJeSek:%f\n", static_cast<int>(ms), p->AktuellesBild,
+                    ms > 0 ? p->AktuellesBild * 1000.0 / static_cast<double>(ms) : 0.0);
+    }
     return 0;
 }
 

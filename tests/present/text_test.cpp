@@ -1,0 +1,90 @@
+// The film player's subtitles and font routines.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../hilfe/testfont.h"
+#include "filmhilfe.h"
+#include "present/aniplay/anitext.h"
+
+namespace {
+
+using namespace filmtest;
+
+TEST(Untertitel, StartbilderUndEnde) {
+    const char text[] = "00:01:50_10,20,30_Hans_Guten Tag_01:00:00_1,2,3_Eva_Ja__";
+    UntertitelInit(text, 1500);
+    Untertitel a, n;
+    ASSERT_EQ(UntertitelNaechster(a, n), 0);
+    EXPECT_EQ(a.Startbild, 22);  // 1500 x 150 / 10,000
+    EXPECT_STREQ(a.Sprecher, "Hans");
+    EXPECT_STREQ(a.Text, "Guten Tag");
+    EXPECT_EQ(a.Gruen, 20);
+    EXPECT_EQ(n.Startbild, 900);
+    ASSERT_EQ(UntertitelNaechster(a, n), 0);
+    EXPECT_STREQ(a.Sprecher, "Eva");
+    EXPECT_EQ(n.Startbild, -1);
+    EXPECT_EQ(UntertitelNaechster(a, n), 0);
+    EXPECT_EQ(UntertitelNaechster(a, n), -1);
+    EXPECT_EQ(std::string(text), "00:01:50_10,20,30_Hans_Guten Tag_01:00:00_1,2,3_Eva_Ja__");  // the caller's copy
+
+    // Without its closing field, or ending inside an entry: the scan stops at the string's end and the
+    // cut entry is dropped; used twice, the string gives the same.
+    for (int mal = 0; mal < 2; ++mal) {
+        UntertitelInit("00:00:10_1,1,1_A_Text_00:00:20_2,2", 1500);
+        ASSERT_EQ(UntertitelNaechster(a, n), 0);
+        EXPECT_STREQ(a.Text, "Text");
+        EXPECT_EQ(n.Startbild, -1);
+    }
+    UntertitelEnde();
+}
+
+class AniText : public Filmschirm {
+protected:
+    void SetUp() override {
+        Filmschirm::SetUp();
+        const std::string pfad = TempPfad("test.fnt");
+        testfont::Schreibe(pfad.c_str());
+        font = LadeAniFont(pfad.c_str());
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(HoleAniFont(), font);
+    }
+    void TearDown() override { GibAniFontFrei(font); }
+    FontKopf* font = nullptr;
+};
+
+TEST_F(AniText, DeutscheBuchstabenUndUmbruch) {
+    EXPECT_EQ(AniFontHoehe(), testfont::Hoehe);
+    EXPECT_EQ(AniZeichenBreite(0x84), AniZeichenBreite(0xE4));
+    EXPECT_EQ(AniZeichenBreite(0xE1), AniZeichenBreite(0xDF));
+    EXPECT_EQ(AniZeichenBreite(0x05), AniZeichenBreite(testfont::LetztesZeichen));  // below the first: the last
+    const char text[] = "eins zwei drei";
+    const int w = AniTextBreite("eins zwei");
+    EXPECT_EQ(AniTextPasst(text, w), 9);
+    EXPECT_EQ(AniTextZeilen(text, w), 2);
+    EXPECT_EQ(ZeichneAniText(50, 0, 5, "Riesenwort", 0), nullptr);  // nothing fits
+}
+
+TEST_F(AniText, KaputteFontsWerdenAbgewiesen) {
+    std::vector<uint8_t> bytes = testfont::Datei();
+    bytes[90 + 34] = 0x7F;  // bitmap offset far outside the file
+    const std::string pfad = SchreibeBytes("kaputt.fnt", bytes);
+    EXPECT_EQ(LadeAniFont(pfad.c_str()), nullptr);
+    const std::string kurz = SchreibeBytes("kurz.fnt", std::vector<uint8_t>(bytes.begin(), bytes.begin() + 80));
+    EXPECT_EQ(LadeAniFont(kurz.c_str()), nullptr);
+}
+
+// A text drawn on a direct-colour screen lands in the text colour, clipped at the screen's edge.
+TEST_F(AniText, ZeichnetGeschnitten) {
+    Abspielung a("", 1);
+    ASSERT_EQ(a.SetzeModus(), 0);
+    SetzeAniTextFarbe(255, 255, 255);
+    ZeichneAniText(479 + 4, 600, 200, "WWWWWWWWWWWWWWWWWW", 0);
+    int gesetzt = 0;
+    for (int y = 470; y < 480; ++y)
+        for (int x = 600; x < 640; ++x) gesetzt += AniPixelStelle(x, y)[0] == 0xFF;
+    EXPECT_GT(gesetzt, 0);
+}
+
+}  // namespace
