@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "game/battle/control/seeschlacht.h"
@@ -32,28 +33,39 @@ void Vorbereiten() {
     for (int i = 0; i < SpriteNamenAnzahl; ++i) set(SchlachtSpriteNamen[i], 120, 60, 50);
 }
 
+std::unique_ptr<Seeschlacht> BaueSchlacht(int zoom) {
+    auto s = std::make_unique<Seeschlacht>(0, 0, KeineFlotte);
+    s->Takt = false;
+    s->SetzeZoom(zoom);
+    for (int i = 0; i < 10; ++i) {
+        const int flotte = i < 5 ? 0 : 4;
+        auto schiff = ErzeugeSchiffTyp(i % 7, 0, 0, 200 + 50 * i, 200 + 30 * i, 1200, 400);
+        SchiffsDaten d;
+        d.Id = i;
+        d.Besitzer = flotte;
+        schiff->LadeSchiffsDaten(d);
+        s->AddSchiffToFlotte(std::move(schiff), flotte, i % 5 == 0);
+    }
+    return s;
+}
+
 void GanzerFrame(benchmark::State& state) {
     Vorbereiten();
     Schlachtuhr uhr(42);
     AktuelleSchlachtuhr = &uhr;
-    {
-        Seeschlacht s(0, 0, KeineFlotte);
-        s.Takt = false;
-        s.SetzeZoom(static_cast<int>(state.range(0)));
-        for (int i = 0; i < 10; ++i) {
-            const int flotte = i < 5 ? 0 : 4;
-            auto schiff = ErzeugeSchiffTyp(i % 7, 0, 0, 200 + 50 * i, 200 + 30 * i, 1200, 400);
-            SchiffsDaten d;
-            d.Id = i;
-            d.Besitzer = flotte;
-            schiff->LadeSchiffsDaten(d);
-            s.AddSchiffToFlotte(std::move(schiff), flotte, i % 5 == 0);
+    const int zoom = static_cast<int>(state.range(0));
+    auto s = BaueSchlacht(zoom);
+    for (auto _ : state) {
+        if (!s->Frame()) {
+            // The battle is over: a new one, outside the measured time.
+            state.PauseTiming();
+            s.reset();
+            s = BaueSchlacht(zoom);
+            state.ResumeTiming();
         }
-        for (auto _ : state) {
-            if (!s.Frame()) state.SkipWithError("battle ended");
-            pc::Warte(24);  // the clock moves on as between two frames
-        }
+        pc::Warte(24);  // the clock moves on as between two frames
     }
+    s.reset();
     AktuelleSchlachtuhr = nullptr;
 }
 BENCHMARK(GanzerFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
