@@ -2,7 +2,7 @@
 //
 //   kordbau text QUELLE ZIEL [--lf | --null] [--verwuerfelt] [--hoechstens BYTES]
 //                            [--schluesseltext] [--schluessel K1,K2,...] [--schluesselliste DATEI]
-//                            [--textlaenge ZEICHEN] [--umbruch-roh]
+//                            [--textlaenge ZEICHEN] [--umbruch-roh] [--texttabelle]
 //                            [--saetze K1,K2,...] [--wertlaenge K:N,...] [--abschnitte VON-BIS]
 //   kordbau waren QUELLE ZIEL_WAREN ZIEL_BESTAND
 //   kordbau schrift REZEPT ZIEL --schriften VERZEICHNIS
@@ -105,13 +105,16 @@ void BaueText(const Aufruf& aufruf) {
 
     const auto schluessel = aufruf.Schalter1("--schluessel");
     const auto liste = aufruf.Schalter1("--schluesselliste");
-    if (schluessel || liste || aufruf.Schalter1("--schluesseltext")) {
+    const bool texttabelle = aufruf.Schalter1("--texttabelle").has_value();
+    if (schluessel || liste || texttabelle || aufruf.Schalter1("--schluesseltext")) {
         Schluesselregeln regeln;
         if (schluessel) regeln.Schluessel = Woerter(*schluessel);
         if (liste) LeseSchluesselliste(*liste, regeln);
         if (const auto n = aufruf.Schalter1("--textlaenge")) regeln.HoechstZeichen = Zahl(*n, "--textlaenge");
         // Readers that keep a text's bytes count a CR LF break as two characters.
-        if (aufruf.Schalter1("--umbruch-roh") && format.Ende == Zeilenende::CrLf) regeln.UmbruchZeichen = 2;
+        if ((texttabelle || aufruf.Schalter1("--umbruch-roh")) && format.Ende == Zeilenende::CrLf)
+            regeln.UmbruchZeichen = 2;
+        regeln.GleichEndetSchluessel = texttabelle;
         PruefeSchluesseltexte(text, quelle, regeln);
     }
     const auto saetze = aufruf.Schalter1("--saetze");

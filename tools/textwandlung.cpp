@@ -73,13 +73,17 @@ void PruefeSchluesseltexte(const std::string& text, const std::string& name, con
     std::set<std::string> gesehen;
     for (size_t pos = text.find('>'); pos != std::string::npos; pos = text.find('>', pos)) {
         const int zeile = ZeileBei(text, pos);
-        size_t anfang = pos + 1;
-        while (anfang < text.size() && text[anfang] == ' ') ++anfang;
+        // Both readers end a key at a blank (the text table also at "="); the text table takes a
+        // line break or a quote into the key and does not skip a blank before it.
+        const size_t anfang = pos + 1;
         size_t ende = anfang;
         while (ende < text.size() && text[ende] != ' ' && text[ende] != '=' && text[ende] != '\n' && text[ende] != '"')
             ++ende;
         const std::string schluessel = Gross(text.substr(anfang, ende - anfang));
-        if (schluessel.empty()) throw Baufehler(name, zeile, "record without a key");
+        if (schluessel.empty()) throw Baufehler(name, zeile, "record without a key right after \">\"");
+        const bool gleich = ende < text.size() && text[ende] == '=';
+        if (ende >= text.size() || !(text[ende] == ' ' || (gleich && regeln.GleichEndetSchluessel)))
+            throw Baufehler(name, zeile, fmt::format("key \"{}\" must be followed by a blank", schluessel));
         if (schluessel.size() > 100) throw Baufehler(name, zeile, "key longer than 100 characters");
         if (!regeln.Schluessel.empty() && !regeln.Schluessel.contains(schluessel))
             throw Baufehler(name, zeile, fmt::format("unknown key \"{}\"", schluessel));

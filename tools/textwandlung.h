@@ -30,6 +30,7 @@ struct Schluesselregeln {
     std::map<std::string, int> Grenzen;  // upper-case key -> most characters of its text
     int HoechstZeichen = 0;              // for keys without a limit of their own; 0 = no limit
     int UmbruchZeichen = 1;              // what a line break inside a text counts (CR LF kept: 2)
+    bool GleichEndetSchluessel = false;  // "=" ends a key too (the text table's reader)
 };
 /// A key list, one key a line with an optional limit of characters ("Monat01 10"); "#" comments.
 void LeseSchluesselliste(const std::string& pfad, Schluesselregeln& regeln);

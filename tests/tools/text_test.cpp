@@ -90,11 +90,14 @@ TEST(Schluesseltexte, PruefenSchluesselTexteUndLaengen) {
         {"Kommentar vor den Saetzen\n>A00 \"x\"\n", ""},
         {">A00 \"x\"\n>C01 \"y\"\n", "u.txt:2: unknown key \"C01\""},
         {">A00 \"x\"\n\n>a00 \"y\"\n", "u.txt:3: key \"A00\" given twice; only the first is read"},
-        {">A00\n>B01 \"y\"\n", "u.txt:1: key \"A00\" has no quoted text"},
+        {">A00 \n>B01 \"y\"\n", "u.txt:1: key \"A00\" has no quoted text"},
+        {">A00\n\"y\"\n", "u.txt:1: key \"A00\" must be followed by a blank"},
         {">A00 \"offen\n", "u.txt:1: text without its closing quote"},
         {">A00 \"a\nb > c\"\n", "u.txt:2: \">\" inside a text would start a record"},
         {">B01 \"einundzwanzig Zeichen\"\n", "u.txt:1: text of \"B01\" has 21 characters, at most 20 fit"},
-        {"> \"x\"\n", "u.txt:1: record without a key"},
+        {"> A00 \"x\"\n", "u.txt:1: record without a key right after \">\""},
+        {">A00\"x\"\n", "u.txt:1: key \"A00\" must be followed by a blank"},
+        {">A00=\"x\"\n", "u.txt:1: key \"A00\" must be followed by a blank"},
     };
     for (const Fall& fall : faelle)
         EXPECT_EQ(Fehler([&] { PruefeSchluesseltexte(fall.Text, "u.txt", urkunden); }), fall.Fehler) << fall.Text;
@@ -110,6 +113,7 @@ TEST(Schluesseltexte, GrenzenJeSchluesselAusDerListe) {
     std::ofstream(liste) << "# month names: buffers of 11 bytes\nMonat01 10\nJa\n";
     Schluesselregeln regeln;
     LeseSchluesselliste(liste, regeln);
+    regeln.GleichEndetSchluessel = true;
     EXPECT_EQ(Fehler([&] { PruefeSchluesseltexte(">Monat01 \"Januarius\" >ja=\"beliebig lang\"", "t", regeln); }), "");
     EXPECT_EQ(Fehler([&] { PruefeSchluesseltexte(">Monat01 \"Septembrius\"", "t", regeln); }),
               "t:1: text of \"MONAT01\" has 11 characters, at most 10 fit");

@@ -113,8 +113,14 @@ void Rendern(const std::string& programm, const std::string& szene, const std::s
     argv.push_back(nullptr);
     const pid_t kind = fork();
     if (kind < 0) throw Fehler("cannot start the ray tracer");
+    const std::string protokoll = ausgabe + ".log";
     if (kind == 0) {
         setpriority(PRIO_PROCESS, 0, 10);
+        // The ray tracer talks a lot; keep its words for the case that it fails.
+        if (std::FILE* log = std::fopen(protokoll.c_str(), "w")) {
+            dup2(fileno(log), STDOUT_FILENO);
+            dup2(fileno(log), STDERR_FILENO);
+        }
         execvp(argv[0], argv.data());
         std::fprintf(stderr, "bildwandler: cannot run %s\n", argv[0]);
         _exit(127);
@@ -122,7 +128,19 @@ void Rendern(const std::string& programm, const std::string& szene, const std::s
     int status = 0;
     while (waitpid(kind, &status, 0) < 0)
         if (errno != EINTR) throw Fehler("lost the ray tracer");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Fehler(fmt::format("{}: the ray tracer failed", szene));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::ifstream log(protokoll);
+        std::string zeile;
+        std::vector<std::string> letzte;
+        while (std::getline(log, zeile)) {
+            letzte.push_back(zeile);
+            if (letzte.size() > 12) letzte.erase(letzte.begin());
+        }
+        for (const auto& z : letzte) std::fprintf(stderr, "%s\n", z.c_str());
+        std::remove(protokoll.c_str());
+        throw Fehler(fmt::format("{}: the ray tracer failed", szene));
+    }
+    std::remove(protokoll.c_str());
 }
 
 Rgbbild LeseRgb(const std::string& pfad) {
