@@ -102,6 +102,40 @@ TEST_F(Schmu, SchleifenPausenUndNeustart) {
     EXPECT_EQ(Objekt(0).AktuellesBild, 1);
 }
 
+// After the jump to a loop-back frame the frame on the screen is erased, not the one before it.
+TEST_F(Schmu, RuecksprungLoeschtDasGezeigteBild) {
+    SchreibeText("ZURUECK.DAT",
+                 "SCHMU V1\nBLOECKE 1\nRAUCH.BRU START2 0 ms 10 ms 0 0 BRUSH x 3 x -1 x 0 0\n"
+                 "S -1 0 0 0 0 x NULL x 1 0 x 0 x 0 x 0\n1 1 1\n\nKOORDSE\n10 5 20 5 30 5\n\n");
+    ASSERT_EQ(LadeSchmu("ZURUECK.DAT"), 0);
+    EXPECT_EQ(Objekt(0).Ruecksprung, 1);
+    StarteSchmu();
+    auto punkt = [](int x) { return Schirm.Zeichenpuffer[6 * Schirm.BytesProZeile + x + 1]; };
+    for (int i = 0; i < 12; ++i) {
+        Warte(11);
+        SchmuSchritt(0);
+        const int gezeigt = Objekt(0).GezeigtesBild;
+        for (int f = 0; f < 3; ++f) EXPECT_EQ(punkt(10 + 10 * f), f == gezeigt ? 10 : 0) << i << " " << f;
+    }
+}
+
+// With trigger button 0 an object starts when the pointer merely rests in its rectangle.
+TEST_F(Schmu, AusloeserOhneTaste) {
+    SchreibeText("AUSL.DAT",
+                 "SCHMU V1\nBLOECKE 1\nRAUCH.BRU START2 0 ms 10 ms 0 0 BRUSH x 2 x -1 x 0 0\n"
+                 "S 100 100 120 120 0 x NULL x -1 0 x 0 x 0 x 0\n1 1\n\nKOORDSN\n");
+    ASSERT_EQ(LadeSchmu("AUSL.DAT"), 0);
+    StarteSchmu();
+    Warte(50);
+    SchmuSchritt(0);
+    EXPECT_EQ(Objekt(0).Status, SchmuWartet);
+    pc::SkriptAnhaengen("move 110 110\n");
+    Warte(100);
+    MausTasten();
+    SchmuSchritt(0);
+    EXPECT_NE(Objekt(0).GezeigtesBild, -1);
+}
+
 TEST_F(Schmu, FehlendeUndKaputteSkripte) {
     EXPECT_EQ(LadeSchmu("FEHLT.DAT"), -1);
     SchreibeText("KURZ.DAT", "SCHMU V1\n");
