@@ -106,14 +106,18 @@ protected:
             if (!Vorhanden(p)) GTEST_SKIP() << p << " is missing";
         StarteXserver();
         ASSERT_GT(xserver_, 0) << "no Xvfb";
-        char vorlage[] = "/tmp/kord-fenster-XXXXXX";
-        ASSERT_NE(mkdtemp(vorlage), nullptr);
-        ordner_ = vorlage;
+        LegeOrdnerAn();
         setenv("DISPLAY", anzeige_.c_str(), 1);
-        setenv("KORDAVINE_DRIVE_C", ordner_.c_str(), 1);
         unsetenv("KORDAVINE_SCRIPT");
         unsetenv("SDL_VIDEODRIVER");
         ASSERT_EQ(std::system("setxkbmap de"), 0);  // typed characters follow the host's layout
+    }
+
+    void LegeOrdnerAn() {
+        char vorlage[] = "/tmp/kord-fenster-XXXXXX";
+        ASSERT_NE(mkdtemp(vorlage), nullptr);
+        ordner_ = vorlage;
+        setenv("KORDAVINE_DRIVE_C", ordner_.c_str(), 1);
     }
 
     void TearDown() override {
@@ -247,6 +251,48 @@ TEST_F(Fenster, KlickTippenBildUndSchliessen) {
     std::string rest;
     EXPECT_EQ(Ende(rest), 1);
     EXPECT_NE(rest.find("ProgrammAbbruch"), std::string::npos) << rest;
+}
+
+// The same program on the scripted host, from a script file: no display, and the end of the
+// script ends the program.
+class Skriptlauf : public Fenster {
+protected:
+    void SetUp() override {
+        LegeOrdnerAn();
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+    }
+    void Skript(const std::string& text) {
+        std::FILE* datei = std::fopen((ordner_ / "lauf.txt").c_str(), "w");
+        ASSERT_NE(datei, nullptr);
+        std::fputs(text.c_str(), datei);
+        std::fclose(datei);
+        setenv("KORDAVINE_SCRIPT", (ordner_ / "lauf.txt").c_str(), 1);
+    }
+};
+
+TEST_F(Skriptlauf, SpieltDasSkriptUndEndetMit99) {
+    Skript("# a click, a typed line and what the monitor showed\nclick 100 50\ntype ü\nkey Enter\nshot bild.png\n");
+    StarteProgramm();
+    EXPECT_EQ(ZeileMit("klick"), "klick 100 50");
+    EXPECT_EQ(ZeileMit("text"), "text 81");
+    std::string rest;
+    EXPECT_EQ(Ende(rest), 99);
+    EXPECT_NE(rest.find("ran out"), std::string::npos) << rest;
+
+    const Bild bild = LiesPng(ordner_ / "bild.png");
+    ASSERT_EQ(bild.breite, 640);
+    ASSERT_EQ(bild.hoehe, 480);
+    EXPECT_EQ(bild.Pixel(10, 300), 0xFF0000u);
+    EXPECT_EQ(bild.Pixel(630, 470), 0xFFFF00u);
+}
+
+TEST_F(Skriptlauf, EineSchlechteZeileEndetMitStatusZwei) {
+    Skript("wait 10\nklick 1 2\n");
+    StarteProgramm();
+    std::string rest;
+    EXPECT_EQ(Ende(rest), 2);
+    EXPECT_NE(rest.find("lauf.txt:2: unknown command 'klick'"), std::string::npos) << rest;
 }
 
 }  // namespace
