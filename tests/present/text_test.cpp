@@ -88,3 +88,26 @@ TEST_F(AniText, ZeichnetGeschnitten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A film with a subtitle entry: the speaker at the top, the text's first page at the bottom.
+TEST_F(AniText, UntertitelImFilm) {
+    Abspielung a(SchreibeBytes("titel.ani", BaueFilm(Plan(32, 32, 20, false))), 1);
+    const std::string font = TempPfad("test.fnt");
+    a.P.Font = font.c_str();
+    a.P.Untertitel = "00:00:10_255,255,255_Hans_Guten Tag__";
+    a.SetzeModus();
+    ASSERT_EQ(a.Spiele(), 0);
+    auto zeilenGesetzt = [](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < 640; ++x) n += AniPixelStelle(x, y)[1] != 0;
+        return n;
+    };
+    EXPECT_GT(zeilenGesetzt(5, 5 + testfont::Hoehe), 0);
+    EXPECT_GT(zeilenGesetzt(480 - 2 * testfont::Hoehe, 480), 0);
+    EXPECT_EQ(zeilenGesetzt(100, 200), 0);
+}
+
+}  // namespace
