@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/maschine.h"
 #include "present/aniplay/anispieler.h"
 #include "present/aniplay/anitext.h"
 #include "scrmodul/core/dpmi.h"
@@ -19,8 +18,6 @@ namespace {
 
 YuvTabellen Tabellen;
 bool TabellenGebaut = false;
-
-constexpr uint32_t MappingGroesse = 2u * 1024 * 1024;
 
 bool IstAchtBit(int modus) {
     return modus == 0x13 || modus == 0x101 || modus == 0x103 || modus == 0x105;
@@ -43,6 +40,22 @@ bool IstSechzehnBit(int modus) {
     return modus == 0x111 || modus == 0x114 || modus == 0x117;
 }
 
+/// Bytes of video memory, as the card's information block reports them (64 KB units); the VGA
+/// window's 64 KB before any VESA set-up.
+uint32_t Speichergroesse() {
+    const uint32_t einheiten = Vesa.Kontrollerinfo[18] | (Vesa.Kontrollerinfo[19] << 8);
+    return einheiten ? einheiten * 65536u : 65536u;
+}
+
+/// Video memory through the host's mapping of the frame buffer's physical range.
+uint8_t* Bildspeicher() {
+    if (AniSchirm.Abgebildet) return AniSchirm.Abgebildet;
+    uint8_t* linear = nullptr;
+    if (PhysAbbilden(VideospeicherPhysisch, Speichergroesse(), &linear) != 0) return nullptr;
+    AniSchirm.Abgebildet = linear;
+    return linear;
+}
+
 int ZeilenBytes() {
     return AniSchirm.BytesProZeile > 0 ? AniSchirm.BytesProZeile : AniSchirm.Breite * AniSchirm.BytesProPixel;
 }
@@ -51,8 +64,9 @@ int ZeilenBytes() {
 int SichereHoehe() {
     const int64_t bpl = ZeilenBytes();
     const int64_t zeile = int64_t{AniSchirm.Breite} * AniSchirm.BytesProPixel;
-    if (!AniSchirm.Basis || bpl <= 0 || zeile > pc::VideospeicherGroesse) return 0;
-    const int64_t passend = (int64_t{pc::VideospeicherGroesse} - zeile) / bpl + 1;
+    const int64_t groesse = Speichergroesse();
+    if (!AniSchirm.Basis || bpl <= 0 || zeile > groesse) return 0;
+    const int64_t passend = (groesse - zeile) / bpl + 1;
     return static_cast<int>(std::min<int64_t>(AniSchirm.Hoehe, passend));
 }
 
@@ -142,21 +156,14 @@ void SetzeGrauRampe() {
     SetzeDac(rampe, 0, 256);
 }
 
+// One flat video memory: the banked window and a linear frame buffer reach the same bytes, so the
+// choice only says which the caller asked for.
 void WaehleRahmenpuffer(intptr_t feld) {
     AniSchirm.Linear = 0;
-    AniSchirm.Basis = pc::Videospeicher();
+    AniSchirm.Basis = Bildspeicher();
     if (feld == 0) return;
     const uint32_t adresse = feld == -1 ? HoleLinearAdresse() : static_cast<uint32_t>(feld);
-    if (adresse == 0) return;
-    AniSchirm.Linear = 1;
-    uint8_t* linear = nullptr;
-    // An unmappable buffer stays reached through the window, which is the same memory here.
-    if (PhysAbbilden(adresse, MappingGroesse, &linear) == 0 && linear == pc::Videospeicher()) {
-        AniSchirm.Abgebildet = linear;
-        AniSchirm.Basis = linear;
-    } else if (linear) {
-        PhysFrei(linear);
-    }
+    if (adresse != 0) AniSchirm.Linear = 1;
 }
 
 const char* StandardFormat(int modus) {
@@ -247,13 +254,13 @@ int SetzeAniModus() {
     if (!p) p = &leer;
     const int modus = AniModusNummer(p->Spielermodus);
     AniSchirm.Modus = modus;
-    AniSchirm.Basis = pc::Videospeicher();
     AniSchirm.Linear = 0;
     if (modus == 0x13) {
         AniSchirm.Breite = 320;
         AniSchirm.Hoehe = 200;
         if (!(p->ModusBehalten && HoleAktuellenModus() == 0x13)) SetzeVideoModus(0x13);
         AniSchirm.BytesProZeile = 320;
+        AniSchirm.Basis = Bildspeicher();
     } else {
         AniSchirm.Breite = 640;
         AniSchirm.Hoehe = 480;
@@ -265,7 +272,7 @@ int SetzeAniModus() {
             AniSchirm.Hoehe = 768;
         }
         if (p->ModusBehalten && HoleAktuellenModus() == modus) {
-            if (p->Rahmenpuffer != 0) WaehleRahmenpuffer(p->Rahmenpuffer);
+            WaehleRahmenpuffer(p->Rahmenpuffer);
         } else {
             if (InitVesa(modus) != 0) return -1;
             WaehleRahmenpuffer(p->Rahmenpuffer);
@@ -311,6 +318,7 @@ void StelleAniModusHer() {
         AniSchirm.Abgebildet = nullptr;
     }
     AniSchirm.Linear = 0;
+    AniSchirm.Basis = nullptr;
     if (HoleAktuellenModus() != 0x101) {
         InitVesa(0x101);
         SetzeVesaModus(0x101);
