@@ -219,6 +219,7 @@ void SpieleSeeschlachtNeu() {
     SchlachtSoundEinstellung = SchlachtSoundAn != 0 ? 1 : 0;  // the battle entry's setting
     Schlacht->SpielerName[0] = Schlachtanhang1.Name.c_str();
     Schlacht->SpielerName[1] = nullptr;
+    Schlacht->ComputerName = Schlachtanhang1.Zufallshaendler.c_str();
     if (!StelleFlottenAuf(*Schlacht)) return;  // without a ship no interactive battle
     Schlacht->RunSeeschlacht(-1);
     SchreibeErgebnisseZurueck(*Schlacht);

@@ -249,6 +249,7 @@ void Seeschlacht::ZeigeSchlachtEnde(int gefluechtet) {
         for (Schiff* s : Flotten[verlierer])
             if (s->IstManoevrierfaehig() && !s->IstAusserGefecht()) aufnehmen(s);
     std::erase_if(FreieSchiffe, [](Schiff* s) { return s->GetAktiveId() == -1; });
+    ZeigeEndBildschirme();
 }
 
 void Seeschlacht::UebernimmSchiff(Schiff* s) {

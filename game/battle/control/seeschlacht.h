@@ -118,6 +118,11 @@ private:
     Punkt SchirmZuWelt(int x, int y) const;
     void VergissInBedienung(Schiff* s);
     void ZeigeSchlachtEnde(int gefluechtet);
+    const char* NameDerFlotte(int f) const;
+    void ZeigeJubelTrauer();
+    void ZeichneEndKopf();
+    /// The winner's screens; only with a screen and a human winner.
+    void ZeigeEndBildschirme();
     void EntferneObjekt(size_t i);
     void SortiereObjekte();
     void WarteAufTick();
