@@ -8,10 +8,14 @@
 #include <charconv>
 #include <vector>
 
-#include "game/state/neuesspiel.h"
-#include "game/state/spielzustand.h"
-
 namespace {
+
+// The game's kilograms per unit and target populations, kept here too so that the data builder
+// needs no running game; a test holds them equal to the game's tables.
+constexpr int32_t KgJeEinheit[30] = {64, 176, 190, 159, 159, 143, 1,  2420, 150, 130, 112, 144, 175, 180,  112,
+                                     8,  42,  36,  35,  35,  31,  85, 95,   105, 12,  2,   1,   5,   1200, 1000};
+constexpr int32_t Einwohnerziel[13] = {48000, 25000, 80000, 65000, 23000, 28000, 28000,
+                                       30000, 85000, 28000, 50000, 42000, 42000};
 
 constexpr int Grundwert = 20;  ///< consumption and production of a market in balance
 constexpr int JeStaerke = 10;
@@ -170,12 +174,16 @@ std::string BaueWarenbestand(const Warenquelle& q) {
             int64_t saldo = 0;
             for (int m = 0; m < 12; ++m) saldo += q.Produktion[t][g][m] - q.Verbrauch[t][g][m];
             // Demand at the base price; a maker starts full, a taker nearly empty.
-            const int64_t bedarf = int64_t{q.Waren[g].Faktor} * Zielbevoelkerung[t] / 1000;
+            const int64_t bedarf = int64_t{q.Waren[g].Faktor} * Einwohnerziel[t] / 1000;
             const int64_t kg = saldo > 0 ? bedarf * 2 : saldo < 0 ? bedarf / 4 : bedarf;
-            text += fmt::format("{}{}", t ? "," : "", kg / std::max(Warentypen[g].Einheit, int32_t{1}));
+            text += fmt::format("{}{}", t ? "," : "", kg / KgJeEinheit[g]);
         }
         // A trailing comma ends the last number, so the reader's search stays in this record.
         text += ",\r\n";
     }
     return text;
+}
+
+bool RegeldatenPassenZumSpiel(const int32_t einheiten[30], const int32_t einwohner[13]) {
+    return std::equal(einheiten, einheiten + 30, KgJeEinheit) && std::equal(einwohner, einwohner + 13, Einwohnerziel);
 }

@@ -24,6 +24,8 @@ bool LiesWarenquelle(std::string_view text, Warenquelle& quelle, std::string& fe
 /// waren.txt: per town 30 consumption and 30 production rows of 12 months, then 30 factors and 30
 /// base prices, one ">...;" record each.
 std::string BaueWarentabelle(const Warenquelle& quelle);
-/// anz_ware.txt: per good one record of 13 start stocks in units (the units of `Warentypen`), at
-/// the level the town's market settles at: full where it makes the good, low where it needs it.
+/// anz_ware.txt: per good one record of 13 start stocks in units, at the level the town's market
+/// settles at: full where it makes the good, low where it needs it. Needs no running game.
 std::string BaueWarenbestand(const Warenquelle& quelle);
+/// True when the builder's copies of the units and target populations match the game's.
+bool RegeldatenPassenZumSpiel(const int32_t einheiten[30], const int32_t einwohner[13]);

@@ -71,6 +71,13 @@ TEST(Regeldaten, DieLeserNehmenWasDerGeneratorSchreibt) {
     EXPECT_GT(Staedte[LeHavre].Warenbestand[8], 150000 * 35 / 10 * 5 / 100 / 2);
 }
 
+TEST(Regeldaten, EinheitenUndEinwohnerWieImSpiel) {
+    NeueWelt(1);
+    int32_t einheiten[30];
+    for (int g = 0; g < 30; ++g) einheiten[g] = Warentypen[g].Einheit;
+    EXPECT_TRUE(RegeldatenPassenZumSpiel(einheiten, Zielbevoelkerung));
+}
+
 TEST(Regeldaten, AndereQuellenLesenSich) {
     NeueWelt(1);
     SchreibeVerschluesselt("aufgaben.txt", Quelle("aufgaben.txt"));
