@@ -47,12 +47,20 @@ bool BrauchtWert(std::string_view schalter) {
            schalter == "--abschnitte";
 }
 
+bool IstSchalter(std::string_view schalter) {
+    return schalter == "--lf" || schalter == "--null" || schalter == "--verwuerfelt" ||
+           schalter == "--schluesseltext" || schalter == "--umbruch-roh" || schalter == "--texttabelle" ||
+           schalter == "--roh";
+}
+
 Aufruf Zerlege(int argc, char** argv) {
     Aufruf aufruf;
     for (int i = 2; i < argc; ++i) {
         const std::string wort = argv[i];
         if (wort.starts_with("--")) {
             std::string wert;
+            if (!BrauchtWert(wort) && !IstSchalter(wort))
+                throw Baufehler("kordbau", 0, fmt::format("unknown option \"{}\"", wort));
             if (BrauchtWert(wort)) {
                 if (i + 1 >= argc) throw Baufehler("kordbau", 0, wort + " needs a value");
                 wert = argv[++i];

@@ -38,6 +38,10 @@ TEST(Kordbau, RefusesWithLineAndWritesOnlyGoodFiles) {
     EXPECT_FALSE(std::filesystem::exists(ordner + "/schlecht.dat"));
     EXPECT_FALSE(std::filesystem::exists(ordner + "/schlecht.dat.neu"));
 
+    EXPECT_NE(lauf("text " + ordner + "/gut.txt " + ordner + "/tippfehler.dat --verwuerfel"), 0);
+    EXPECT_EQ(lies(ordner + "/fehler"), "kordbau: unknown option \"--verwuerfel\"\n") << "a typo must not build plain";
+    EXPECT_FALSE(std::filesystem::exists(ordner + "/tippfehler.dat"));
+
     EXPECT_NE(lauf("malen x y"), 0);
     EXPECT_EQ(lies(ordner + "/fehler"), "kordbau: unknown kind \"malen\"\n");
     std::filesystem::remove_all(ordner);
