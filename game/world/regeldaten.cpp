@@ -155,14 +155,14 @@ std::string BaueWarentabelle(const Warenquelle& q) {
     auto zeile = [&](const int32_t(&werte)[12]) {
         text += '>';
         for (int m = 0; m < 12; ++m) text += fmt::format("{}{}", m ? "," : "", werte[m]);
-        text += ";\r\n";
+        text += ";\n";
     };
     for (int t = 0; t < 13; ++t) {
         for (int g = 0; g < 30; ++g) zeile(q.Verbrauch[t][g]);
         for (int g = 0; g < 30; ++g) zeile(q.Produktion[t][g]);
     }
-    for (int g = 0; g < 30; ++g) text += fmt::format(">{};\r\n", q.Waren[g].Faktor);
-    for (int g = 0; g < 30; ++g) text += fmt::format(">{};\r\n", q.Waren[g].Preis);
+    for (int g = 0; g < 30; ++g) text += fmt::format(">{};\n", q.Waren[g].Faktor);
+    for (int g = 0; g < 30; ++g) text += fmt::format(">{};\n", q.Waren[g].Preis);
     return text;
 }
 
@@ -179,7 +179,7 @@ std::string BaueWarenbestand(const Warenquelle& q) {
             text += fmt::format("{}{}", t ? "," : "", kg / KgJeEinheit[g]);
         }
         // A trailing comma ends the last number, so the reader's search stays in this record.
-        text += ",\r\n";
+        text += ",\n";
     }
     return text;
 }

@@ -1,7 +1,7 @@
 // The rule data from their readable sources: the goods table (who makes and needs what, in which
 // season) expanded into the monthly values, factors and base prices of waren.txt, and the towns'
 // start stock of anz_ware.txt derived from the same table. The output is the text the readers
-// take, before the data builder scrambles it.
+// take, with plain line feeds, before the data builder converts and scrambles it.
 #pragma once
 
 #include <cstdint>
