@@ -5,6 +5,7 @@
 #include "platform/maschine.h"
 #include "scrmodul/core/speicher.h"
 #include "scrmodul/graphics/bild.h"
+#include "scrmodul/graphics/palette.h"
 #include "scrmodul/graphics/seiten.h"
 #include "scrmodul/input/maus.h"
 #include "scrmodul/input/tastatur.h"
@@ -330,6 +331,25 @@ void Seeschlacht::WeicheAlleAus() {
     }
 }
 
+void Seeschlacht::RotiereWasserFarben() {
+    struct Bereich {
+        int Erste, Anzahl, Verzug;
+    };
+    static constexpr Bereich bereiche[3] = {{224, 6, 2}, {230, 3, 4}, {233, 3, 8}};
+    if (!Zeichnen) return;
+    for (int i = 0; i < 3; ++i) {
+        if (Wasserverzug[i] > 0) {
+            --Wasserverzug[i];
+            continue;
+        }
+        Wasserphase[i] = Wasserphase[i] == 0 ? bereiche[i].Anzahl - 1 : Wasserphase[i] - 1;
+        RotierePalette(bereiche[i].Erste, bereiche[i].Anzahl, Wasserphase[i] + 1, 1);
+        RotierePalette(bereiche[i].Erste, bereiche[i].Anzahl, Wasserphase[i] + 1, 0);
+        RotierePalette(bereiche[i].Erste, bereiche[i].Anzahl, Wasserphase[i] + 1, 0);
+        Wasserverzug[i] = bereiche[i].Verzug;
+    }
+}
+
 bool Seeschlacht::Frame() {
     WarteAufTick();
     if (Zoom == 4) {
@@ -363,17 +383,37 @@ bool Seeschlacht::Frame() {
             default: break;
         }
     }
-    // Human flagships that left the world have fled.
+    RotiereWasserFarben();
+    // Human flagships: one that left the world has fled; the view follows one nearing the edge.
     for (int p = 0; p < 2; ++p) {
         Schiff* fs = Flaggschiff(FlotteSpieler[p]);
-        if (fs && !fs->IstInWelt()) {
+        if (!fs) continue;
+        if (!fs->IstInWelt()) {
             ZeigeSchlachtEnde(FlotteSpieler[p]);
             return false;
+        }
+        if (Zoom <= 2 && fs->IstSchrittZeit()) {
+            fs->SetZoom(Zoom);
+            fs->SetAusschnitt(AnsichtX, AnsichtY);
+            const int d = fs->GetRandRichtung(KantenAbstand);
+            Karte.AnsichtX = AnsichtX, Karte.AnsichtY = AnsichtY;
+            if (Karte.ScrollSchlachtKarte(d, 1, Zoom)) {
+                AnsichtX = Karte.AnsichtX, AnsichtY = Karte.AnsichtY;
+                for (auto& o : Objektliste) {
+                    o->FolgeSchritt(fs->GetSchrittIntervall());
+                    o->SetAusschnitt(AnsichtX, AnsichtY);
+                }
+            }
         }
     }
     BewegeObjekte(seite, true);
     WeicheAlleAus();
     if (Zeichnen) DrawSchlachtStatus();
+    // Now and then a seagull.
+    if (SchlachtZufall() % 30 == 0 && SchlachtKlangAktiv == 1) {
+        if (SchlachtSoundTabelle[8].Anzahl == 0) InitSchlachtSound(8);
+        PlaySchlachtSound(8);
+    }
     // The players' input; the lower deck is a screen of its own that this build does not show.
     BearbeiteMausSpieler1();
     const int taste = PruefeTaste() ? HoleTaste() : 0;

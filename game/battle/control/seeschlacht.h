@@ -84,6 +84,7 @@ public:
     void UebernimmSchiff(Schiff* s);
     int64_t GezaehlteFrames() const { return Frames; }
     int Zoomstufe() const { return Zoom; }
+    int GetAnsichtX() const { return AnsichtX; }
     void SetzeZoom(int z) { Zoom = z; }
     int WindRichtung = 0, WindStaerke = 5;
     int Ort;
@@ -129,6 +130,9 @@ private:
     /// Update and draw, tactics and contacts of every object, one pass.
     void BewegeObjekte(int seite, bool mitEntern);
     void WeicheAlleAus();
+    void RotiereWasserFarben();
+    int Wasserphase[3] = {0, 0, 0}, Wasserverzug[3] = {0, 0, 0};
+    static constexpr int KantenAbstand = 230;
 
     std::vector<std::unique_ptr<SchlachtObjekt>> Objektliste;
     std::vector<Schiff*> Flotten[FlottenAnzahl];

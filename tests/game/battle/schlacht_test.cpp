@@ -215,3 +215,18 @@ TEST_F(SchlachtLauf, GefluechteterSpielerVerliert) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SchlachtLauf, AnsichtFolgtDemFlaggschiff) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    s.SetzeZoom(0);
+    Schiff* a = Setze(s, Pinasse, 500, 240, 2500, 240, 0, 1);
+    Setze(s, Holk, 2400, 1800, 2300, 1800, 4, 1);
+    a->SegelSetzen();
+    for (int i = 0; i < 600 && s.GetAnsichtX() == 0; ++i) s.Frame();
+    EXPECT_GT(s.GetAnsichtX(), 0) << "the view scrolled east with the flagship";
+}
+
+}  // namespace
