@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "game/battle/control/seeschlacht.h"
 #include "scrmodul/core/inidatei.h"
@@ -48,6 +49,11 @@ void Seeschlacht::RichteSchirmEin(const char* iniDatei) {
         if (!Fonts[i]) ScrmFehler("LadeFont : <%s>", namen[i]);
     }
     SetzeFont(Fonts[1]);
+    for (auto [set, name] : {std::pair{&LadenSprites, "LADEN.RLE"}, std::pair{&GameSprites, "GAME.RLE"},
+                             std::pair{&WinkelSprites, "WINKEL.RLE"}}) {
+        *set = LoadBrush(name);
+        if (!*set) ScrmFehler("Fehler beim Laden von <%s>", name);
+    }
     MausVerstecken();
     SetzeBreite640();
     SetzeLogBreite();

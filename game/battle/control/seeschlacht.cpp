@@ -34,6 +34,10 @@ Seeschlacht::~Seeschlacht() {
         // Every later screen runs with the pointer drawn by the pictures again, in its own font.
         SetzeMausModus(0);
         if (AlterFont) SetzeFont(AlterFont);
+        for (RlesSet** set : {&LadenSprites, &GameSprites, &WinkelSprites}) {
+            if (*set) FreiBrush(*set);
+            *set = nullptr;
+        }
         for (FontKopf*& f : Fonts) {
             if (f) ScrmFree(f);
             f = nullptr;
@@ -414,11 +418,17 @@ bool Seeschlacht::Frame() {
         if (SchlachtSoundTabelle[8].Anzahl == 0) InitSchlachtSound(8);
         PlaySchlachtSound(8);
     }
-    // The players' input; the lower deck is a screen of its own that this build does not show.
-    BearbeiteMausSpieler1();
+    // The players' input; either may ask for the lower deck, after which the map is loaded again.
+    if (BearbeiteMausSpieler1() == 2 && Zeichnen) {
+        ShowUnterdeck(FlotteSpieler[0], Flaggschiff(FlotteSpieler[0]));
+        LadeSchlachtKarte();
+    }
     const int taste = PruefeTaste() ? HoleTaste() : 0;
     LeereTastenpuffer();
-    BearbeiteTastenSpieler2(taste);
+    if (BearbeiteTastenSpieler2(taste) == 2 && Zeichnen) {
+        ShowUnterdeck(FlotteSpieler[1], Flaggschiff(FlotteSpieler[1]));
+        LadeSchlachtKarte();
+    }
     if (IstSchlachtZuEnde()) {
         ZeigeSchlachtEnde(-1);
         return false;

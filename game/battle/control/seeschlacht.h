@@ -61,6 +61,13 @@ public:
     FlottenWerte BerechneFlottenWerte(int flotte, bool spieler1) const;
     void ZeichneFlottenTafel();
 
+    /// The lower deck of a player's fleet, starting at a ship.
+    void ShowUnterdeck(int flotte, Schiff* schiff);
+    /// One input step of the lower deck; 1 when the player leaves it.
+    int BearbeiteUnterdeck(int flotte, Schiff*& schiff, int taste, int knopf);
+    RlesSet* WinkelSprites = nullptr;
+    RlesSet* LadenSprites = nullptr;
+
     // ---- the players' input, once a frame; 2 asks for the lower deck
     int BearbeiteMausSpieler1();
     int BearbeiteTastenSpieler2(int taste);

@@ -8,6 +8,7 @@
 #include "platform/maschine.h"
 #include "scrmodul/core/start.h"
 #include "scrmodul/graphics/bild.h"
+#include "scrmodul/graphics/rles.h"
 #include "umgebung.h"
 
 using namespace schlachtpruefung;
@@ -23,6 +24,11 @@ protected:
         const std::vector<uint8_t> palette(768, 20), pixel(640 * 480, 1);
         for (const char* b : {"meer.piz", "kleinHAM.piz", "endschla.piz", "layout35.piz"})
             ASSERT_GT(SchreibePitz(b, 640, 480, palette, pixel, false), 0) << b;
+        for (const char* set : {"laden.rle", "game.rle", "winkel.rle", "ships.rle"}) {
+            std::vector<SpriteVorlage> bilder(25);
+            for (auto& b : bilder) b.W = 20, b.H = 10, b.Pixel.assign(200, 3);
+            ASSERT_GT(SchreibeBrush(set, BaueRlesSet(bilder)), 0);
+        }
         std::vector<uint8_t> karte{0x00, 0x05, 0xC0, 0x03}, index;
         for (int r = 0; r < 960; ++r) {
             for (int i = 0; i < 5; ++i) karte.insert(karte.end(), {0, 255, 0});

@@ -102,3 +102,27 @@ TEST_F(Spieler, UebersichtLaeuftWeiterUndEndetAufStufeDrei) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Spieler, UnterdeckMitTasten) {
+    Seeschlacht s(0, 0, 1);
+    s.Zeichnen = false;
+    Setze(s, Holk, 300, 300, 0, 1);
+    Schiff* a = Setze(s, Fregatte, 1200, 900, 1, 1);
+    Schiff* b = Setze(s, Pinasse, 1300, 900, 1, 0);
+    Schiff* zeige = a;
+    EXPECT_EQ(s.BearbeiteUnterdeck(1, zeige, '6', 0), 0);
+    EXPECT_EQ(zeige, b);
+    s.BearbeiteUnterdeck(1, zeige, '6', 0);
+    EXPECT_EQ(zeige, a) << "after the last the first";
+    s.BearbeiteUnterdeck(1, zeige, '8', 0);
+    EXPECT_EQ(s.Bedienung2.Breitseite, 2);
+    s.BearbeiteUnterdeck(1, zeige, '+', 0);
+    EXPECT_EQ(s.Bedienung2.Elevation, 45) << "at most 45";
+    s.BearbeiteUnterdeck(1, zeige, '-', 0);
+    EXPECT_EQ(s.Bedienung2.Elevation, 42);
+    EXPECT_EQ(s.BearbeiteUnterdeck(1, zeige, '\r', 0), 1);
+}
+
+}  // namespace
