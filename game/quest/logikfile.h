@@ -1,0 +1,53 @@
+// The logic-file interpreter: loads a quest's logic into the quest memory and runs its commands
+// (conditions, assignments and the special words, inventory, option toggles) until the quest
+// ends, waits at a STOP or runs off its text. Speech, pictures and choices go through the stage.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Questicon;
+
+/// Size of the logic buffer; a position there ends the run.
+inline constexpr int Logikgroesse = 30000;
+
+/// What a run shows and asks. Every routine gets the position of its command's "#" and returns
+/// the position where the run goes on (normally the end of what it read). Unset entries skip the
+/// command's line.
+struct Questbuehne {
+    int (*DialogAuswahl)(int position) = nullptr;          ///< #7
+    int (*KlickflaechenAuswahl)(int position) = nullptr;   ///< #2
+    int (*ZeigeAussage)(int position, int art) = nullptr;  ///< #6 (art 1) and #8 (art 2)
+    int (*ZufallsAussage)(int position) = nullptr;         ///< #5
+    int (*ZeigeBildOderAnim)(int position) = nullptr;      ///< #4
+    void (*LadeQuesticon)(Questicon& icon) = nullptr;      ///< looks up the brush file of an icon
+    void (*VorDemLauf)() = nullptr;                        ///< font, ambient animation, overlays, pointer colour
+    void (*NachDemLauf)() = nullptr;               ///< waits for the buttons, scroll position, ambient animation
+    void (*Seeschlacht)() = nullptr;               ///< the battle itself with its music and pictures
+    void (*Schiffsabgabe)(int spieler) = nullptr;  ///< the player hands over one of his ships
+    void (*Fechtszene)() = nullptr;                ///< waits for a click
+};
+extern Questbuehne Buehne;
+
+/// Runs the logic file `lgk` (in the quest directory) with its text file `asc`.
+void FuehreLogikfileAus(const char* lgk, const char* asc);
+/// Runs what is already in the logic buffer from `PositionLogikfile` (a resumed quest) or from 0.
+void FuehreLogikpufferAus();
+/// One due quest as the turn and the day run it: binding or refresh, the run, the write-back;
+/// the quest player is the current player meanwhile and the former one is restored after it.
+void FuehreQuestDurch();
+
+/// Position behind the label's name, `Logikgroesse` when missing.
+int SucheMarke(const std::string& name);
+int QuestBedingung(int position);
+int QuestZuweisung(int position);
+int InventarAendern(int position);
+int DefiniereInventar(int position);
+int OptionenSchalten(int position);
+/// Applies toggles ("+a", "-b": sign and option id) to the option header at or after `ab`.
+void SchalteOptionen(int ab, const std::string& schalter);
+
+/// True for the characters that make a word a number in conditions and assignments.
+bool IstZahlanfang(char c);
+/// The byte of the logic buffer, 0 outside it.
+char Logikzeichen(int position);
