@@ -10,10 +10,12 @@
 #include "game/state/texttabelle.h"
 #include "game/ui/meldung.h"
 #include "game/ui/ortsbild.h"
-#include "game/ui/praesentationsaufrufe.h"
 #include "game/ui/spielschriften.h"
 #include "game/ui/tasten.h"
 #include "game/world/flotte.h"
+#include "present/einblendung.h"
+#include "present/klaenge.h"
+#include "present/schmu.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/blitter.h"
 #include "scrmodul/graphics/font.h"
@@ -93,7 +95,7 @@ void ZeigeStatus() {
     FontKopf* font = HoleFont();
     NimmFont(FontStandard);
     int l = FontHoehe() + 2;
-    praes::LoescheEinblendungen();
+    LoescheEinblendungen();
     SetzeTextFarbe(Textfarbe);
     const int spieler = AktuellerSpieler, stadt = AktuelleStadt;
     const bool gueltig = SpielerGueltig(spieler) && StadtGueltig(stadt);
@@ -191,7 +193,7 @@ void ZeigeSeitentext(const char* text) {
     if (code != 10) WarteHoechstens(70);
     FontKopf* font = HoleFont();
     NimmFont(FontStandard);
-    praes::LoescheEinblendungen();
+    LoescheEinblendungen();
     StoppeOrtsanimation();
     ScrollHalt();
     ZeigeOrtsbild(39);

@@ -8,7 +8,9 @@
 #include "game/state/spielzustand.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/ortsbild.h"
-#include "game/ui/praesentationsaufrufe.h"
+#include "present/einblendung.h"
+#include "present/klaenge.h"
+#include "present/schmu.h"
 #include "scrmodul/core/inidatei.h"
 #include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/dateizugriff.h"
@@ -205,7 +207,7 @@ void Beschrifte(int i, bool zeigen) {
     if (x + tw > 1920) x = 1920 - tw - 10;
     const int b = f.Y - fh - 1;
     if (OrtsanimationGeladen == 1) {
-        praes::NeueEinblendung(b, x, 300, f.Beschriftung.c_str(), zeigen ? 0 : -1, 0);
+        NeueEinblendung(b, x, 300, f.Beschriftung.c_str(), zeigen ? 0 : -1, 0);
         return;
     }
     const char* text = zeigen ? f.Beschriftung.c_str() : " ";

@@ -6,9 +6,11 @@
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
 #include "game/ui/ortsbild.h"
-#include "game/ui/praesentationsaufrufe.h"
 #include "game/ui/spielschriften.h"
 #include "game/ui/tasten.h"
+#include "present/einblendung.h"
+#include "present/klaenge.h"
+#include "present/schmu.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/blitter.h"
 #include "scrmodul/graphics/font.h"
@@ -201,7 +203,7 @@ void ZeichneMenuerahmen(int x, int y, int w, int h, int* breite, int* hoehe) {
 void Meldung(const char* text) {
     Schriftwache schrift;
     NimmFont(FontStandard);
-    praes::LoescheEinblendungen();
+    LoescheEinblendungen();
     StoppeOrtsanimation();
     Kasten k = OeffneKasten();
     ScrollHalt();

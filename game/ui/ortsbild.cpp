@@ -8,8 +8,10 @@
 #include "game/state/zufall.h"
 #include "game/ui/hotspots.h"
 #include "game/ui/ortsliste.h"
-#include "game/ui/praesentationsaufrufe.h"
 #include "game/world/gebaeude.h"
+#include "present/einblendung.h"
+#include "present/klaenge.h"
+#include "present/schmu.h"
 #include "scrmodul/core/inidatei.h"
 #include "scrmodul/core/start.h"
 #include "scrmodul/core/timer.h"
@@ -154,28 +156,28 @@ bool Animationsname(const char* bildname, Text<24>& aus) {
 }
 
 void LadeOrtsanimation(const char* bildname) {
-    praes::LoescheEinblendungen();
+    LoescheEinblendungen();
     if (OrtsanimationGeladen) {
-        praes::StoppeSchmu();
-        praes::FreiSchmu();
+        StoppeSchmu();
+        FreiSchmu();
         OrtsanimationGeladen = 0;
     }
     Text<24> skript;
     if (!Animationsname(bildname, skript)) return;
-    if (praes::LadeSchmu(skript.c_str()) == 0) {
-        praes::StarteSchmu();
+    if (LadeSchmu(skript.c_str()) == 0) {
+        StarteSchmu();
         OrtsanimationGeladen = 1;
     }
 }
 
 void StoppeOrtsanimation() {
-    praes::LoescheEinblendungen();
-    if (OrtsanimationGeladen) praes::StoppeSchmu();
+    LoescheEinblendungen();
+    if (OrtsanimationGeladen) StoppeSchmu();
 }
 
 void StarteOrtsanimation() {
-    praes::LoescheEinblendungen();
-    if (OrtsanimationGeladen) praes::StarteSchmu();
+    LoescheEinblendungen();
+    if (OrtsanimationGeladen) StarteSchmu();
 }
 
 void SpieleOrtsklang() {
@@ -186,18 +188,18 @@ void SpieleOrtsklang() {
             if (!GleichGross(Ortsmedien[n].Bild.c_str(), Ortsbildname.c_str())) continue;
             gefunden = true;
             if (GleichGross(Ortsmedien[n].Klang.c_str(), Ortsklang.c_str())) break;
-            praes::StoppeKlaenge();
+            StoppeKlaenge();
             Text<28> klang;
             if (GleichGross(Ortsbildname.c_str(), "WERFT.PIZ") && Zufall(100) < 30) {
                 klang.Setze("WERFT.SND");
-                praes::SpieleWav(klang.c_str(), 1);
+                SpieleWav(klang.c_str(), 1);
                 Ortsklang.Setze("WERFT.WAV");
             } else {
                 klang.Setze(Ortsmedien[n].Klang.Sicht());
-                praes::SpieleWav(klang.c_str(), 1);
+                SpieleWav(klang.c_str(), 1);
                 Ortsklang.Setze(Ortsmedien[n].Klang.Sicht());
             }
-            if (GleichGross(Ortsklang.c_str(), "DUMMY.WAV")) praes::StoppeKlaenge();
+            if (GleichGross(Ortsklang.c_str(), "DUMMY.WAV")) StoppeKlaenge();
         }
     }
     bool eigener = false;
@@ -209,15 +211,15 @@ void SpieleOrtsklang() {
             klang.Setze(bild.substr(0, punkt) + ".WAV");
             const std::string pfad = std::string(Soundpfad.Sicht()) + klang.c_str();
             if (DateiLaenge(pfad.c_str()) > 0) {
-                praes::StoppeKlaenge();
+                StoppeKlaenge();
                 Ortsklang = klang;
-                praes::SpieleWav(klang.c_str(), 1);
+                SpieleWav(klang.c_str(), 1);
                 eigener = true;
             }
         }
     }
     if (!gefunden && !eigener) {
-        praes::StoppeKlaenge();
+        StoppeKlaenge();
         // Forget the stopped sound, so that coming back to a picture plays its sound again.
         Ortsklang.Leere();
     }
@@ -575,7 +577,7 @@ void OrtscodeAusBild() {
 
 void WechsleZuBreitbild() {
     if (QuestLaeuft()) return;
-    praes::LoescheEinblendungen();
+    LoescheEinblendungen();
     SetzeBreite1920();
     SetzeLogBreite();
     if (Schirm.Hintergrund) std::fill_n(Schirm.Hintergrund, 1920 * 480, uint8_t{0});
