@@ -412,6 +412,7 @@ bool Seeschlacht::Frame() {
     }
     BewegeObjekte(seite, true);
     WeicheAlleAus();
+    PruefeFlaggschiffAbstand();
     if (Zeichnen) DrawSchlachtStatus();
     // Now and then a seagull.
     if (SchlachtZufall() % 30 == 0 && SchlachtKlangAktiv == 1) {
@@ -442,7 +443,45 @@ bool Seeschlacht::Frame() {
     return true;
 }
 
+void Seeschlacht::SetzeZoomUndAnsicht() {
+    if (Zoom < 0 || Zoom > 4) Zoom = 0;
+    if (Zoom >= 3) {
+        AnsichtX = AnsichtY = 0;
+        return;
+    }
+    // Centre on the human flagships (ZoomeHeraus does that for the level in force).
+    ++Zoom;
+    const int ziel = Zoom - 1;
+    ZoomeHinein();
+    Zoom = ziel;
+    ZoomBlende = 0;
+    PruefeFlaggschiffAbstand();
+}
+
+void Seeschlacht::PruefeFlaggschiffAbstand() {
+    Schiff* a = Flaggschiff(FlotteSpieler[0]);
+    Schiff* b = Flaggschiff(FlotteSpieler[1]);
+    if (Zoom >= 3 || !a || !b) return;
+    int w, h;
+    KartenFenster(Zoom, w, h);
+    if (std::abs(a->GetX() - b->GetX()) <= 2 * w - 345 && std::abs(a->GetY() - b->GetY()) <= 2 * h - 345) return;
+    ++Zoom;
+    if (Zoom == 3) {
+        AnsichtX = AnsichtY = 0;
+        Karte.SetSchlachtAusschnitt(0, 0, 3);
+    } else {
+        KartenFenster(Zoom, w, h);
+        const int mx = (a->GetX() + b->GetX()) >> 1, my = (a->GetY() + b->GetY()) >> 1;
+        if (mx > w) AnsichtX = mx - w;
+        if (my > h) AnsichtY = my - h;
+        Karte.SetSchlachtAusschnitt(AnsichtX, AnsichtY, Zoom);
+        AnsichtX = Karte.AnsichtX, AnsichtY = Karte.AnsichtY;
+    }
+    ZoomBlende = 1;
+}
+
 int Seeschlacht::RunSeeschlacht(int frames) {
+    SetzeZoomUndAnsicht();
     if (Zeichnen) LadeSchlachtKarte();
     if (Objektliste.empty()) return 0;
     for (auto& o : Objektliste) o->SetWind(WindRichtung, WindStaerke);

@@ -74,6 +74,10 @@ public:
     /// Changes of the zoom level asked for by a player (the level already changed by one).
     void ZoomeHeraus();
     void ZoomeHinein();
+    /// The view at the start: centred on the human flagships at levels 0 to 2.
+    void SetzeZoomUndAnsicht();
+    /// Two human flagships drifting out of the window raise the level by one.
+    void PruefeFlaggschiffAbstand();
 
     // ---- state
     const std::vector<std::unique_ptr<SchlachtObjekt>>& Objekte() const { return Objektliste; }

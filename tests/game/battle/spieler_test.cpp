@@ -126,3 +126,27 @@ TEST_F(Spieler, UnterdeckMitTasten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Spieler, FlaggschiffeAuseinanderHebenDieStufe) {
+    Seeschlacht s(0, 0, 1);
+    s.Zeichnen = false;
+    s.SetzeZoom(0);
+    Setze(s, Holk, 300, 300, 0, 1);
+    Setze(s, Holk, 400, 300, 1, 1);
+    s.PruefeFlaggschiffAbstand();
+    EXPECT_EQ(s.Zoomstufe(), 0) << "they fit";
+    Setze(s, Holk, 2000, 300, 4, 1);
+    s.AddSchiffToFlotte(BaueSchiff(Holk, 1300, 300, 1700, 300, 1), 1, 0);
+    s.WechsleFlotte(s.Flotte(1)[0], 4);  // player 2's flagship leaves: the new one is none
+    EXPECT_EQ(s.Flaggschiff(1), nullptr);
+    s.PruefeFlaggschiffAbstand();
+    EXPECT_EQ(s.Zoomstufe(), 0) << "one flagship alone never zooms";
+    Schiff* weit = static_cast<Schiff*>(s.AddSchiffToFlotte(BaueSchiff(Holk, 1500, 300, 1900, 300, 1), 1, 1));
+    ASSERT_EQ(s.Flaggschiff(1), weit);
+    s.PruefeFlaggschiffAbstand();
+    EXPECT_EQ(s.Zoomstufe(), 1);
+}
+
+}  // namespace
