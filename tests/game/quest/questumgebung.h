@@ -39,6 +39,7 @@ protected:
     static void Lauf(std::string_view text) {
         Logik(text);
         Questdaten.Status = 1;
+        Questdaten.Fortsetzen = 0;
         QuestVariablenBinden();
         FuehreLogikpufferAus();
         QuestVariablenZurueckschreiben();
