@@ -36,7 +36,8 @@ constexpr int32_t Grundbesatzung[SchiffstypAnzahl] = {8, 20, 24, 24, 44, 44, 60}
 /// The goods of the six armament counts, in the table's order.
 constexpr int Ausruestungsware[6] = {29, 28, 24, 27, 26, 25};
 
-std::unique_ptr<Schlachtuhr> Uhr;
+// Plain pointers: no static destructor may free them after the library has gone.
+Schlachtuhr* Uhr = nullptr;
 Seeschlacht* Schlacht = nullptr;
 
 void Namenskopie(char (&ziel)[33], const char* quelle) {
@@ -206,15 +207,16 @@ void SchreibeErgebnisseZurueck(Seeschlacht& schlacht) {
 void BeendeSeeschlacht() {
     delete Schlacht;  // the battle first: its ships still read the clock while they go
     Schlacht = AktuelleSeeschlacht = nullptr;
-    Uhr.reset();
+    delete Uhr;
+    Uhr = nullptr;
     AktuelleSchlachtuhr = nullptr;
 }
 
 void SpieleSeeschlachtNeu() {
     BeendeSeeschlacht();
     Schlacht = AktuelleSeeschlacht = new Seeschlacht(Schlachtvorgabe.SchlachtOrt, FlotteSpieler1, KeineFlotte);
-    Uhr = std::make_unique<Schlachtuhr>(42);
-    AktuelleSchlachtuhr = Uhr.get();
+    Uhr = new Schlachtuhr(42);
+    AktuelleSchlachtuhr = Uhr;
     Schlacht->RichteSchirmEin("kori.ini");
     SchlachtSoundEinstellung = SchlachtSoundAn != 0 ? 1 : 0;  // the battle entry's setting
     Schlacht->SpielerName[0] = Schlachtanhang1.Name.c_str();
