@@ -12,6 +12,7 @@
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/blitter.h"
 #include "scrmodul/graphics/palette.h"
+#include "scrmodul/graphics/rles.h"
 #include "scrmodul/graphics/schirm.h"
 #include "scrmodul/graphics/seiten.h"
 #include "scrmodul/graphics/vesa.h"
@@ -118,17 +119,52 @@ void Seeschlacht::DrawSchlachtKarte() {
 }
 
 void Seeschlacht::DrawSchlachtStatus() {
+    const int seite = HoleZeichenSeite();
+    char zeile[96];
+    if (GameSprites) ZeigeSetBild(GameSprites, WindRichtung + 4, 295, 5, seite);
+    if (Fonts[0]) SetzeFont(Fonts[0]);
+    SetzeTextFarbe(1);
+    std::snprintf(zeile, sizeof zeile, "%d", WindStaerke);
+    SchreibeText(52, 307, 15, zeile, Linksbuendig, 0);
+    struct Platz {
+        int StatusX, KompassX, KursX, SegelX, LadenX[2], HinweisX;
+    };
+    static constexpr Platz plaetze[2] = {{10, 31, 78, 30, {50, 70}, 10}, {500, 540, 587, 510, {550, 590}, 480}};
     for (int p = 0; p < 2; ++p) {
         Schiff* fs = Flaggschiff(FlotteSpieler[p]);
-        if (!fs) continue;
-        const int x = p == 0 ? 10 : 480;
-        char zeile[64];
-        SetzeTextFarbe(1);
-        std::snprintf(zeile, sizeof zeile, "%s", fs->GetSegelText());
-        SchreibeText(466, x + 30, 120, zeile, Linksbuendig, 0);
-        std::snprintf(zeile, sizeof zeile, "B:%c S:%c K:%d", fs->GetStatusBackbord(), fs->GetStatusSteuerbord(),
-                      fs->GetKanonenkugeln());
-        SchreibeText(396, x, 150, zeile, Linksbuendig, 0);
-        fs->DrawKurs(x + 65, 430);
+        const Platz& pl = plaetze[p];
+        Bedienung& b = p == 0 ? Bedienung1 : Bedienung2;
+        if (fs) {
+            SetzeTextFarbe(1);
+            std::snprintf(zeile, sizeof zeile, "%c %d %c", fs->GetStatusBackbord(), fs->GetKanonenkugeln(),
+                          fs->GetStatusSteuerbord());
+            SchreibeText(400, pl.StatusX, 60, zeile, Linksbuendig, 0);
+            if (GameSprites) ZeigeSetBild(GameSprites, 12, pl.KompassX, 380, seite);
+            fs->DrawKurs(pl.KursX, 426);
+            std::snprintf(zeile, sizeof zeile, "%s (%c)", fs->GetSegelText(), fs->GetStatusSegel());
+            SchreibeText(470, pl.SegelX, 140, zeile, Linksbuendig, 0);
+            const int laden[2] = {b.LadenBackbord ? b.LadungBackbord : -1, b.LadenSteuerbord ? b.LadungSteuerbord : -1};
+            for (int i = 0; i < 2; ++i) {
+                if (laden[i] < 0 || fs->GetKanonenkugeln() <= 0 || !LadenSprites) continue;
+                int g[4] = {0, 0, 0, 0};
+                BrushGroesse(LadenSprites, laden[i], g);
+                ZeigeSetBild(LadenSprites, laden[i], pl.LadenX[i] - g[0] / 2, 50 - g[1] / 2, seite);
+            }
+        }
+        if (b.MenueOffen) {
+            if (GameSprites) ZeigeSetBild(GameSprites, 13, b.MenueX, b.MenueY, seite);
+            ZeichneRahmen(b.MenueX + 5, b.MenueY + 31 + 17 * b.MenueZeile, 200, 17, 1, 5);
+            int zx, zy;
+            if (b.MenueZeile == 3 && b.MenueSchiff && b.MenueSchiff->GetZielPosition(zx, zy)) {
+                const int sx = Massstab() * (zx - AnsichtX) / 100, sy = Massstab() * (zy - AnsichtY) / 100;
+                SetzeTextFarbe(3);
+                if (sx > 5 && sx < 630 && sy > 15 && sy < 475) SchreibeText(sy, sx, 50, "#", Linksbuendig, 0);
+            }
+        }
+        if (b.WahlZiel || b.WahlPosition || b.Markierung) {
+            SetzeTextFarbe(b.WahlZiel ? 5 : 3);
+            SchreibeText(350, pl.HinweisX, 200, "Bitte Ziel w\x84hlen...", Linksbuendig, 0);
+            if (b.Markierung) SchreibeText(b.MarkerY, b.MarkerX, 50, "#", Linksbuendig, 0);
+        }
     }
 }
