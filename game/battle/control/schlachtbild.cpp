@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/battle/control/seeschlacht.h"
+#include "platform/maschine.h"
 #include "scrmodul/core/inidatei.h"
 #include "scrmodul/core/start.h"
 #include "scrmodul/core/timer.h"
@@ -17,6 +18,7 @@
 #include "scrmodul/graphics/seiten.h"
 #include "scrmodul/graphics/vesa.h"
 #include "scrmodul/input/maus.h"
+#include "scrmodul/input/tastatur.h"
 
 namespace {
 
@@ -34,6 +36,31 @@ void LeseVerzeichnis(const char* ini, const char* abschnitt, char* ziel, size_t 
     const char* kopf = puffer.data();
     const char* zeile = kopf + std::strlen(kopf) + 1;
     if (*zeile) std::snprintf(ziel, groesse, "%s", zeile);
+}
+
+/// The boarding dialog's waits: they pump and sleep while the player decides.
+void WarteAufKlick(int x, int y, int w, int h) {
+    bool unten = false;
+    for (;;) {
+        const int k = MausTasten();
+        if (k == 1 && MausImBereich(x, y, w, h))
+            unten = true;
+        else if (k == 0 && unten)
+            return;
+        pc::Warte(10);
+    }
+}
+
+int WarteAufTaste() {
+    for (;;) {
+        if (PruefeTaste()) {
+            const int t = HoleTaste();
+            LeereTastenpuffer();
+            return t;
+        }
+        MausTasten();
+        pc::Warte(10);
+    }
 }
 
 }  // namespace
@@ -61,6 +88,8 @@ void Seeschlacht::RichteSchirmEin(const char* iniDatei) {
     SetzeMausModus(1);
     SetzeAusschnitt(0, 0, 640, 480);
     MausZeigen();
+    SchlachtWarten.AufKlick = WarteAufKlick;
+    SchlachtWarten.AufTaste = WarteAufTaste;
     SchirmEingerichtet = true;
 }
 
