@@ -1,0 +1,180 @@
+// The game's texts and location lists as the data build puts them on the CD, read by the game's own
+// readers: every key has its text and keeps to its buffer, every click area and location is usable.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <fmt/printf.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/state/datendateien.h"
+#include "game/state/neuesspiel.h"
+#include "game/state/spielzustand.h"
+#include "game/state/texttabelle.h"
+#include "game/ui/klickflaechen.h"
+#include "game/ui/ortsliste.h"
+#include "platform/maschine.h"
+#include "scrmodul/core/inidatei.h"
+#include "scrmodul/core/speicher.h"
+#include "scrmodul/core/zeichen.h"
+#include "scrmodul/files/dateizugriff.h"
+
+namespace {
+
+class GebauteTexte : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const bool maschine = [] {
+            pc::SetzeSkript("", false);
+            return true;
+        }();
+        (void)maschine;
+        const char* bin = std::getenv("KORD_BIN");
+        const std::filesystem::path wurzel = bin ? std::filesystem::path(bin).parent_path() : "";
+        const auto spiel = wurzel / "laufwerk_c" / "TALVO" / "KORIDEMO" / "KORDAVIN";
+        if (!std::filesystem::exists(spiel / "kori.ini") ||
+            !std::filesystem::exists(wurzel / "cd" / "KORDAVIN" / "text01.txt"))
+            GTEST_SKIP() << "the data build made no texts";
+        setenv("KORDAVINE_DRIVE_C", (wurzel / "laufwerk_c").c_str(), 1);
+        setenv("KORDAVINE_DRIVE_D", (wurzel / "cd").c_str(), 1);
+        vorher_ = std::filesystem::current_path();
+        std::filesystem::current_path(spiel);
+        SpeicherInit();
+        gestartet_ = true;
+    }
+    void TearDown() override {
+        if (!vorher_.empty()) std::filesystem::current_path(vorher_);
+        if (gestartet_) SpeicherAllesFrei();
+    }
+
+    /// A whole file of the quest directory, read through the file-access table as the game does.
+    static std::vector<char> LiesQuelldatei(const char* name) {
+        const std::string pfad = std::string(Questpfad.Sicht()) + name;
+        const int laenge = DateiLaenge(pfad.c_str());
+        std::vector<char> text(static_cast<size_t>(laenge > 0 ? laenge : 0));
+        if (laenge > 0) {
+            EXPECT_EQ(LeseDateiTeil(pfad.c_str(), text.data(), laenge, 0, 0), laenge) << name;
+        }
+        return text;
+    }
+
+    std::filesystem::path vorher_;
+    bool gestartet_ = false;
+};
+
+/// Each buffer of the table with its key, file and capacity.
+struct Puffer {
+    int Datei;
+    std::string Schluessel;
+    const char* Text;
+    size_t Kapazitaet;
+};
+
+std::vector<Puffer> AllePuffer() {
+    std::vector<Puffer> alle;
+#define KORD_TEXT_E(datei, name, kap) alle.push_back({datei, #name, Texte.name.z, kap});
+#define KORD_TEXT_L(datei, name, muster, erste, anzahl, kap) \
+    for (int i = 0; i < anzahl; ++i) alle.push_back({datei, fmt::sprintf(muster, erste + i), Texte.name[i].z, kap});
+#define KORD_TEXT_N(datei, name, anzahl, kap)
+    KORD_TEXTE(KORD_TEXT_E, KORD_TEXT_L, KORD_TEXT_N)
+#undef KORD_TEXT_E
+#undef KORD_TEXT_L
+#undef KORD_TEXT_N
+    return alle;
+}
+
+bool HatDummy(std::string_view text) {
+    return text.find("DUMMY") != std::string_view::npos;
+}
+
+TEST_F(GebauteTexte, JederSchluesselHatSeinenTextInBeidenSprachen) {
+    for (const char* sprache : {"DEU", "ENG"}) {
+        SCOPED_TRACE(sprache);
+        Sprache.Setze(sprache);
+        Questpfad.Leere();
+        LadeIni();
+        LadeTexte();
+        for (const Puffer& p : AllePuffer()) {
+            EXPECT_FALSE(HatDummy(p.Text)) << p.Schluessel;
+            EXPECT_GT(std::strlen(p.Text), 0u) << p.Schluessel;
+        }
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(Texte.Landname[i].Sicht().empty(), i == 7) << "country " << i;
+        for (int i = 0; i < 11; ++i) EXPECT_FALSE(Texte.Hotspotname[i].Sicht().empty()) << "hotspot " << i;
+        for (int i = 0; i < AnzahlSpieler12; ++i) EXPECT_FALSE(HatDummy(Spielerliste[i].Name.Sicht())) << i;
+        for (int t = 0; t < AnzahlStaedte; ++t) EXPECT_FALSE(HatDummy(Staedte[t].Name.Sicht())) << t;
+        for (int w = 0; w < AnzahlWaren; ++w) EXPECT_FALSE(HatDummy(Warentypen[w].Masseeinheit.Sicht())) << w;
+    }
+}
+
+TEST_F(GebauteTexte, KeinTextWirdAnSeinemPufferAbgeschnitten) {
+    Sprache.Setze("DEU");
+    LadeIni();
+    LadeTexte();
+    // Fetched again into a buffer far larger than any text: a text the table cut would differ.
+    std::vector<char> gross(2000);
+    for (int datei : {1, 2}) {
+        LadeTextdatei((std::string(Questpfad.Sicht()) + fmt::format("text0{}.txt", datei)).c_str());
+        for (const Puffer& p : AllePuffer()) {
+            if (p.Datei != datei) continue;
+            HoleText(p.Schluessel.c_str(), std::span<char>(gross));
+            EXPECT_STREQ(gross.data(), p.Text) << p.Schluessel << " is longer than its " << p.Kapazitaet << " bytes";
+        }
+        GibTextdateiFrei();
+    }
+    for (const auto& monat : Texte.Monatsname) EXPECT_LE(monat.Sicht().size(), 10u) << monat.Sicht();
+}
+
+TEST_F(GebauteTexte, HundertKlickflaechenAufBildernDesSpiels) {
+    Sprache.Setze("DEU");
+    LadeIni();
+    InitOrtsmedien();
+    const std::vector<char> text = LiesQuelldatei("maus.kor");
+    ASSERT_LE(text.size(), 8000u);
+    LeseKlickflaechen(text.data(), static_cast<int32_t>(text.size()));
+    for (int i = 0; i < AnzahlKlickflaechen; ++i) {
+        const Klickflaeche& k = Klickflaechen[i];
+        SCOPED_TRACE(fmt::format("area {} {}", i, k.Name.Sicht()));
+        ASSERT_NE(k.Questnummer, -1);
+        EXPECT_FALSE(k.Beschriftung.Sicht().empty());
+        EXPECT_LE(k.X + k.W, 1920);
+        EXPECT_LE(k.Y + k.H, 480);
+        bool bekannt = false;
+        for (const auto& m : Ortsmedien) bekannt = bekannt || GleichOhneFall(m.Bild.c_str(), k.Bild.c_str());
+        EXPECT_TRUE(bekannt) << k.Bild.Sicht() << " is no location picture";
+    }
+}
+
+TEST_F(GebauteTexte, JederOrtZeigtEinBildDesSpiels) {
+    Sprache.Setze("DEU");
+    LadeIni();
+    InitOrtsmedien();
+    const std::vector<char> text = LiesQuelldatei("bild.ini");
+    ASSERT_LE(text.size(), 8000u);
+    const int32_t laenge = static_cast<int32_t>(text.size());
+    for (const char* hafen : {"HAMBURG", "EDINBURGH", "LONDON", "ANTWERPEN", "LEHAVRE", "LAROCHELLE", "BAYONNE",
+                              "LACORUNA", "LISSABON", "CADIZ", "BARCELONA", "ALGIER"}) {
+        const Ortseintrag ort = SucheOrt(text.data(), laenge, hafen);
+        ASSERT_TRUE(ort.Gefunden) << hafen;
+        EXPECT_EQ(ort.Format, 1) << hafen << " is a harbour view 1920 wide";
+    }
+    // Every listed picture is one the game has; the names are taken from the list itself.
+    const std::string ganz(text.begin(), text.end());
+    int gezaehlt = 0;
+    for (size_t pos = ganz.find('>'); pos != std::string::npos; pos = ganz.find('>', pos + 1)) {
+        const std::string name = ganz.substr(pos + 1, ganz.find_first_of(" ;", pos + 1) - pos - 1);
+        const Ortseintrag ort = SucheOrt(text.data(), laenge, name.c_str());
+        ASSERT_TRUE(ort.Gefunden) << name;
+        EXPECT_TRUE(ort.Format == 0 || ort.Format == 1 || ort.Format == 3) << name;
+        bool bekannt = GleichOhneFall(ort.Datei.c_str(), "nichts.piz");
+        for (const auto& m : Ortsmedien) bekannt = bekannt || GleichOhneFall(m.Bild.c_str(), ort.Datei.c_str());
+        EXPECT_TRUE(bekannt) << name << ": " << ort.Datei.Sicht();
+        ++gezaehlt;
+    }
+    EXPECT_GT(gezaehlt, 13);
+}
+
+}  // namespace
