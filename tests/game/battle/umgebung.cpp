@@ -61,6 +61,7 @@ void SchlachtTest::SetUp() {
 }
 
 void SchlachtTest::TearDown() {
+    SchlachtWarten = {};
     AlleSchiffe().clear();
     AktuelleSchlachtuhr = nullptr;
     Uhr.reset();
