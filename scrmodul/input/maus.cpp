@@ -141,6 +141,8 @@ Ausschnitt Schneide(const Ziel& z, int bx, int by) {
     if (z.Basis == nullptr || z.Zeilenbytes <= 0) return {0, 0, 0, 0};
     // the last row must end inside the buffer
     while (!a.Leer() && int64_t{by + a.y1 - 1} * z.Zeilenbytes + bx + a.x1 > z.Bytes) --a.y1;
+    // wholly beyond an edge (past the visible window of a scrolled wide screen): nothing at all
+    if (a.Leer()) return {0, 0, 0, 0};
     return a;
 }
 

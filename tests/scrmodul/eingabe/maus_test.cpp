@@ -10,6 +10,7 @@
 #include "scrmodul/core/start.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/schirm.h"
+#include "scrmodul/graphics/vesa.h"
 #include "scrmodul/input/maus.h"
 
 namespace {
@@ -316,6 +317,23 @@ TEST_F(Zeigerbild, AusserhalbDesSchirmsWirdNurEinmalZurueckgestellt) {
     for (int y = 50; y < 60; ++y) std::memset(pc::Videospeicher() + y * 640 + 100, 0x44, 10);  // a screen draws
     MausTasten();
     EXPECT_EQ(Punkt(105, 55), 0x44) << "the old background must not come back over it";
+}
+
+TEST_F(Zeigerbild, JenseitsDesSichtfenstersEinesBreitbildsWirdNichtsGezeichnet) {
+    // A software-scrolled 1920 screen shows columns 0..639; a position at 1500 lies beyond the
+    // window before the view follows it.
+    SetzeBreite1920();
+    SetzeLogBreite();
+    ASSERT_TRUE(IstSoftwareBreitbild());
+    MausSetze(1500, 200);
+    MausAbfrage();
+    EXPECT_EQ(Abweichungen(0, 0, 640, 480), 0);
+    MausSetze(300, 200);
+    MausAbfrage();
+    EXPECT_EQ(Punkt(300, 200), Farbuebersetzung[0]);
+    MausVerstecken();
+    SetzeBreite640();
+    SetzeLogBreite();
 }
 
 TEST_F(Zeigerbild, AmRandWirdGeschnittenNichtUmgebrochen) {
