@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/quest/questtext.h"
 #include "game/quest/questvariablen.h"
 #include "game/state/masken.h"
 #include "game/state/spielzustand.h"
@@ -479,6 +480,7 @@ void FuehreLogikpufferAus() {
 void FuehreLogikfileAus(const char* lgk, const char* asc) {
     if (Questdaten.Fortsetzen == 0) std::memset(Puffer(), 0, Logikgroesse);
     Questspeicher.AscName.Setze(asc ? asc : "");
+    MarkiereQuesttextUngelesen();
     Questspeicher.Sprecherzaehler = 0;
     for (auto& s : Questspeicher.Sprecherliste) s = Sprecher{};
     if (Questdaten.Fortsetzen == 0 && lgk) {
