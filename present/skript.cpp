@@ -459,7 +459,7 @@ void SpieleSkript(const char* datei) {
         // one more byte, zero: every scan of the text stops there
         text = static_cast<char*>(ScrmAlloc(groesse + 1));
         std::memset(text, 0, static_cast<size_t>(groesse) + 1);
-        if (LeseDateiTeil(datei, text, groesse, 0, SkriptMaske) <= 0) {
+        if (LeseDateiTeil(datei, text, groesse, 0, DatenMaske) <= 0) {
             ScrmFree(text);
             text = nullptr;
         }

@@ -9,9 +9,6 @@
 
 struct FontKopf;
 
-/// Scripts are stored scrambled with the data-file mask.
-inline constexpr uint8_t SkriptMaske = 0x5A;
-
 struct VideoKonfig {
     int32_t Videomodus = 1;
     int32_t Resolution = 1;

@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-/// Data files, quest logic files and scripts; the data builder scrambles with it.
-inline constexpr uint8_t DatenMaske = 0x5A;
+#include "scrmodul/files/dateizugriff.h"  // DatenMaske: data files, quest logic and scripts
 /// The quest memory block of save files and of the quest temporary file.
 inline constexpr uint8_t SpielstandMaske = 0xA7;
 

@@ -55,6 +55,10 @@ ZugriffsSpeicher* AktiverZugriffsSpeicher();
 /// (off in every program).
 void SetzePackschalter(bool an);
 
+/// The one-byte XOR with which the programs scramble their data files, quest logic files and
+/// scripts; the data builder scrambles with it and `LeseDateiTeil` is given it to read them.
+inline constexpr uint8_t DatenMaske = 0x5A;
+
 // File utilities: whole or partial reads and writes with an optional one-byte XOR mask.
 int LeseDatei(const char* name, void* puffer, int32_t n, int32_t offset, uint8_t maske);
 int LeseDateiTeil(const char* name, void* puffer, int32_t n, int32_t offset, int maske);

@@ -28,7 +28,7 @@ protected:
     }
     static void SchreibeSkript(const std::string& name, const std::string& text) {
         std::string verschluesselt = text;
-        for (char& c : verschluesselt) c = static_cast<char>(c ^ SkriptMaske);
+        for (char& c : verschluesselt) c = static_cast<char>(c ^ DatenMaske);
         SchreibeText(name, verschluesselt);
     }
     static uint32_t Dauer(const char* skript) {
