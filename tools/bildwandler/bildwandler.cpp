@@ -134,7 +134,7 @@ void Rendern(const std::string& programm, const std::string& szene, const std::s
         std::vector<std::string> letzte;
         while (std::getline(log, zeile)) {
             letzte.push_back(zeile);
-            if (letzte.size() > 12) letzte.erase(letzte.begin());
+            if (letzte.size() > 24) letzte.erase(letzte.begin());
         }
         for (const auto& z : letzte) std::fprintf(stderr, "%s\n", z.c_str());
         std::remove(protokoll.c_str());

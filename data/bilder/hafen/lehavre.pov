@@ -25,7 +25,8 @@ Setze(9, 1576,218,46,132)
 Kai(-140, 140)
 Stadt(-140, 140)
 Platz(-60, 60, KaiT + 6, KaiT + 90, 90)
-union { #for (I, 0, 10) sphere { 0, 1 scale <Zwischen(60,120), Zwischen(30,60), 60> translate <Zwischen(60,300), 0, Zwischen(300,420)> } #end texture { Fels } }
+// The cliff behind the town, the fortress on its edge.
+Klippe(60, 320, 300, 430, 25, 55, 30)
 #for (I, 0, 12) sphere { 0, 1 scale <Zwischen(140,220), Zwischen(25,50), 120> translate <I*120 - 700, 0, Zwischen(700,850)> texture { Fleckig(srgb <.38,.48,.26>, 60) } } #end
 object { Schiff(Pinasse, <.1,.2,.7>) scale .6 rotate 160*y translate Fuss(1500, 470, 0) }
 object { Ruderboot rotate 70*y translate Fuss(1300, 455, 0) }
