@@ -274,6 +274,17 @@ bool SchreibeAufPlatte(FILE* datei) {
     return std::fflush(datei) == 0 && fsync(fileno(datei)) == 0;
 }
 
+bool ErsetzeDatei(std::string_view dosName, std::span<const uint8_t> inhalt) {
+    const std::string temporaer = std::string(dosName) + ".neu";
+    FILE* datei = Oeffne(temporaer.c_str(), "wb");
+    if (!datei) return false;
+    bool gut = std::fwrite(inhalt.data(), 1, inhalt.size(), datei) == inhalt.size() && SchreibeAufPlatte(datei);
+    gut = std::fclose(datei) == 0 && gut;
+    if (gut && Umbenenne(temporaer, dosName) == 0) return true;
+    Entferne(temporaer);
+    return false;
+}
+
 std::string Laufwerkswurzel(char laufwerk) {
     return Wurzel(static_cast<char>(std::toupper(static_cast<unsigned char>(laufwerk))));
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,6 +164,10 @@ int ErstelleVerzeichnis(std::string_view dosName);
 std::vector<std::string> Verzeichnisliste(std::string_view dosName);
 /// Flushes a written file to the disk (fsync). False on failure.
 bool SchreibeAufPlatte(FILE* datei);
+/// Replaces a file whole so that a full disk or a kill at any moment leaves the old one intact: a
+/// temporary file beside it (the name + ".neu") is written, flushed to the disk and closed, then
+/// renamed over the target. False on any failure; the temporary file is then gone.
+bool ErsetzeDatei(std::string_view dosName, std::span<const uint8_t> inhalt);
 /// Host root of a drive letter ('C', 'D'), empty when unknown.
 std::string Laufwerkswurzel(char laufwerk);
 /// The DOS form of the current directory ("C:\TALVO\KORIDEMO\KORDAVIN"), or the host path when

@@ -158,17 +158,6 @@ Ladeergebnis UebernimmSpielstand(std::span<const uint8_t> bild, std::string* mel
 }
 
 /// A host file written beside its target, flushed and renamed over it.
-bool SchreibeHostdateiSicher(const std::string& name, std::span<const uint8_t> bild) {
-    const std::string temp = name + ".NEU";
-    FILE* f = pc::Oeffne(temp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bild.data(), 1, bild.size(), f) == bild.size();
-    ok = pc::SchreibeAufPlatte(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = pc::Umbenenne(temp, name) == 0;
-    if (!ok) pc::Entferne(temp);
-    return ok;
-}
 
 std::vector<uint8_t> LeseHostdatei(const std::string& name, size_t hoechstens) {
     std::vector<uint8_t> bild;
@@ -211,7 +200,7 @@ Ladeergebnis LadeSpielstand(const char* name, std::string* meldung) {
 
 bool SpeichereQuestZustand(const char* name) {
     const std::vector<uint8_t> bild = BaueQuestzustand();
-    QuestzustandGeschrieben = !bild.empty() && SchreibeHostdateiSicher(Questdateiname(name), bild);
+    QuestzustandGeschrieben = !bild.empty() && pc::ErsetzeDatei(Questdateiname(name), bild);
     return QuestzustandGeschrieben;
 }
 
@@ -241,7 +230,7 @@ Ladeergebnis LadeQuestZustand(const char* name, std::string* meldung) {
 
 bool SpeichereSpielstandDirekt(const char* name) {
     const std::vector<uint8_t> bild = BaueSpielstand();
-    return !bild.empty() && SchreibeHostdateiSicher(GrossText(name), bild);
+    return !bild.empty() && pc::ErsetzeDatei(GrossText(name), bild);
 }
 
 Ladeergebnis LadeSpielstandDirekt(const char* name, std::string* meldung) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/maschine.h"
 #include "scrmodul/core/speicher.h"
@@ -297,19 +298,11 @@ int DateiGroesse(const char* name) {
 
 int SchreibeDateiSicher(const char* name, const void* puffer, int32_t n, int maske) {
     if (!name || !*name || n < 0 || (!puffer && n > 0)) return 0;
-    // Beside the target, under a name the index never takes (two points).
-    const std::string temporaer = std::string(name) + ".neu";
-    FILE* datei = pc::Oeffne(temporaer.c_str(), "wb");
-    if (!datei) return 0;
-    const int32_t geschrieben =
-        SchreibeMaskiert(puffer, n, static_cast<uint8_t>(maske),
-                         [&](const uint8_t* b, size_t k) { return std::fwrite(b, 1, k, datei); });
-    bool gut = geschrieben == n && std::fflush(datei) == 0 && pc::SchreibeAufPlatte(datei) && !std::ferror(datei);
-    if (std::fclose(datei) != 0) gut = false;
-    if (!gut || pc::Umbenenne(temporaer, name) != 0) {
-        pc::Entferne(temporaer);
-        return 0;
-    }
+    // The temporary file beside the target has two points in its name, which the index never takes.
+    const auto* quelle = static_cast<const uint8_t*>(puffer);
+    std::vector<uint8_t> inhalt(quelle, quelle + n);
+    for (uint8_t& b : inhalt) b ^= static_cast<uint8_t>(maske);
+    if (!pc::ErsetzeDatei(name, inhalt)) return 0;
     if (router.Index) ZugriffDazu(router.Index, name, static_cast<uint32_t>(n), 0, 0, 1);
     return n;
 }
