@@ -152,8 +152,14 @@ TEST_F(GebauteTexte, JederOrtZeigtEinBildDesSpiels) {
     Sprache.Setze("DEU");
     LadeIni();
     InitOrtsmedien();
-    const std::vector<char> text = LiesQuelldatei("bild.ini");
-    ASSERT_LE(text.size(), 8000u);
+    // The game opens the list by its bare name from its directory; the access index finds it on the CD.
+    ASSERT_EQ(ArchivInit("D:\\KORDAVIN\\", "C:\\TALVO\\KORIDEMO\\KORDAVIN\\", nullptr, nullptr), 0);
+    std::vector<char> text(8000);
+    const int gelesen = LeseDateiTeil("bild.ini", text.data(), static_cast<int>(text.size()), 0, 0);
+    ArchivExit();
+    ASSERT_GT(gelesen, 0);
+    ASSERT_LT(DateiLaenge((std::string(Questpfad.Sicht()) + "bild.ini").c_str()), 8000);
+    text.resize(static_cast<size_t>(gelesen));
     const int32_t laenge = static_cast<int32_t>(text.size());
     for (const char* hafen : {"HAMBURG", "EDINBURGH", "LONDON", "ANTWERPEN", "LEHAVRE", "LAROCHELLE", "BAYONNE",
                               "LACORUNA", "LISSABON", "CADIZ", "BARCELONA", "ALGIER"}) {
