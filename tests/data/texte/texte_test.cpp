@@ -140,11 +140,14 @@ TEST_F(GebauteTexte, HundertKlickflaechenAufBildernDesSpiels) {
         SCOPED_TRACE(fmt::format("area {} {}", i, k.Name.Sicht()));
         ASSERT_NE(k.Questnummer, -1);
         EXPECT_FALSE(k.Beschriftung.Sicht().empty());
-        EXPECT_LE(k.X + k.W, 1920);
         EXPECT_LE(k.Y + k.H, 480);
-        bool bekannt = false;
-        for (const auto& m : Ortsmedien) bekannt = bekannt || GleichOhneFall(m.Bild.c_str(), k.Bild.c_str());
-        EXPECT_TRUE(bekannt) << k.Bild.Sicht() << " is no location picture";
+        // Harbour views are 1920 wide, the pirate base and the two large taverns 1088, the rest 640.
+        int breite = 0;
+        for (int m = 0; m < 100; ++m)
+            if (GleichOhneFall(Ortsmedien[m].Bild.c_str(), k.Bild.c_str()))
+                breite = m < 12 ? 1920 : (m == 12 || m == 34 || m == 52) ? 1088 : 640;
+        ASSERT_GT(breite, 0) << k.Bild.Sicht() << " is no location picture";
+        EXPECT_LE(k.X + k.W, breite);
     }
 }
 
