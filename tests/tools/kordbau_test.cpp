@@ -19,7 +19,8 @@ TEST(Kordbau, RefusesWithLineAndWritesOnlyGoodFiles) {
     ASSERT_NE(mkdtemp(vorlage), nullptr);
     const std::string ordner = vorlage;
     auto lauf = [&](const std::string& argumente) {
-        return std::system((std::string(bin) + "/kordbau " + argumente + " 2>" + ordner + "/fehler").c_str());
+        // quoted: the checkout's path may hold blanks
+        return std::system(("'" + std::string(bin) + "/kordbau' " + argumente + " 2>" + ordner + "/fehler").c_str());
     };
     auto lies = [](const std::string& pfad) {
         std::ifstream datei(pfad, std::ios::binary);
