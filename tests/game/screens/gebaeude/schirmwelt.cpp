@@ -1,0 +1,98 @@
+#include "schirmwelt.h"
+
+#include <cstdlib>
+
+#include "game/state/neuesspiel.h"
+#include "game/state/spielzustand.h"
+#include "game/state/texttabelle.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/spielschriften.h"
+#include "game/ui/tasten.h"
+#include "game/world/flotte.h"
+#include "platform/maschine.h"
+#include "scrmodul/core/speicher.h"
+#include "scrmodul/core/start.h"
+#include "scrmodul/core/timer.h"
+#include "scrmodul/graphics/bild.h"
+#include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/schirm.h"
+#include "scrmodul/graphics/seiten.h"
+#include "scrmodul/graphics/vesa.h"
+#include "scrmodul/input/maus.h"
+#include "scrmodul/input/tastatur.h"
+#include "tests/hilfe/testfont.h"
+
+void Gebaeudetest::SetUp() {
+    static const bool maschine = [] {
+        pc::SetzeSkript("", false);
+        return true;
+    }();
+    (void)maschine;
+    vorher_ = std::filesystem::current_path();
+    char vorlage[] = "/tmp/kord-gebaeude-XXXXXX";
+    ASSERT_NE(mkdtemp(vorlage), nullptr);
+    Ordner = vorlage;
+    setenv("KORDAVINE_DRIVE_C", vorlage, 1);
+    std::filesystem::current_path(Ordner);
+    SpeicherInit();
+    FontPfad[0] = BrushPfad[0] = HigruPfad[0] = PalPfad[0] = '\0';
+    ASSERT_EQ(StarteBildschirm(), 0);
+    SetzeBreite640();
+    SetzeLogBreite();
+    SetzeAusschnitt(0, 0, 640, 480);
+    SetzeZeichenSeite(0);
+    HoleBildschirm();
+    InitTimer(StandardTaktrate);
+    InitTastatur();
+    LeereTastenpuffer();
+    ASSERT_EQ(MausInit(), 0);
+    VerwirfBehalteneTaste();
+    ASSERT_EQ(testfont::Schreibe((Ordner / "testfont").c_str()), 0);
+    FontKopf* font = LadeFont("testfont");
+    ASSERT_NE(font, nullptr);
+    FontTitel = FontStandard = FontZweit = FontQuest = FontQuest2 = FontKlein = font;
+    SetzeFont(font);
+
+    Spielstand = Spielstandsdaten{};
+    Texte = Texttabelle{};
+    for (int g = 0; g < AnzahlWaren; ++g) Warentypen[g] = WarenTyp{};
+    for (int t = 0; t < AnzahlSchiffstypen; ++t) Normalbesatzung[t] = 10, Hoechstbesatzung[t] = 40;
+    SetzeHotspotsZurueck();
+}
+
+void Gebaeudetest::TearDown() {
+    MausExit();
+    BeendeTastatur();
+    FontTitel = FontStandard = FontZweit = FontQuest = FontQuest2 = FontKlein = nullptr;
+    SpeicherAllesFrei();
+    std::filesystem::current_path(vorher_);
+    std::error_code fehler;
+    std::filesystem::remove_all(Ordner, fehler);
+}
+
+void Gebaeudetest::Skript(const std::string& zeilen) {
+    pc::SkriptAnhaengen(zeilen);
+}
+
+void Gebaeudetest::Haendler(int spieler, int stadt, std::initializer_list<int> tonnagen) {
+    Spieler& s = Spielerliste[spieler];
+    s = Spieler{};
+    s.Spielerstatus = 0;
+    s.Standort = s.Zielstadt = static_cast<int8_t>(stadt);
+    s.Name.Setze("Quirinius Oberstedt");
+    int k = 0;
+    for (int t : tonnagen) {
+        SchiffsPlatz& p = s.Schiffe[k++];
+        p.Typ = 1;
+        p.Tonnage = t;
+        p.SZ = p.RZ = 100;
+        p.Flo = 1;
+        p.Ort = static_cast<int8_t>(stadt);
+        p.Matr = 10;
+        p.Name.Setze("Schiff");
+        s.Gkap += t;
+        s.GRaum += t;
+    }
+    s.AktiveSchiffe = static_cast<int8_t>(k);
+    BerechneLadung(spieler);
+}
