@@ -13,8 +13,6 @@
 #include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/dateizugriff.h"
 
-Questbuehne Buehne;
-
 namespace {
 
 char* Puffer() {
@@ -403,14 +401,14 @@ void SchalteOptionen(int ab, const std::string& schalter) {
     }
     if (kopf < 0) return;
     const int ende = Zeilenende(kopf);
-    for (size_t k = 0; k + 1 < schalter.size(); k += 2) {
-        const char zeichen = schalter[k], id = schalter[k + 1];
+    // Each toggle is a sign and the two characters behind it, which must stand behind a sign of
+    // the header (for one-character ids the second is the blank or the line's end).
+    for (size_t k = 0; k + 3 <= schalter.size(); k += 3) {
+        const char zeichen = schalter[k], a = schalter[k + 1], b = schalter[k + 2];
         bool gefunden = false;
-        for (int p = kopf; p < ende; ++p) {
+        for (int p = kopf; p + 1 <= ende; ++p) {
             const char c = Logikzeichen(p);
-            const char danach = Logikzeichen(p + 2);
-            if ((c == '+' || c == '-') && Gross(Logikzeichen(p + 1)) == Gross(id) &&
-                (danach == ' ' || danach == '\0')) {
+            if ((c == '+' || c == '-') && Logikzeichen(p + 1) == a && Logikzeichen(p + 2) == b) {
                 Puffer()[p] = zeichen;
                 gefunden = true;
                 break;
@@ -426,10 +424,11 @@ int OptionenSchalten(int position) {
     const std::string marke = LiesWort(p, "", 80);
     std::string schalter;
     if (Logikzeichen(p) == ' ')
-        for (; p < zeile && schalter.size() < 8; ++p)
-            if ((Logikzeichen(p) == '+' || Logikzeichen(p) == '-') && p + 1 < zeile) {
+        for (; p < zeile && schalter.size() < 12; ++p)
+            if (Logikzeichen(p) == '+' || Logikzeichen(p) == '-') {
                 schalter += Logikzeichen(p);
                 schalter += Logikzeichen(p + 1);
+                schalter += Logikzeichen(p + 2);
             }
     const int ziel = SucheMarke(marke);
     if (!schalter.empty()) SchalteOptionen(ziel, schalter);

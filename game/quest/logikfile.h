@@ -44,7 +44,7 @@ int QuestZuweisung(int position);
 int InventarAendern(int position);
 int DefiniereInventar(int position);
 int OptionenSchalten(int position);
-/// Applies toggles ("+a", "-b": sign and option id) to the option header at or after `ab`.
+/// Applies toggles (a sign and two characters each) to the option header at or after `ab`.
 void SchalteOptionen(int ab, const std::string& schalter);
 
 /// True for the characters that make a word a number in conditions and assignments.

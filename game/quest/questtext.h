@@ -30,3 +30,12 @@ std::string KopiereTeiltext(std::string_view text, int erster, int letzter);
 std::string HoleStadtname(int stadt);
 /// Trader of the town 0..11; empty for Irland and outside.
 std::string HoleHaendlername(int stadt);
+
+/// Text number of the letter block "#13 NAME" in the logic buffer, -1 when there is none.
+int SucheBrief(const std::string& name);
+/// Shows the letter on "brief.piz", page after page ("@" ends a part, "$" a page); 1 when found.
+int ZeigeBrief(const std::string& name);
+/// The same from the inventory panel, with the screen put back afterwards.
+int ZeigeBriefAusInventar(const std::string& name);
+/// The letter as plain text parts split at byte F5h, no picture and no waiting. Nothing calls it.
+void ZeigeBriefText(const std::string& name);

@@ -45,5 +45,12 @@ protected:
         QuestVariablenZurueckschreiben();
     }
 
+    /// Line n (from 0) of the logic buffer.
+    static const char* Zeile(int n) {
+        const char* p = Questspeicher.Logikpuffer.z;
+        for (int i = 0; i < n; ++i) p += std::strlen(p) + 1;
+        return p;
+    }
+
     static int32_t Var(std::string_view name) { return WertVonVariable(name); }
 };
