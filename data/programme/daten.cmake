@@ -1,0 +1,48 @@
+# The small programs' files: pictures, fonts, the installer's copy lists and kori.ini templates,
+# the ini files of install and the start menus, the slide show's script and the start file that
+# an installation brings along. install and the start menus run from the CD's root, setup and
+# slide from the game's directory on drive C.
+set(programme ${CMAKE_CURRENT_SOURCE_DIR}/programme)
+
+foreach(paar install:install.piz:320:200 setup:setup.piz:640:480 menue:menuengl.pzz:640:480
+             diashow1:diashow1.piz:640:480 diashow2:diashow2.piz:640:480)
+    string(REPLACE ":" ";" teile ${paar})
+    list(GET teile 0 quelle)
+    list(GET teile 1 name)
+    list(GET teile 2 breite)
+    list(GET teile 3 hoehe)
+    kord_bild(programme/bilder/${quelle}.png ${name} ${breite} ${hoehe})
+endforeach()
+
+# Fonts from their recipes here; fonthel is opened from the current directory, the CD's root.
+foreach(paar instfont:cd/KORDAVIN element:cd/KORDAVIN font:cd/KORDAVIN fonthel:cd)
+    string(REPLACE ":" ";" teile ${paar})
+    list(GET teile 0 name)
+    list(GET teile 1 ordner)
+    set(aus ${CMAKE_BINARY_DIR}/${ordner}/${name})
+    add_custom_command(OUTPUT ${aus}
+        COMMAND kordbau schrift ${programme}/schriften/${name}.schrift ${aus} --schriften ${KORD_SCHRIFTEN}
+        DEPENDS ${programme}/schriften/${name}.schrift kordbau
+        COMMENT "Font ${name}" VERBATIM)
+    list(APPEND kord_daten ${aus})
+endforeach()
+
+foreach(art min mit max)
+    kord_text(programme/inst${art}.scr cd/inst${art}.scr --hoechstens 19999)
+    kord_text(programme/kori_vorlage.ini cd/i_ei${art}.scr)
+endforeach()
+kord_text(programme/install.ini cd/install.ini)
+kord_text(programme/ScrModul.ini cd/ScrModul.ini)
+kord_text(programme/slide.scr cd/KORDAVIN/slide.scr --verwuerfelt)
+kord_text(programme/slide.scr laufwerk_c/TALVO/KORIDEMO/KORDAVIN/slide.scr --verwuerfelt)
+
+# The start file names this build's game and CD.
+set(KORD_BIN ${CMAKE_BINARY_DIR}/bin)
+set(KORD_CD ${CMAKE_BINARY_DIR}/cd)
+configure_file(${programme}/kordavin.bat.in ${CMAKE_BINARY_DIR}/programme/KORDAVIN.BAT @ONLY)
+add_custom_command(OUTPUT ${cd_ordner}/KORDAVIN.BAT
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/programme/KORDAVIN.BAT ${cd_ordner}/KORDAVIN.BAT
+    COMMAND chmod 755 ${cd_ordner}/KORDAVIN.BAT
+    DEPENDS ${programme}/kordavin.bat.in
+    COMMENT "Start file KORDAVIN.BAT" VERBATIM)
+list(APPEND kord_daten ${cd_ordner}/KORDAVIN.BAT)

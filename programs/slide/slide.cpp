@@ -1,0 +1,6 @@
+// slide: the slide show of the game's pictures, films and music, until a key.
+#include "programs/slide/diashow.h"
+
+int main() {
+    return DiashowHaupt();
+}
