@@ -10,6 +10,7 @@
 #include "game/state/masken.h"
 #include "game/state/spielzustand.h"
 #include "game/world/seeschlacht.h"
+#include "present/klaenge.h"
 #include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/dateizugriff.h"
 
@@ -197,13 +198,7 @@ int Seeschlacht(int p) {
     Schlachtvorgabe.SchlachtOrt = 15;
     // The battle works on the game state: hand it the quest's changes and read back its result.
     QuestVariablenZurueckschreiben();
-    if (Buehne.Seeschlacht) {
-        Buehne.Seeschlacht();
-    } else {
-        FlotteInSchlacht(q);
-        StarteSeeschlacht();
-        SchlachtErgebnis(q);
-    }
+    if (Buehne.Seeschlacht) Buehne.Seeschlacht(q);
     Schlachtvorgabe.Gegnerzahl = 0;
     QuestVariablenAuffrischen();
     const int slot = ErsteVariable("ERG_SEESCHLACHT");
@@ -474,6 +469,7 @@ void FuehreLogikpufferAus() {
     }
     if (Buehne.NachDemLauf) Buehne.NachDemLauf();
     if (Questdaten.Status == 0 && Questdaten.Fortsetzen == 0) LeereIcons();
+    if (Buehne.NachDemEnde) Buehne.NachDemEnde();
 }
 
 void FuehreLogikfileAus(const char* lgk, const char* asc) {
@@ -484,6 +480,7 @@ void FuehreLogikfileAus(const char* lgk, const char* asc) {
     for (auto& s : Questspeicher.Sprecherliste) s = Sprecher{};
     if (Questdaten.Fortsetzen == 0 && lgk) {
         const std::string pfad = std::string(Questpfad.Sicht()) + lgk;
+        LadeAnkerdatei(pfad.c_str());
         // Unreadable: the buffer stays empty and the run finds nothing.
         LeseDateiTeil(pfad.c_str(), Puffer(), Logikgroesse, 0, DatenMaske);
     }

@@ -23,11 +23,16 @@ struct Questbuehne {
     void (*LadeQuesticon)(Questicon& icon) = nullptr;      ///< looks up the brush file of an icon
     void (*VorDemLauf)() = nullptr;                        ///< font, ambient animation, overlays, pointer colour
     void (*NachDemLauf)() = nullptr;               ///< waits for the buttons, scroll position, ambient animation
-    void (*Seeschlacht)() = nullptr;               ///< the battle itself with its music and pictures
+    void (*NachDemEnde)() = nullptr;               ///< reloads the ambient animation of the picture shown
+    void (*Seeschlacht)(int spieler) = nullptr;    ///< the battle with its music and pictures
     void (*Schiffsabgabe)(int spieler) = nullptr;  ///< the player hands over one of his ships
     void (*Fechtszene)() = nullptr;                ///< waits for a click
+    void (*Spielermaus)(int spieler) = nullptr;    ///< the pointer in the player's colour
 };
+/// The game's stage; tests put in their own.
 extern Questbuehne Buehne;
+/// The ship hand-over screen, filled in by the screens (which lie above the quest engine).
+extern void (*Schiffsabgaberoutine)(int spieler);
 
 /// Runs the logic file `lgk` (in the quest directory) with its text file `asc`.
 void FuehreLogikfileAus(const char* lgk, const char* asc);

@@ -15,12 +15,17 @@
 #include "game/ui/ortsliste.h"
 #include "game/ui/spielschriften.h"
 #include "game/ui/szene.h"
+#include "game/world/seeschlacht.h"
+#include "present/einblendung.h"
+#include "present/klaenge.h"
 #include "present/schmu.h"
 #include "present/skript.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/core/zeichen.h"
+#include "scrmodul/files/dateizugriff.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/seiten.h"
 #include "scrmodul/input/maus.h"
 
 namespace {
@@ -375,16 +380,148 @@ int ZeigeBildOderAnim(int position) {
     return zeile;
 }
 
+namespace {
+
+void HalteScroll() {
+    ScrollX = HoleScrollPos();
+}
+
+void WarteFrei() {
+    while (MausTasten() != 0) WarteRetrace(1);
+}
+
+// The game's frame around each command, as the interpreter's dispatch asks for it.
+int SpielDialog(int p) {
+    ScrollHalt();
+    HalteScroll();
+    StoppeOrtsanimation();
+    p = DialogAuswahl(p);
+    ErneuereOrtsbild();
+    return p;
+}
+
+int SpielKlickflaechen(int p) {
+    SetzeScrollPos(ScrollX, 4);
+    ErneuereOrtsbild();
+    p = KlickflaechenAuswahl(p);
+    ScrollHalt();
+    HalteScroll();
+    ErneuereOrtsbild();
+    return p;
+}
+
+int SpielAussage(int p, int art) {
+    WarteFrei();
+    ScrollHalt();
+    StoppeOrtsanimation();
+    HalteScroll();
+    SetzeTextFarbe(art == 1 ? 2 : 5);
+    p = ZeigeAussage(p, art);
+    WarteLesezeit();
+    ErneuereOrtsbild();
+    SetzeTextFarbe(1);
+    return p;
+}
+
+int SpielZufall(int p) {
+    WarteFrei();
+    ScrollHalt();
+    HalteScroll();
+    StoppeOrtsanimation();
+    p = ZufallsAussage(p);
+    WarteLesezeit();
+    ErneuereOrtsbild();
+    return p;
+}
+
+int SpielBild(int p) {
+    p = ZeigeBildOderAnim(p);
+    HalteScroll();
+    ScrollHalt();
+    return p;
+}
+
+void SpielVorDemLauf() {
+    if (FontStandard) SetzeFont(FontStandard);
+    StoppeOrtsanimation();
+    LoescheEinblendungen();
+    if (Buehne.Spielermaus) Buehne.Spielermaus(Questdaten.QuestFuerSpieler);
+}
+
+void SpielNachDemLauf() {
+    WarteFrei();
+    ScrollX = HoleScrollPos();
+    SetzeScrollPos(ScrollX, 4);
+    if (FontStandard) SetzeFont(FontStandard);
+    StarteOrtsanimation();
+}
+
+void SpielNachDemEnde() {
+    LadeOrtsanimation(Ortsbildname.c_str());
+}
+
+void SpielFechtszene() {
+    WarteFrei();
+    while (MausTasten() == 0) WarteRetrace(1);
+}
+
+// Shows a picture that may be missing without ending the program.
+void ZeigeBildSicher(const char* datei) {
+    Text<26> name;
+    name.Setze(datei && *datei && DateiLaenge(datei) > 0 ? datei : "nichts.piz");
+    ZeigeBildDatei(name.c_str());
+}
+
+void SpielSeeschlacht(int spieler) {
+    FlotteInSchlacht(spieler);
+    StoppeOrtsanimation();
+    Ortsbildname.Leere();
+    FontKopf* font = HoleFont();
+    const int farbe = HoleTextFarbe();
+    SpieleMusiktitel("schlacht.mid");
+    StarteSeeschlacht();
+    SpieleThemenmusik();
+    SchlachtErgebnis(spieler);
+    Ortsbildname.Leere();
+    Questdaten.Status = 0;
+    if (Buehne.Spielermaus) Buehne.Spielermaus(spieler);
+    ZeigeBildSicher("black.piz");
+    Questdaten.Status = 1;
+    if (font) SetzeFont(font);
+    SetzeTextFarbe(farbe);
+}
+
+void SpielSchiffsabgabe(int spieler, void (*abgeben)(int)) {
+    StoppeOrtsanimation();
+    Text<26> bild = Ortsbildname;
+    Ortsbildname.Leere();
+    FontKopf* font = HoleFont();
+    const int farbe = HoleTextFarbe();
+    if (abgeben) abgeben(spieler);
+    Questdaten.Status = 0;
+    // After a full-screen film or a fallback the remembered name may name no picture.
+    ZeigeBildSicher(bild.Sicht() == "---" ? "" : bild.c_str());
+    Questdaten.Status = 1;
+    if (font) SetzeFont(font);
+    SetzeTextFarbe(farbe);
+}
+
+}  // namespace
+
+void (*Schiffsabgaberoutine)(int spieler) = nullptr;
+
 Questbuehne Buehne{
-    .DialogAuswahl = DialogAuswahl,
-    .KlickflaechenAuswahl = KlickflaechenAuswahl,
-    .ZeigeAussage = ZeigeAussage,
-    .ZufallsAussage = ZufallsAussage,
-    .ZeigeBildOderAnim = ZeigeBildOderAnim,
+    .DialogAuswahl = SpielDialog,
+    .KlickflaechenAuswahl = SpielKlickflaechen,
+    .ZeigeAussage = SpielAussage,
+    .ZufallsAussage = SpielZufall,
+    .ZeigeBildOderAnim = SpielBild,
     .LadeQuesticon = LadeQuesticon,
-    .VorDemLauf = nullptr,
-    .NachDemLauf = nullptr,
-    .Seeschlacht = nullptr,
-    .Schiffsabgabe = nullptr,
-    .Fechtszene = nullptr,
+    .VorDemLauf = SpielVorDemLauf,
+    .NachDemLauf = SpielNachDemLauf,
+    .NachDemEnde = SpielNachDemEnde,
+    .Seeschlacht = SpielSeeschlacht,
+    .Schiffsabgabe = [](int spieler) { SpielSchiffsabgabe(spieler, Schiffsabgaberoutine); },
+    .Fechtszene = SpielFechtszene,
+    .Spielermaus = nullptr,
 };

@@ -181,3 +181,23 @@ TEST_F(Interpreter, AQuestActsOnItsOwnPlayer) {
     EXPECT_EQ(AktuellerSpieler, 0);
     EXPECT_EQ(Questdaten.Status, 0);
 }
+
+TEST_F(Interpreter, BattleAndHandOverWorkOnTheWrittenBackState) {
+    static int gesehenesGeld = 0;
+    Buehne.Seeschlacht = [](int spieler) {
+        gesehenesGeld = Spielerliste[spieler].Geld;
+        Spielerliste[spieler].Kapitaene = 3;  // what the battle leaves
+        Spielerliste[spieler].AktiveSchiffe = 0;
+    };
+    Spielerliste[0].Geld = 100;
+    Spielerliste[0].Kapitaene = 7;
+    Spielerliste[0].AktiveSchiffe = 2;
+    Lauf("#10 GELD +50\n#10 SEESCHLACHT AS=4\n#10 MERKER1 =ERG_SEESCHLACHT\n#10 ENDE");
+    EXPECT_EQ(gesehenesGeld, 150);
+    EXPECT_EQ(Spielerliste[0].Kapitaene, 3);
+    EXPECT_EQ(Var("ERG_SEESCHLACHT"), 0);
+
+    Buehne.Schiffsabgabe = [](int spieler) { Spielerliste[spieler].Geld += 1000; };
+    Lauf("#10 GELD +50\n#10 SCHIFFSABGABE\n#10 ENDE");
+    EXPECT_EQ(Spielerliste[0].Geld, 1200);
+}
