@@ -1,10 +1,14 @@
 // The full-screen film and the cut-scene line.
-#include "present/szene.h"
+#include "game/ui/szene.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "game/state/spielzustand.h"
+#include "game/ui/ortsbild.h"
+#include "game/ui/ortsliste.h"
+#include "game/ui/spielschriften.h"
 #include "present/klaenge.h"
 #include "present/skript.h"
 #include "scrmodul/core/timer.h"
@@ -21,14 +25,22 @@ int32_t FensterAbbruch = 0;
 
 namespace {
 
-SzenenUmgebung U;
-int32_t Nichts = 0;
-
-int32_t& Feld(int32_t* p) {
-    return p ? *p : Nichts;
+/// The logic file of the running quest, nullptr when none runs.
+const char* LaufendeLogikdatei() {
+    if (Questdaten.Status != 1) return nullptr;
+    const int32_t nr = Questdaten.Questnummer;
+    if (nr < 0 || nr >= 200) return nullptr;
+    return Questtabelle[nr].Lgk.c_str();
 }
-void Rufe(void (*f)()) {
-    if (f) f();
+
+/// The next location display loads picture, palette and brushes anew.
+void VergissOrt() {
+    Ortsbildname.Setze("---");
+}
+
+void SpieleOrtsklangNeu() {
+    Ortsklang.Setze("...");
+    SpieleOrtsklang();
 }
 
 void WarteLos() {
@@ -83,7 +95,7 @@ int SoundZeile(const Zeile& z) {
     bool gescheitert = false, gestartet = false;
     std::string pfad = z.Datei;
     bool spielen = true;
-    const char* logik = U.LaufendeLogikdatei ? U.LaufendeLogikdatei() : nullptr;
+    const char* logik = LaufendeLogikdatei();
     if (logik) {
         const std::string name = logik;
         const size_t punkt = name.rfind('.');
@@ -98,14 +110,14 @@ int SoundZeile(const Zeile& z) {
         else
             gestartet = true;
     }
-    if (!gescheitert && Feld(U.Aussagentexte) == 0) Rufe(U.StarteOrtsanimation);
-    if (!gescheitert) MusikLautstaerke(Feld(U.Musiklautstaerke) * 70 / 100);
+    if (!gescheitert && Aussagentexte == 0) StarteOrtsanimation();
+    if (!gescheitert) MusikLautstaerke(Musiklautstaerke * 70 / 100);
     // Only a sample this line started is waited for: the ambient loop would never end.
     if (gestartet)
         while (MausTasten() == 0 && SoundLaeuft(LetzterKlang)) {
         }
     if (!gescheitert) {
-        MusikLautstaerke(Feld(U.Musiklautstaerke));
+        MusikLautstaerke(Musiklautstaerke);
         for (int i = 0; i < 28; ++i) {
             WarteRetrace(4);
             if (MausTasten()) break;
@@ -117,22 +129,18 @@ int SoundZeile(const Zeile& z) {
 
 }  // namespace
 
-void SetzeSzenenUmgebung(const SzenenUmgebung& umgebung) {
-    U = umgebung;
-}
-
 void SpieleVollbildAnimation(const char* datei) {
     WarteLos();
-    Rufe(U.Abblenden);
-    Feld(U.Scrollposition) = HoleScrollPos();
+    Abblenden();
+    ScrollX = HoleScrollPos();
     StoppeKlaenge();
-    Rufe(U.StoppeOrtsanimation);
+    StoppeOrtsanimation();
     MausVerstecken();
     FuelleSichtbar();
     HoleBildschirm();
     const int32_t r = SpieleAnimation(datei, TonErlaubt());
     const bool abgebrochen = LetzterFilmAbgebrochen();
-    Rufe(U.Abblenden);
+    Abblenden();
     FuelleSichtbar();
     HoleBildschirm();
     BildschirmAn();
@@ -149,12 +157,12 @@ void SpieleVollbildAnimation(const char* datei) {
             if (MausTasten()) break;
         }
     }
-    Feld(U.Lesezeit) = 0;
-    Rufe(U.VergissOrt);
+    Questspeicher.Lesezeit = 0;
+    VergissOrt();
 }
 
 void SpieleSpielanimation(const char* datei) {
-    if (U.SpielaniAn && *U.SpielaniAn == 1) SpieleVollbildAnimation(datei);
+    if (Questdaten.SpielaniAn == 1) SpieleVollbildAnimation(datei);
 }
 
 int SzenenBefehl(const char* text) {
@@ -162,31 +170,30 @@ int SzenenBefehl(const char* text) {
     const int farbe = HoleTextFarbe();
     WarteLos();
     SetzeTextFarbe(5);
-    if (U.FontKlein) SetzeFont(U.FontKlein);
+    NimmFont(FontKlein);
     const Zeile z = Zerlege(text);
     const std::string zeile = std::string(text ? text : "").substr(0, 199);
     int ergebnis = 0;
     const std::string& m = z.Modus;
     const bool zeichnen = m == "WINDOW" || m == "MOVE" || m == "FREEZE" || m == "LOOP" || m == "STEP";
     if (m == "WINDOW") {
-        Feld(U.Scrollposition) = HoleScrollPos();
+        ScrollX = HoleScrollPos();
         StoppeKlaenge();
-        Rufe(U.StoppeOrtsanimation);
+        StoppeOrtsanimation();
         MausVerstecken();
-        const int x = Feld(U.Scrollposition) + 297;
+        const int x = ScrollX + 297;
         FuelleRechteck(x, 97, 306, 246, 7);
         ZeichneRahmen(x, 97, 306, 246, 2, 0);
         MausZeigen();
-        Feld(U.Lesezeit) = 0;
+        Questspeicher.Lesezeit = 0;
         ZeigeSeite(0);
-        Rufe(U.SpieleOrtsklangNeu);
+        SpieleOrtsklangNeu();
     } else if (m == "CUT" || m == "VOLL") {
         SpieleVollbildAnimation(z.Datei != KeineDatei ? z.Datei.c_str() : zeile.c_str());
     } else if (!zeichnen) {
         ergebnis = SoundZeile(z);
     }
-    if (zeichnen)
-        SchreibeText(40, Feld(U.Scrollposition) + 10, TextBreite(zeile.c_str()), zeile.c_str(), Linksbuendig, 0);
+    if (zeichnen) SchreibeText(40, ScrollX + 10, TextBreite(zeile.c_str()), zeile.c_str(), Linksbuendig, 0);
     SetzeFont(font);
     SetzeTextFarbe(farbe);
     return ergebnis;
