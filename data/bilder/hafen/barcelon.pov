@@ -27,5 +27,5 @@ Stadt(-140, 140)
 Platz(-60, 60, KaiT + 6, KaiT + 90, 90)
 #for (I, 0, 9) sphere { 0, 1 scale <Zwischen(160,260), Zwischen(60,110), 140> translate <I*160 - 700, 0, Zwischen(800,950)> texture { Fleckig(srgb <.48,.42,.30>, 80) } } #end
 object { Turm(9, 40, 2, Sandstein) translate <-30,8,300> } object { Turm(9, 40, 2, Sandstein) translate <-12,8,300> }
-object { Schiff(Pinasse, <.9,.75,.1>) scale .6 rotate 160*y translate Fuss(1500, 470, 0) }
+object { Schiff(Pinasse, <.9,.75,.1>) scale .6 rotate 160*y translate Fuss(900, 470, 0) }
 object { Ruderboot rotate 70*y translate Fuss(900, 455, 0) }

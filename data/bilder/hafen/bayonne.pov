@@ -29,5 +29,5 @@ Kai(-140, 140)
 Stadt(-140, 140)
 Platz(-60, 60, KaiT + 6, KaiT + 90, 90)
 #for (I, 0, 9) sphere { 0, 1 scale <Zwischen(160,260), Zwischen(50,90), 140> translate <I*160 - 700, 0, Zwischen(850,1000)> texture { Fleckig(srgb <.40,.48,.30>, 80) } } #end
-object { Schiff(Pinasse, <.1,.2,.7>) scale .6 rotate 160*y translate Fuss(1500, 470, 0) }
+object { Schiff(Pinasse, <.1,.2,.7>) scale .45 rotate 160*y translate Fuss(1880, 476, 0) }
 object { Ruderboot rotate 70*y translate Fuss(900, 455, 0) }

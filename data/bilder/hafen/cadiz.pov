@@ -27,5 +27,5 @@ Stadt(-140, 140)
 Platz(-60, 60, KaiT + 6, KaiT + 90, 90)
 #for (I, 0, 8) object { Turm(4, Zwischen(14,20), 0, Putzweiss) translate <Zwischen(-120,140), 3, Zwischen(120,260)> } #end
 object { Kuppel(9, srgb <.85,.70,.30>) translate <50,3,240> }
-object { Schiff(Pinasse, <.85,.75,.1>) scale .6 rotate 160*y translate Fuss(1500, 470, 0) }
+object { Schiff(Pinasse, <.85,.75,.1>) scale .6 rotate 160*y translate Fuss(300, 470, 0) }
 object { Ruderboot rotate 70*y translate Fuss(900, 455, 0) }

@@ -30,6 +30,6 @@ union { #for (I, 0, 16) sphere { 0, 1 scale <Zwischen(30,70), Zwischen(20,48), 4
 union { #for (X, -130, 0, 26) object { Turm(9, 14, 0, Grauquader) translate <X,48,400> } box { <X,48,402>, <X + 26,58,408> texture { Grauquader } } #end
   object { Haus(Burg, 18, 5) translate <-90,48,410> } object { Turm(12, 22, 2, Grauquader) translate <-50,48,412> } object { Flagge(14, 6, 4, <.1,.2,.7>, <.95,.95,.95>, 1) translate <-50,86,418> } }
 #for (I, 0, 10) sphere { 0, 1 scale <Zwischen(120,220), Zwischen(40,90), 120> translate <I*130 - 700, 0, Zwischen(700,900)> texture { Fleckig(srgb <.36,.42,.30>, 60) } } #end
-object { Schiff(Galeone, <.1,.2,.7>) scale .5 rotate 200*y translate Fuss(800, 440, 0) }
-object { Schiff(Pinasse, <.1,.2,.7>) scale .6 rotate 10*y translate Fuss(1600, 300, 0) }
+object { Schiff(Galeone, <.1,.2,.7>) scale .45 rotate 200*y translate Fuss(740, 440, 0) }
+object { Schiff(Pinasse, <.1,.2,.7>) scale .6 rotate 10*y translate Fuss(1650, 300, 0) }
 object { Ruderboot rotate 60*y translate Fuss(400, 430, 0) }

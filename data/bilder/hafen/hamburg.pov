@@ -26,7 +26,7 @@ Stadt(-140, 140)
 object { Turm(8, 28, 1, Ziegel) translate <-30,9,190> }
 object { Turm(9, 34, 1, Dunkelziegel) translate <60,9,210> }
 #for (I, 0, 13) sphere { 0, 1 scale <Zwischen(90,170), Zwischen(20,44), 120> translate <I*95 - 620, 0, Zwischen(520,700)> texture { Fleckig(srgb <.40,.50,.25>, 60) } } #end
-object { Schiff(Kogge, <.85,.1,.1>) scale .55 rotate 160*y translate Fuss(900, 420, 0) }
+object { Schiff(Kogge, <.85,.1,.1>) scale .55 rotate 160*y translate Fuss(960, 420, 0) }
 object { Schiff(Karacke, <.1,.2,.7>) scale .4 rotate 20*y translate Fuss(1400, 330, 0) }
 object { Ruderboot translate Fuss(620, 440, 0) }
 object { Ruderboot rotate 120*y translate Fuss(1050, 380, 0) }

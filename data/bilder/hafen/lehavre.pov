@@ -1,9 +1,9 @@
 // bild 1920 480
-// Le Havre: stone and slate behind the harbour mole, a fortress tower on the cliff; a breezy day with racing clouds.
+// Le Havre: timbered houses under slate roofs behind the harbour mole, a fortress tower on the cliff; a breezy day with racing clouds.
 #version 3.7;
 #declare Saat = 41;
 #include "hafen.inc"
-#declare Stil = Burg; #declare KaiT = 70; #declare Hang = 1.6; #declare Reihen = 6; #declare Unterbau = 0;
+#declare Stil = Nord; #declare Dachton = <.24,.26,.31>; #declare KaiT = 70; #declare Hang = 1.6; #declare Reihen = 6; #declare Unterbau = 0;
 #declare Spielerschiff = Karacke; #declare Flaggenfarbe = <.85,.1,.1>; #declare TWeit = 200;
 #declare Sockelhaut = texture { Fels }
 Strahlung(.6)
@@ -28,5 +28,5 @@ Platz(-60, 60, KaiT + 6, KaiT + 90, 90)
 // The cliff behind the town, the fortress on its edge.
 Klippe(60, 320, 300, 430, 25, 55, 30)
 #for (I, 0, 12) sphere { 0, 1 scale <Zwischen(140,220), Zwischen(25,50), 120> translate <I*120 - 700, 0, Zwischen(700,850)> texture { Fleckig(srgb <.38,.48,.26>, 60) } } #end
-object { Schiff(Pinasse, <.1,.2,.7>) scale .6 rotate 160*y translate Fuss(1500, 470, 0) }
+object { Schiff(Pinasse, <.1,.2,.7>) scale .6 rotate 160*y translate Fuss(1750, 470, 0) }
 object { Ruderboot rotate 70*y translate Fuss(1300, 455, 0) }

@@ -47,5 +47,5 @@ box { <55,-1,150>, <140,2,200> texture { Stein } }
 #for (I, 0, 12) sphere { 0, 1 scale <Zwischen(120,200), Zwischen(18,36), 120> translate <I*120 - 700, 0, Zwischen(650,800)> texture { Fleckig(srgb <.42,.50,.28>, 60) } } #end
 object { Turm(12, 40, 1, Grauquader) translate <-40,6,330> }
 object { Schiff(Karacke, <.85,.1,.1>) scale .45 rotate 170*y translate Fuss(660, 462, 0) }
-object { Schiff(Fleute, <.1,.3,.7>) scale .35 rotate 30*y translate Fuss(300, 440, 0) }
+object { Schiff(Fleute, <.1,.3,.7>) scale .35 rotate 30*y translate Fuss(1480, 470, 0) }
 object { Ruderboot rotate 80*y translate Fuss(950, 455, 0) }

@@ -28,5 +28,5 @@ Klippe(-260, -120, 330, 460, 40, 90, 20)
 Klippe(120, 280, 330, 460, 40, 90, 20)
 #for (I, 0, 10) object { Laterne translate <Zwischen(-40,40), Boden, KaiT + Zwischen(1,6)> } #end
 object { Schiff(Pinasse, <.05,.05,.05>) scale .7 rotate 200*y translate Fuss(960, 462, 0) }
-object { Schiff(Kogge, <.05,.05,.05>) scale .5 rotate 30*y translate Fuss(200, 420, 0) }
+object { Schiff(Kogge, <.05,.05,.05>) scale .5 rotate 30*y translate Fuss(215, 420, 0) }
 object { Ruderboot rotate 30*y translate Fuss(620, 440, 0) }
