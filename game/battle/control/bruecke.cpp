@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
@@ -41,7 +42,9 @@ Schlachtuhr* Uhr = nullptr;
 Seeschlacht* Schlacht = nullptr;
 
 void Namenskopie(char (&ziel)[33], const char* quelle) {
-    std::snprintf(ziel, sizeof ziel, "%s", quelle);  // the table's 40 characters, cut to the record
+    const size_t n = strnlen(quelle, sizeof ziel - 1);  // the table's 40 characters, cut to the record
+    std::memcpy(ziel, quelle, n);
+    ziel[n] = '\0';
 }
 
 SchiffsDaten Grunddaten() {

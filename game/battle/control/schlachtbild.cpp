@@ -22,10 +22,11 @@
 
 namespace {
 
-void Blende(bool aus) {
-    for (int i = 0; i < 33; ++i) {
+/// Fade out in 32 steps (0 .. -248) or in from -256 in 33, each step after a retrace.
+void Blende(bool aus, bool mitRetrace = true) {
+    for (int i = 0; i < (aus ? 32 : 33); ++i) {
         SetzeHelle(aus ? -8 * i : -256 + 8 * i);
-        WarteRetrace(1);
+        if (mitRetrace) WarteRetrace(1);
     }
 }
 
@@ -87,7 +88,22 @@ void Seeschlacht::RichteSchirmEin(const char* iniDatei) {
     SetzeLogBreite();
     SetzeMausModus(1);
     SetzeAusschnitt(0, 0, 640, 480);
+    ZeigeBild(0);
+    ZeigeSeite(0);
+    SetzeZeichenSeite(0);
+    Zeichenseite = 1;
     MausZeigen();
+    pc::SetzeNumLock(true);  // player 2's keypad gives digits while the battle runs
+    // The start picture, faded in over what the screen showed.
+    HoleBildschirm();
+    ZeigeBild(0);
+    ZeigeSeite(0);
+    Blende(true);
+    if (LadeBild("batstart.piz") != 0) ScrmFehler("LadeBild batstart.piz");
+    BildschirmAus();
+    ZeigeBild(0);
+    BildschirmAn();
+    Blende(false);
     SchlachtWarten.AufKlick = WarteAufKlick;
     SchlachtWarten.AufTaste = WarteAufTaste;
     SchirmEingerichtet = true;
@@ -118,6 +134,44 @@ void Seeschlacht::LadeSchlachtKarte() {
     BildschirmAn();
     MausZeigen();
     Blende(false);
+}
+
+void Seeschlacht::ZeigeVollbild(const char* bild, int breite, int neuZeichnen, bool zeigen) {
+    Blende(true, false);
+    Karte.Leere();
+    std::vector<uint8_t>().swap(Meer);
+    BildschirmAus();
+    MausVerstecken();
+    if (breite == 0 || breite == 1) {
+        if (breite == 0)
+            SetzeBreite640();
+        else
+            SetzeBreite1920();
+        SetzeLogBreite();
+    }
+    if (LadeBild(bild) != 0) ScrmFehler("LadeBild %s", bild);
+    BildZustand = 0;
+    Zeichenseite = 0;
+    ZeigeBild(0);
+    SetzeHelle(-256);
+    ZeigeSeite(0);
+    SetzeHelle(-256);
+    SetzeZeichenSeite(0);
+    BildschirmAn();
+    if (zeigen) MausZeigen();
+    if (neuZeichnen && Zoom < 4) {
+        for (auto& o : Objektliste) o->DrawObjekt(0);
+        DrawSchlachtStatus();
+    }
+    if (zeigen) Blende(false);
+}
+
+void Seeschlacht::ZeigeSchlachtBild(const char* bild, int breite, int neuZeichnen) {
+    ZeigeVollbild(bild, breite, neuZeichnen, true);
+}
+
+void Seeschlacht::LadeSchlachtBild(const char* bild, int breite, int neuZeichnen) {
+    ZeigeVollbild(bild, breite, neuZeichnen, false);
 }
 
 void Seeschlacht::DrawSchlachtKarte() {

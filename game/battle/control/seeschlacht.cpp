@@ -4,9 +4,11 @@
 
 #include "platform/maschine.h"
 #include "scrmodul/core/speicher.h"
+#include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/palette.h"
 #include "scrmodul/graphics/seiten.h"
+#include "scrmodul/graphics/vesa.h"
 #include "scrmodul/input/maus.h"
 #include "scrmodul/input/tastatur.h"
 
@@ -32,7 +34,14 @@ Seeschlacht::~Seeschlacht() {
     ClearSeeschlacht();
     if (SchirmEingerichtet) {
         // Every later screen runs with the pointer drawn by the pictures again, in its own font.
+        for (int i = 0; i < 32; ++i) {
+            SetzeHelle(-8 * i);
+            WarteRetrace(1);
+        }
+        BildschirmAus();  // left dark: the game's next screen switches it on
+        MausVerstecken();
         SetzeMausModus(0);
+        pc::SetzeNumLock(false);
         if (AlterFont) SetzeFont(AlterFont);
         for (RlesSet** set : {&LadenSprites, &GameSprites, &WinkelSprites}) {
             if (*set) FreiBrush(*set);
@@ -275,8 +284,15 @@ void Seeschlacht::UebernimmSchiff(Schiff* s) {
 void Seeschlacht::WarteAufTick() {
     // One frame per tick of the battle clock: every count of frames in the rules is then a count of ticks.
     if (!Takt || GetTick() < 0) return;
-    while (GetTick() == LetzterTick) pc::Warte(1);
+    while (GetTick() == LetzterTick) pc::Warte(std::max(1, MsBisSchlachtTick()));
     LetzterTick = GetTick();
+}
+
+void Seeschlacht::BlendeZoom(bool aus) {
+    for (int i = 0; i < (aus ? 32 : 33); ++i) {
+        SetzeHelle(aus ? -8 * i : -256 + 8 * i);
+        WarteRetrace(1);
+    }
 }
 
 void Seeschlacht::EntferneObjekt(size_t i) {
@@ -430,12 +446,19 @@ bool Seeschlacht::Frame() {
         ShowUnterdeck(FlotteSpieler[1], Flaggschiff(FlotteSpieler[1]));
         LadeSchlachtKarte();
     }
+    // A zoom change fades the screen out before the frame it shows and in after it.
+    if (ZoomBlende == 1 && Zeichnen) BlendeZoom(true);
     if (IstSchlachtZuEnde()) {
         ZeigeSchlachtEnde(-1);
         return false;
     }
     if (Zeichnen) SetzeSichtSeite(seite);
-    if (ZoomBlende > 0) --ZoomBlende;
+    if (ZoomBlende == 1) {
+        if (Zeichnen) BlendeZoom(false);
+        ZoomBlende = 0;
+    } else if (ZoomBlende > 1) {
+        --ZoomBlende;
+    }
     Zeichenseite ^= 1;
     SortiereObjekte();
     UpdateWind();

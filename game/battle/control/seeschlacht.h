@@ -46,6 +46,11 @@ public:
     void LadeSchlachtKarte();
     void DrawSchlachtKarte();
     void DrawSchlachtStatus();
+    /// A full-screen picture (lower deck, fleet overview) faded in. The map buffers are given back,
+    /// so the map is loaded again before it is drawn. Width 0: 640 x 480, 1: 1920 x 480, else kept.
+    void ZeigeSchlachtBild(const char* bild, int breite, int neuZeichnen);
+    /// The same picture left dark and without the pointer: the caller fades it in.
+    void LadeSchlachtBild(const char* bild, int breite, int neuZeichnen);
 
     /// The fleet overview at level 4: the battle goes on as boxes on the small map until the player
     /// leaves it; the level is then 3.
@@ -135,9 +140,11 @@ private:
     void ZeichneEndKopf();
     /// The winner's screens; only with a screen and a human winner.
     void ZeigeEndBildschirme();
+    void ZeigeVollbild(const char* bild, int breite, int neuZeichnen, bool zeigen);
     void EntferneObjekt(size_t i);
     void SortiereObjekte();
     void WarteAufTick();
+    static void BlendeZoom(bool aus);
     /// Update and draw, tactics and contacts of every object, one pass.
     void BewegeObjekte(int seite, bool mitEntern);
     void WeicheAlleAus();

@@ -66,10 +66,14 @@ void Seeschlacht::ZeigeFlottenUebersicht() {
     const SchlachtOrt& ort = SchlachtOrte[Ort < 0 || Ort >= OrtAnzahl ? 0 : Ort];
     AnsichtX = AnsichtY = 0;
     if (Zeichnen) {
-        if (LadeBild(ort.Flottenbild) != 0) ScrmFehler("LadeBild %s", ort.Flottenbild);
+        LadeSchlachtBild(ort.Flottenbild, 0, 1);
         if (LadeBild(ort.Uebersicht) == 0) StreckeHintergrund(0, 0, 639, 479, 20, 20, 256, 192);
-        BildZustand = 0;
+        KopiereSeitenInhalt(0, 2);  // the composed screen is what every frame of the overview starts from
         MausZeigen();
+        for (int i = 0; i < 33; ++i) {
+            SetzeHelle(-256 + 8 * i);
+            WarteRetrace(1);
+        }
     }
     LeereTastenpuffer();
     for (int taste = 0; taste != '\r';) {

@@ -81,8 +81,8 @@ void Seeschlacht::ShowUnterdeck(int flotte, Schiff* schiff) {
     if (!schiff || !Zeichnen) return;
     RlesSet* schiffe = LoadBrush("SHIPS.RLE");
     if (!schiffe) ScrmFehler("SHIPS.RLE");
-    if (LadeBild("UNTRDECK.PIZ") != 0) ScrmFehler("LadeBild");
-    BildZustand = 0;
+    ZeigeSchlachtBild("UNTRDECK.PIZ", 0, 0);
+    Zeichenseite = 1;
     Bedienung& b = flotte == FlotteSpieler[0] ? Bedienung1 : Bedienung2;
     int seite = Zeichenseite;
     for (;;) {

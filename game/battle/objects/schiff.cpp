@@ -38,8 +38,12 @@ constexpr InfoWerte Info[SchiffstypAnzahl][2] = {
     {{140, 90, 4.5, 16}, {110, 100, 4.5, 24}}, {{160, 100, 5.5, 20}, {125, 120, 5.5, 30}},
     {{200, 130, 5.0, 30}, {160, 150, 5.0, 45}}};
 
+/// A bounded copy, cut to the field.
 void KopiereName(char* ziel, size_t groesse, const char* quelle) {
-    std::snprintf(ziel, groesse, "%s", quelle ? quelle : "");
+    if (groesse == 0) return;
+    const size_t n = quelle ? strnlen(quelle, groesse - 1) : 0;
+    if (n) std::memcpy(ziel, quelle, n);
+    ziel[n] = '\0';
 }
 }  // namespace
 

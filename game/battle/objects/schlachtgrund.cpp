@@ -11,6 +11,7 @@
 #include "scrmodul/core/start.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/rles.h"
+#include "scrmodul/sound/klangstart.h"
 
 // ---- clock
 
@@ -53,6 +54,23 @@ void Schlachtuhr::PausiereUhr() {
 
 void Schlachtuhr::SetzeUhrFort() {
     if (++Laufzaehler == 1) SchlachtTicks = StehenderTick;
+}
+
+int Schlachtuhr::MsBisTick() const {
+    if (Timerslot < 0) return 0;
+    // The slot adds its 16.16 step once a library tick and fires on the carry; the library's tick
+    // rate follows from the slot's rate and step.
+    const uint64_t schritt = TimerSlots.Schritt[Timerslot], rate = TimerSlots.Rate[Timerslot];
+    if (schritt == 0 || rate == 0) return 0;
+    const uint64_t summe = TimerSlots.Summe[Timerslot] & 0xFFFF;
+    const uint64_t ticks = (0x10000 - summe + schritt - 1) / schritt;
+    // One library tick lasts 10000 / Taktrate ms, Taktrate = rate * 65536 / schritt (tenths of Hz).
+    const uint64_t nenner = rate * 65536;
+    return static_cast<int>((ticks * 10000 * schritt + nenner - 1) / nenner);
+}
+
+int MsBisSchlachtTick() {
+    return AktuelleSchlachtuhr ? AktuelleSchlachtuhr->MsBisTick() : 0;
 }
 
 int32_t GetTick() {
@@ -126,8 +144,6 @@ const char SchlachtSpriteNamen[SpriteNamenAnzahl][13] = {
 
 BrushEintrag BrushTable[BrushTabellenGroesse];
 
-SchlachtKlangDienste SchlachtKlang;
-
 SchlachtSound SchlachtSoundTabelle[SchlachtSoundAnzahl] = {
     {"kanonef1.sss", 0, 0}, {"kanonen1.sss", 0, 0}, {"kanonen1.sss", 0, 0}, {"kanonen1.sss", 0, 0},
     {"knarloop.sss", 0, 0}, {"treffer.sss", 0, 0},  {"kanonew1.sss", 0, 0}, {"kanonew1.sss", 0, 0},
@@ -140,8 +156,8 @@ void SpieleSchlachtSoundRoh(int n) {
     if (SchlachtKlangAktiv != 1 || n < 0 || n >= SchlachtSoundAnzahl) return;
     const int h = SchlachtSoundTabelle[n].Handle;
     if (h == 0) return;
-    if (SchlachtKlang.SoundLautstaerke) SchlachtKlang.SoundLautstaerke(h, 0, 64, 127);
-    if (SchlachtKlang.SpieleSound) SchlachtKlang.SpieleSound(h, 0);
+    SoundLautstaerke(h, 0, 64, 127);
+    SpieleSound(h);
 }
 
 std::vector<Schiff*>& AlleSchiffe() {

@@ -30,6 +30,7 @@ public:
     void StarteUhr(int rate);
     void StoppeUhr();
     int Slot() const { return Timerslot; }
+    int MsBisTick() const;
 
 private:
     int32_t StehenderTick = 0;
@@ -42,6 +43,9 @@ extern volatile int32_t SchlachtTicks;
 extern Schlachtuhr* AktuelleSchlachtuhr;
 /// The tick of the battle in force; -1 without a clock or a slot.
 int32_t GetTick();
+/// Milliseconds until the next tick of the battle in force is due (rounded up; 0 without a clock),
+/// so that a frame waits once for it and the host sleeps meanwhile.
+int MsBisSchlachtTick();
 
 // ---- the game's one generator, 0..32767
 
@@ -78,18 +82,7 @@ struct BrushEintrag {
 constexpr int BrushTabellenGroesse = 100;
 extern BrushEintrag BrushTable[BrushTabellenGroesse];
 
-// ---- battle sounds: the library's sound front end is reached through these entries; while they
-// are empty (no sound front end in this build) the battle is silent.
-
-struct SchlachtKlangDienste {
-    int (*LadeSound)(const char* name) = nullptr;
-    int (*SoundLautstaerke)(int handle, int schleife, int pan, int lautstaerke) = nullptr;
-    int (*SpieleSound)(int handle, int n) = nullptr;
-    int (*FreiSound)(int handle) = nullptr;
-    /// 0 when digital output is available.
-    int (*HoleSoundFormat)() = nullptr;
-};
-extern SchlachtKlangDienste SchlachtKlang;
+// ---- battle sounds, played through the library's sound front end
 
 constexpr int SchlachtSoundAnzahl = 10;
 struct SchlachtSound {

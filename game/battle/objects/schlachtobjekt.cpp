@@ -12,6 +12,7 @@
 #include "scrmodul/graphics/blitter.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/rles.h"
+#include "scrmodul/sound/klangstart.h"
 
 int32_t WanderZaehler = 0;
 int8_t KugelBildWechsel = 0;
@@ -70,7 +71,7 @@ void InitSchlachtSound(int n) {
     }
     char pfad[96];
     std::snprintf(pfad, sizeof pfad, "%s%s", SchlachtSoundPfad, s.Name);  // cut, never overrun
-    s.Handle = SchlachtKlang.LadeSound ? SchlachtKlang.LadeSound(pfad) : 0;
+    s.Handle = LadeSound(pfad);
     s.Anzahl = 1;
 }
 
@@ -79,7 +80,7 @@ void RemoveSchlachtSound(int n) {
     auto& s = SchlachtSoundTabelle[n];
     if (s.Anzahl == 0) return;
     if (s.Anzahl == 1) {
-        if (s.Handle != 0 && SchlachtKlang.FreiSound) SchlachtKlang.FreiSound(s.Handle);
+        if (s.Handle != 0) FreiSound(s.Handle);
         s.Handle = 0;
         s.Anzahl = 0;
         return;
@@ -92,7 +93,7 @@ void PlaySchlachtSound(int n) {
 }
 
 void PruefeSchlachtSound() {
-    const bool digital = SchlachtKlang.HoleSoundFormat && SchlachtKlang.HoleSoundFormat() == 0;
+    const bool digital = HoleSoundFormat(nullptr, nullptr, nullptr, nullptr) == 0;
     SchlachtKlangAktiv = (digital && SchlachtSoundEinstellung) ? 1 : 0;
 }
 

@@ -22,7 +22,7 @@ protected:
         HigruPfad[0] = '\0';
         for (const char* f : {"font14", "font14b", "font20"}) testfont::Schreibe(f);
         const std::vector<uint8_t> palette(768, 20), pixel(640 * 480, 1);
-        for (const char* b : {"meer.piz", "kleinHAM.piz", "endschla.piz", "layout35.piz"})
+        for (const char* b : {"meer.piz", "kleinHAM.piz", "endschla.piz", "layout35.piz", "batstart.piz"})
             ASSERT_GT(SchreibePitz(b, 640, 480, palette, pixel, false), 0) << b;
         for (const char* set : {"laden.rle", "game.rle", "winkel.rle", "ships.rle"}) {
             std::vector<SpriteVorlage> bilder(25);
@@ -47,6 +47,7 @@ protected:
 TEST_F(Bildschirm, SchlachtMitEndbildschirm) {
     auto* s = new Seeschlacht(0, 0, KeineFlotte);
     s->RichteSchirmEin("kori.ini");
+    EXPECT_TRUE(pc::BiosDaten()[0x17] & 0x20) << "NumLock on for player 2's keypad";
     s->SetzeZoom(0);
     s->SpielerName[0] = "Ilsabe";
     s->ComputerName = "Feind";
@@ -61,6 +62,7 @@ TEST_F(Bildschirm, SchlachtMitEndbildschirm) {
     EXPECT_EQ(s->Sieger(), 1);
     EXPECT_EQ(s->Flaggschiff(0), a);
     delete s;
+    EXPECT_FALSE(pc::BiosDaten()[0x17] & 0x20);
 }
 
 }  // namespace
