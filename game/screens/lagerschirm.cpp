@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
+#include "game/screens/gebaeudeschleife.h"
 #include "game/screens/schirmschleife.h"
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
@@ -20,6 +22,7 @@
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/rles.h"
+#include "scrmodul/graphics/seiten.h"
 #include "scrmodul/input/maus.h"
 
 namespace {
@@ -148,4 +151,312 @@ int32_t BewegeKasse(int spieler, int meister, int32_t d) {
     geld -= d;
     m.Kasse += d;
     return d;
+}
+
+namespace {
+
+int ZunftartHier(int spieler, int stadt) {
+    int art = -1;
+    for (const Manufakturmeister& m : Meister)
+        if (m.Besitzer == spieler && m.Stadt == stadt) art = m.ZUNFTART;
+    return art;
+}
+
+const char Pfeillinks[2] = {static_cast<char>(171), 0};
+const char Pfeilrechts[2] = {static_cast<char>(187), 0};
+
+/// The loading book's pages: 0..2 goods, 3 buildings, 4 manufactory.
+struct Ladebuch {
+    int Spieler = 0, Stadt = 0;
+    int Seite = 0;
+    int Richtung = 1;
+    int Fh = 10;
+
+    int Zeile(int r) const { return 120 + (Fh + 1) * r; }
+
+    void ZeichneWaren() {
+        const ::Spieler& s = Spielerliste[Spieler];
+        NimmFont(FontStandard);
+        SetzeTextFarbe(0);
+        SchreibeText(70 - Fh, 50, 400, "Waren verladen", Linksbuendig, 1);
+        SchreibeText(Zeile(0), 68, 240, fmt::format("{}:", Texte.Kapazitaet.z).c_str(), Rechtsbuendig, 1);
+        SetzeTextFarbe(4);
+        SchreibeText(Zeile(0), 328, 280,
+                     fmt::format("{} {} l", Texte.Haeuser.z, s.FreieGesLagerkapazitaet[Stadt]).c_str(), Linksbuendig,
+                     1);
+        SetzeTextFarbe(0);
+        SchreibeText(Zeile(11), 328, 280, fmt::format("{} {} kg {} l", Texte.Schiff.z, s.FKap, s.FRaum).c_str(),
+                     Linksbuendig, 1);
+        for (int r = 0; r < 10; ++r) {
+            const int g = Seite * 10 + r;
+            SchreibeText(Zeile(r + 1), 68, 240, Texte.Ware[g].z, Linksbuendig, 1);
+            SetzeTextFarbe(4);
+            SchreibeText(Zeile(r + 1), 328, 140, fmt::format(" {} ", s.Lagerbestand[Stadt][g] / Einheit(g)).c_str(),
+                         Zentriert, 1);
+            SetzeTextFarbe(0);
+            SchreibeText(Zeile(r + 1), 468, 140, fmt::format(" {} ", s.Ladung[g] / Einheit(g)).c_str(), Zentriert, 1);
+        }
+        SchreibeText(412 - Fh, 68, TextBreite("InsSchiff") + 4, Richtung == 0 ? "InsSchiff" : "InsLager", Linksbuendig,
+                     1);
+    }
+
+    void ZeichneHaeuser() {
+        NimmFont(FontStandard);
+        SetzeTextFarbe(0);
+        SchreibeText(70 - Fh, 50, 400, "Lagerhäuser", Linksbuendig, 1);
+        SchreibeText(Zeile(0), 68, 240, Texte.Kapazitaet.z, Linksbuendig, 1);
+        SchreibeText(Zeile(0), 328, 280, Texte.Zustand.z, Linksbuendig, 1);
+        int r = 0;
+        for (const Gebaeude& g : Gebaeudeliste) {
+            if (g.Besitzer != Spieler || g.Stadt != Stadt || r >= 10) continue;
+            ++r;
+            SetzeTextFarbe(0);
+            SchreibeText(Zeile(r), 68, 240, fmt::format("{} {}", g.NutzKapazitaet / 1000, Texte.Kubikmeter.z).c_str(),
+                         Linksbuendig, 1);
+            SetzeTextFarbe(g.Zustand < 30 ? 2 : 0);
+            std::string zustand = fmt::format(" {} %", g.Zustand);
+            if (g.Reparaturtage > 0) zustand += fmt::format(" {} {}", g.Reparaturtage, Texte.Tage.z);
+            SchreibeText(Zeile(r), 328, 280, zustand.c_str(), Linksbuendig, 1);
+        }
+        SetzeTextFarbe(0);
+    }
+
+    int MeisterHier() const {
+        for (int m = 0; m < AnzahlMeister; ++m)
+            if (Meister[m].Besitzer == Spieler && Meister[m].Stadt == Stadt) return m;
+        return -1;
+    }
+
+    void ZeichneZunft() {
+        NimmFont(FontStandard);
+        SetzeTextFarbe(0);
+        SchreibeText(70 - Fh, 50, 400, "Zunft", Linksbuendig, 1);
+        const int k = MeisterHier();
+        if (k < 0) return;
+        const Manufakturmeister& m = Meister[k];
+        const ::Spieler& s = Spielerliste[Spieler];
+        auto links = [&](int r, const std::string& t, int a = Linksbuendig) {
+            SchreibeText(Zeile(r), 68, 240, t.c_str(), a, 1);
+        };
+        auto rechts = [&](int r, const std::string& t, int a = Linksbuendig) {
+            SchreibeText(Zeile(r), 328, 280, t.c_str(), a, 1);
+        };
+        links(1, Staedte[Stadt].Name.z, Zentriert);
+        links(3, fmt::format("{} :", Texte.Manufaktur.z));
+        SetzeTextFarbe(4);
+        // A guild kind past the six names has none.
+        links(4, m.ZUNFTART >= 0 && m.ZUNFTART < 6 ? Texte.ZunftName[m.ZUNFTART].z : "", Zentriert);
+        SetzeTextFarbe(0);
+        links(6, fmt::format("{} : {} %", Texte.Motivation.z, m.Motivation));
+        links(7, fmt::format("{} : {}", Texte.Knechte.z, m.Arbeiter));
+        links(9, fmt::format("{} : {} {}", Texte.Preis.z, m.MANUFAKTURPREIS, Texte.Pfund.z));
+        links(11, fmt::format("{} :", Texte.Konfession.z));
+        SetzeTextFarbe(4);
+        links(12, m.KONFESSIONMFM >= 0 && m.KONFESSIONMFM < 3 ? Texte.Konfessionsname[m.KONFESSIONMFM].z : "",
+              Zentriert);
+        SetzeTextFarbe(0);
+        rechts(1, fmt::format("{}:", Texte.WG0040.z), Zentriert);
+        rechts(3, fmt::format("{} : {} {}", Texte.Mfm.z, m.LOHNMFM, Texte.Pfund.z));
+        rechts(4, fmt::format("{} : {} {}", Texte.Knechte.z, m.LOHNKNECHTE, Texte.Pfund.z));
+        rechts(5, fmt::format("{} : {} {}", Texte.Summe.z, int64_t{m.LOHNKNECHTE} * m.Arbeiter + m.LOHNMFM,
+                              Texte.Pfund.z));
+        rechts(7, fmt::format("{} in {}", Texte.Kassenbest.z, Texte.Pfund.z), Zentriert);
+        rechts(9, fmt::format("{}:", Texte.Lagerkasse.z));
+        rechts(9, fmt::format("{}", m.Kasse), Rechtsbuendig);
+        rechts(10, fmt::format("{}:", Texte.Schiffskasse.z));
+        rechts(10, fmt::format("{}", s.Geld), Rechtsbuendig);
+    }
+
+    void Zeichne() {
+        ZeigeBild(0);
+        SetzeTextFarbe(0);
+        SchreibeText(440, 70, 50, Pfeillinks, Linksbuendig, 1);
+        SchreibeText(440, 530, 50, Pfeilrechts, Linksbuendig, 1);
+        if (Seite <= 2) ZeichneWaren();
+        if (Seite == 3) ZeichneHaeuser();
+        if (Seite == 4 && HatMeister(Spieler, Stadt)) ZeichneZunft();
+    }
+
+    bool Im(int x, int y, int w, int h) const { return MausImBereich(x, y, w, h) == 1; }
+
+    /// One left click on the page; true when something changed.
+    bool Klick() {
+        if (Seite <= 2) {
+            if (Im(68, 412 - 2 * Fh, TextBreite("InsSchiff") + 4, Fh + 2)) {
+                Richtung = 1 - Richtung;
+                return true;
+            }
+            if (!Im(68, Zeile(0), 240, 10 * (Fh + 1) + 10)) return false;
+            const int r = std::clamp((MausY() - Zeile(0)) / (Fh + 1), 0, 9);
+            const int g = Seite * 10 + r;
+            const int32_t m = MaxVerladen(Richtung, Stadt, g);
+            SchreibeText(412 - Fh, 428, 100, fmt::format("{}", m).c_str(), Linksbuendig, 1);
+            SetzeTextFarbe(2);
+            SchreibeText(Zeile(r + 1), 68, 240, Texte.Ware[g].z, Linksbuendig, 1);
+            WarteLoslassen();
+            int32_t n = 0;
+            Mengenskala(n, m, 412 - Fh, 248);
+            SetzeTextFarbe(0);
+            Verlade(Richtung, Stadt, g, n);
+            return true;
+        }
+        if (Seite == 3) {
+            int r = 0;
+            for (int i = 0; i < AnzahlGebaeude; ++i) {
+                const Gebaeude& g = Gebaeudeliste[i];
+                if (g.Besitzer != Spieler || g.Stadt != Stadt || r >= 10) continue;
+                ++r;
+                if (!Im(68, Zeile(r) - Fh, 540, Fh + 1) || g.Reparaturtage > 0) continue;
+                WarteLoslassen();
+                const std::string frage = fmt::format("{} {} {}% {}: {}{}", Texte.WG0044.z, Texte.Zustand.z, g.Zustand,
+                                                      Texte.Kapazitaet.z, g.NutzKapazitaet / 1000, Texte.Kubikmeter.z);
+                int8_t antwort = 0;
+                if (FrageJaNeinFarbig(frage.c_str(), &antwort) == 1) GebaeudeReparatur(Spieler, Stadt, i);
+                return true;
+            }
+            return false;
+        }
+        const int k = MeisterHier();
+        if (Seite != 4 || k < 0) return false;
+        Manufakturmeister& m = Meister[k];
+        const int32_t frei = Spielerliste[Spieler].FreieGesLagerkapazitaet[Stadt];
+        WarteLoslassen();
+        if (Im(68, Zeile(7) - Fh, 240, Fh + 1)) {
+            AendereKnechte(Spieler, k, Wertskala(frei / 500 - m.Arbeiter, -m.Arbeiter, 300, Zeile(7)));
+        } else if (Im(328, Zeile(3) - Fh, 280, Fh + 1)) {
+            AendereMeisterlohn(k, Wertskala(m.MANUFAKTURPREIS / 100 - m.LOHNMFM, -m.LOHNMFM, 600, Zeile(3)));
+        } else if (Im(328, Zeile(4) - Fh, 280, Fh + 1)) {
+            AendereKnechtelohn(k, Wertskala(m.MANUFAKTURPREIS / 200 - m.LOHNKNECHTE, -m.LOHNKNECHTE, 600, Zeile(4)));
+        } else if (Im(328, Zeile(9) - Fh, 280, Fh + 1)) {
+            SchreibeText(Zeile(12), 328, 280, fmt::format("{}:", Texte.WG0141.z).c_str(), Linksbuendig, 1);
+            BewegeKasse(Spieler, k, -Wertskala(m.Kasse, 0, 600, Zeile(12)));
+        } else if (Im(328, Zeile(10) - Fh, 280, Fh + 1)) {
+            SchreibeText(Zeile(12), 328, 280, fmt::format("{}:", Texte.WG0141.z).c_str(), Linksbuendig, 1);
+            BewegeKasse(Spieler, k, Wertskala(Spielerliste[Spieler].Geld, 0, 600, Zeile(12)));
+        } else {
+            return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void GebaeudeReparatur(int spieler, int stadt, int gebaeude) {
+    const int32_t hoechstens = GroessteGebaeudereparatur(spieler, gebaeude, stadt);
+    const Gebaeude& g = Gebaeudeliste[gebaeude];
+    const int x = HoleScrollPos() + 92, y = 180;
+    int breite = 457, hoehe = 240;
+    ZeichneMenuerahmen(x, y, 457, 240, &breite, &hoehe);
+    SetzeTextFarbe(0);
+    const int fh = FontHoehe() + 1;
+    auto zeile = [&](int r) { return y + 20 + r * fh; };
+    SchreibeText(zeile(2), x + 45, 400,
+                 fmt::format("{} : {} {}", Texte.Kapazitaet.z, g.NutzKapazitaet / 1000, Texte.Kubikmeter.z).c_str(),
+                 Linksbuendig, 1);
+    SchreibeText(zeile(3), x + 45, 400, fmt::format("{} : {} %", Texte.Zustand.z, g.Zustand).c_str(), Linksbuendig, 1);
+    SchreibeText(zeile(4), x + 45, 140, fmt::format("{}:", Texte.Reparatur.z).c_str(), Linksbuendig, 1);
+    SchreibeText(zeile(5), x + 45, 140, fmt::format("{}:", Texte.Reparaturzeit.z).c_str(), Linksbuendig, 1);
+    SchreibeText(zeile(6), x + 45, 140, fmt::format("{}:", Texte.Preis.z).c_str(), Linksbuendig, 1);
+    SchreibeText(zeile(4), x + 290, 100, " %", Linksbuendig, 1);
+    SchreibeText(zeile(5), x + 290, 100, fmt::format(" {}", Texte.Tage.z).c_str(), Linksbuendig, 1);
+    SchreibeText(zeile(6), x + 290, 100, fmt::format(" {}", Texte.Pfund.z).c_str(), Linksbuendig, 1);
+    WarteLoslassen();
+    int32_t p = 0;
+    for (;;) {
+        const int mx = MausX() - HoleScrollPos();
+        p = mx < 84 ? 0 : (mx > 556 ? hoechstens : (mx - 84) * hoechstens / 472);
+        p = std::clamp(p, 0, hoechstens);
+        SchreibeText(zeile(4), x + 89, 101, fmt::format("{}", p).c_str(), Rechtsbuendig, 1);
+        SchreibeText(zeile(5), x + 89, 101, fmt::format("{}", Gebaeudereparaturtage(gebaeude, stadt, p)).c_str(),
+                     Rechtsbuendig, 1);
+        SchreibeText(zeile(6), x + 89, 101, fmt::format("{}", Gebaeudereparaturkosten(gebaeude, stadt, p)).c_str(),
+                     Rechtsbuendig, 1);
+        const int t = MausTasten();
+        ReicheTasteWeiter();
+        if ((t & 2) || WahlOffen()) {
+            p = -1;
+            break;
+        }
+        if (t & 1) break;
+    }
+    WarteLoslassen();
+    if (p > 0) BestelleGebaeudereparatur(spieler, gebaeude, stadt, p);
+    ZeigeBild(0);
+}
+
+void WarenVerladen(int spieler, int stadt, int ersteSeite) {
+    NimmFont(FontStandard);
+    SetzeTextFarbe(0);
+    ZeigeOrtsbild(64);
+    HoleBildschirm();
+    Ladebuch buch;
+    buch.Spieler = spieler;
+    buch.Stadt = stadt;
+    buch.Seite = std::clamp(ersteSeite, 0, 4);
+    buch.Fh = FontHoehe();
+    buch.Zeichne();
+    WarteLoslassen();
+    for (;;) {
+        SchirmDurchgang();
+        ReicheTasteWeiter();
+        VerwirfBehalteneTaste();
+        if (WahlOffen()) break;
+        const int t = MausTasten();
+        if (t & 2) break;
+        if (!(t & 1)) continue;
+        int neu = buch.Seite;
+        if (buch.Im(590, 90, 50, 40))
+            neu = 0;
+        else if (buch.Im(590, 160, 50, 30))
+            neu = 3;
+        else if (buch.Im(590, 220, 50, 40))
+            neu = 4;
+        else if (buch.Im(530, 410, 50, 30))
+            neu = std::min(buch.Seite + 1, 4);
+        else if (buch.Im(70, 410, 50, 30))
+            neu = std::max(buch.Seite - 1, 0);
+        if (neu != buch.Seite) {
+            buch.Seite = neu;
+            buch.Zeichne();
+            WarteLoslassen();
+            continue;
+        }
+        if (buch.Klick()) buch.Zeichne();
+        WarteLoslassen();
+    }
+    WarteLoslassen();
+    if (!WahlOffen()) ZeigeLager(stadt, 400, ZunftartHier(spieler, stadt));
+    SetzeTextFarbe(5);
+}
+
+void LagerSchirm(int stadt) {
+    const int spieler = AktuellerSpieler;
+    std::string texte[6];
+    for (int i = 0; i < 6; ++i) texte[i] = Texte.Lager_KL[i].z;
+    texte[4] = fmt::format("{} {}", Texte.Lager_KL[4].z, stadt == Irland ? Texte.WG0108.z : Staedte[stadt].Name.z);
+    const char* const zeiger[6] = {texte[0].c_str(), texte[1].c_str(), texte[2].c_str(),
+                                   texte[3].c_str(), texte[4].c_str(), texte[5].c_str()};
+    UebernehmeWahl(CodeLager);
+    if (QuestFaellig(stadt)) return;
+    if (!WahlOffen()) ZeigeLager(stadt, 400, ZunftartHier(spieler, stadt));
+    for (;;) {
+        if (WahlOffen() && Questdaten.Menuecode == CodeLagerTaste) {
+            Questdaten.MenuecodeGesetzt = 0;
+            WarenVerladen(spieler, stadt, 0);
+            continue;
+        }
+        const int wahl = WarteAufGebaeudeklick(stadt, Lagerklickflaeche[0], 6, zeiger, 1088);
+        if (wahl == 0) {
+            WarenVerladen(spieler, stadt, 0);
+        } else if (wahl == 4) {
+            Meldung(Staedte[stadt].Name.z);
+        } else if (wahl == 5) {
+            Meldung(Texte.Lager_KL[5].z);
+        } else if (wahl < 0) {
+            if (wahl == SchleifeRechts) QuestFaellig(stadt);
+            if (!(wahl == SchleifeWahl && Questdaten.Menuecode == CodeLagerTaste)) break;
+        }
+    }
+    WarteLoslassen();
 }

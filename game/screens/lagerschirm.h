@@ -31,3 +31,5 @@ int32_t BewegeKasse(int spieler, int meister, int32_t d);
 
 void LagerSchirm(int stadt);
 void WarenVerladen(int spieler, int stadt, int ersteSeite);
+/// The repair dialog of one building.
+void GebaeudeReparatur(int spieler, int stadt, int gebaeude);

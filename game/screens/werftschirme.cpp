@@ -1,6 +1,27 @@
 // The shipyard's transactions.
 #include "game/screens/werftschirme.h"
 
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "game/screens/gebaeudeschleife.h"
+#include "game/screens/schirmschleife.h"
+#include "game/state/neuesspiel.h"
+#include "game/ui/anzeigen.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/ortsbild.h"
+#include "game/ui/spielschriften.h"
+#include "game/ui/tasten.h"
+#include "present/einblendung.h"
+#include "scrmodul/graphics/bild.h"
+#include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/rles.h"
+#include "scrmodul/graphics/textkasten.h"
+#include "scrmodul/input/maus.h"
+
 #include <algorithm>
 
 #include "game/state/spielzustand.h"
@@ -147,4 +168,514 @@ int32_t DockWartezeit(int spieler, int stadt) {
     }
     if (!gefunden) return 0;
     return std::max(a, b);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The screens.
+
+namespace {
+
+RlesSet* Werftschiffe = nullptr;
+constexpr Hotspot Bestaetigen{315, 70, 80, 195, 1};
+constexpr Hotspot Weiter{390, 215, 250, 220, 1};
+
+void ZeigeWerftbild(int typ) {
+    if (typ >= 0 && typ <= 7) ZeigeAmOrt(Werftschiffe, typ);
+}
+
+/// Baseline of panel row n; the ship panels add 4 from row 3 on.
+int Reihe(int n, bool abstand) {
+    return 31 + n * FontHoehe() + (abstand && n >= 3 ? 4 : 0);
+}
+
+void Schreibe(int n, bool abstand, int x, int w, const std::string& text) {
+    SchreibeText(Reihe(n, abstand), x, w, text.c_str(), Linksbuendig, 1);
+}
+
+enum class Spot { Nichts, Bestaetigen, Weiter, Rechts };
+
+/// One pass of a sub-screen: the confirm spot's label, the next spot, the right button.
+Spot Unterschirmdurchgang(bool& labelOben, const char* label) {
+    SchirmDurchgang();
+    const int t = MausTasten();
+    const bool drin = MausImBereich(Bestaetigen.X, Bestaetigen.Y, Bestaetigen.W, Bestaetigen.H) == 1;
+    const int breite = TextBreite(label);
+    const int y = Bestaetigen.Y + Bestaetigen.H;
+    if (drin && !labelOben) {
+        SetzeTextFarbe(5);
+        SchreibeTextUmriss(y, Bestaetigen.X - breite, breite, label, Linksbuendig, 1, 0);
+        labelOben = true;
+    } else if (!drin && labelOben) {
+        SchreibeText(y, Bestaetigen.X - breite, breite, " ", Linksbuendig, 1);
+        labelOben = false;
+    }
+    SetzeTextFarbe(0);
+    if (t & 2) return Spot::Rechts;
+    if (!(t & 1)) return Spot::Nichts;
+    if (labelOben) {
+        SchreibeText(y, Bestaetigen.X - breite, breite, " ", Linksbuendig, 1);
+        labelOben = false;
+        return Spot::Bestaetigen;
+    }
+    if (MausImBereich(Weiter.X, Weiter.Y, Weiter.W, Weiter.H)) {
+        WarteLoslassen();
+        return Spot::Weiter;
+    }
+    return Spot::Nichts;
+}
+
+/// The next slot after `von` in slot order that `passt`; counts each return to slot 0.
+int NaechsterPlatz(int von, int& runden, bool (*passt)(int spieler, int stadt, int platz), int spieler, int stadt,
+                   bool auchSich) {
+    for (int n = 1; n <= 5; ++n) {
+        const int k = (von + n) % 5;
+        if (k == 0 && von + n >= 5) ++runden;
+        if (k == von && !auchSich) continue;
+        if (passt(spieler, stadt, k)) return k;
+    }
+    return -1;
+}
+
+bool Reparierbar(int spieler, int stadt, int k, int art) {
+    const SchiffsPlatz& s = Spielerliste[spieler].Schiffe[k];
+    return s.Typ != KeinSchiff && s.Ort == stadt && (art == 0 ? s.SZ : s.RZ) < 100;
+}
+bool SegelReparierbar(int sp, int st, int k) {
+    return Reparierbar(sp, st, k, 0);
+}
+bool RumpfReparierbar(int sp, int st, int k) {
+    return Reparierbar(sp, st, k, 1);
+}
+bool Umbaubar(int sp, int st, int k) {
+    const SchiffsPlatz& s = Spielerliste[sp].Schiffe[k];
+    return s.Typ != KeinSchiff && s.Ort == st && s.Verw != 3 && s.Verw != 1;
+}
+bool Verfuegbar(int sp, int, int k) {
+    const SchiffsPlatz& s = Spielerliste[sp].Schiffe[k];
+    return s.Typ != KeinSchiff && s.Verw != 3;
+}
+
+bool QuestBrauchtSchiff(int spieler) {
+    return Spielerliste[spieler].AktiveSchiffe < 2 && Questdaten.Fortsetzen == 1 &&
+           Questdaten.QuestFuerSpieler == spieler;
+}
+
+int ErsterPlatz(int spieler, int stadt, bool (*passt)(int, int, int)) {
+    for (int k = 0; k < 5; ++k)
+        if (passt(spieler, stadt, k)) return k;
+    return -1;
+}
+
+void Geldzeile(int spieler, bool abstand) {
+    Schreibe(1, abstand, 26, 480, fmt::format("{}: {} {}", Texte.WG0012.z, Spielerliste[spieler].Geld, Texte.Pfund.z));
+}
+
+void Reparaturschirm(int stadt, int spieler, int art) {
+    bool (*passt)(int, int, int) = art == 0 ? SegelReparierbar : RumpfReparierbar;
+    int platz = ErsterPlatz(spieler, stadt, passt);
+    if (platz < 0) return;
+    ZeigeOrtsbild(38);
+    int runden = 0;
+    bool gesperrt = false, label = false, neu = true, ende = false;
+    while (!ende) {
+        if (neu) {
+            const SchiffsPlatz& s = Spielerliste[spieler].Schiffe[platz];
+            ZeigeBild(0);
+            SetzeTextFarbe(0);
+            NimmFont(FontStandard);
+            Geldzeile(spieler, true);
+            Schreibe(2, true, 26, 480,
+                     fmt::format("{}  {}: {}", s.Name.z, Texte.Typ.z, Texte.Typname[std::clamp<int>(s.Typ, 0, 6)].z));
+            Schreibe(3, true, 26, 320, fmt::format("{}:", art == 0 ? Texte.WG0013.z : Texte.WG0017.z));
+            Schreibe(4, true, 226, 320, fmt::format("{} {}", art == 0 ? s.SZ : s.RZ, Texte.Prozent.z));
+            Schreibe(5, true, 26, 320, Texte.WG0014.z);
+            Schreibe(6, true, 26, 320,
+                     fmt::format("{} {} {}", Texte.WG0015.z, BerechneReparaturUmfang(stadt, spieler, platz, art),
+                                 Texte.Prozent.z));
+            ZeigeWerftbild(s.Typ);
+            neu = false;
+        }
+        const Spot spot = Unterschirmdurchgang(label, Texte.FASS[0].z);
+        if (spot == Spot::Rechts) break;
+        if (spot == Spot::Bestaetigen && !gesperrt) {
+            if (QuestBrauchtSchiff(spieler)) {
+                Meldung(Texte.WG0403.z);
+                gesperrt = true;
+                continue;
+            }
+            WarteLoslassen();
+            int32_t p = 0;
+            const SchiffsPlatz& s = Spielerliste[spieler].Schiffe[platz];
+            Reparaturskala(p, BerechneReparaturUmfang(stadt, spieler, platz, art), s.Typ, stadt, spieler, platz, art,
+                           Reihe(7, true), 26);
+            if (p > 0) {
+                const int32_t tage = SchiffInsDock(stadt, spieler, 100 - p, platz, art);
+                Schreibe(8, true, 26, 320, fmt::format("{} {} {}", Texte.WG0016.z, tage, Texte.Tage.z));
+                Geldzeile(spieler, true);
+                BerechneLadung(spieler);
+                if (Spielerliste[spieler].AktiveSchiffe <= 0) {
+                    WarteAufSpieler();
+                    Spielerliste[spieler].Reedezeit[stadt] = DockWartezeit(spieler, stadt);
+                    break;
+                }
+                const int n = NaechsterPlatz(platz, runden, passt, spieler, stadt, true);
+                if (n < 0) break;
+                platz = n;
+                neu = true;
+            }
+        } else if (spot == Spot::Weiter) {
+            const int n = NaechsterPlatz(platz, runden, passt, spieler, stadt, true);
+            if (n < 0) break;
+            neu = n != platz;
+            platz = n;
+        }
+        if (runden >= 10) ende = true;
+    }
+    ZeigeWerft(stadt);
+}
+
+}  // namespace
+
+int NaechsterBautyp(int stadt, int typ) {
+    for (int n = 1; n <= 7; ++n) {
+        const int t = (typ + n) % 7;
+        if (Baujahr[stadt][t] != 0 && Baujahr[stadt][t] <= Jahr) return t;
+    }
+    return typ;
+}
+
+void NeubauDaten(int spieler, int stadt, int typ) {
+    ZeigeBild(0);
+    SetzeTextFarbe(0);
+    NimmFont(FontStandard);
+    Schreibe(1, false, 26, 180, fmt::format("{}:", Texte.WG0012.z));
+    Schreibe(1, false, 206, 180, fmt::format("{} {}", Spielerliste[spieler].Geld, Texte.Pfund.z));
+    Schreibe(2, false, 26, 180, Texte.Typname[typ].z);
+    const auto zeile = [](int n, const char* label, const std::string& wert) {
+        Schreibe(n, false, 26, 180, fmt::format("{}:", label));
+        Schreibe(n, false, 170, 180, wert);
+    };
+    zeile(3, Texte.Kapazitaet.z, fmt::format("{} {}", Neubautonnage(typ) / 1000, Texte.Tonnen.z));
+    zeile(4, Texte.Geschwindigkeit.z, fmt::format("{:2.1f} {}", Schiffsgeschwindigkeit[typ] / 10.0, Texte.Knoten.z));
+    zeile(5, Texte.Bauzeit.z, fmt::format("{} {}", Bauzeit(stadt, typ), Texte.Tage.z));
+    zeile(6, Texte.Preis.z, fmt::format("{} {}", Baukosten(stadt, typ), Texte.Pfund.z));
+    zeile(7, Texte.Besatzung.z, fmt::format("{} {}", Normalbesatzung[typ], Texte.Matrosen.z));
+    ZeigeWerftbild(typ);
+    SetzeTextFarbe(5);
+}
+
+void NeubauBestellung(int stadt) {
+    const int spieler = AktuellerSpieler;
+    // The first type in the order 1..6, 0; a row that builds nothing yet ends the screen.
+    int typ = NaechsterBautyp(stadt, 0);
+    if (Baujahr[stadt][typ] == 0 || Baujahr[stadt][typ] > Jahr) return;
+    NeubauDaten(spieler, stadt, typ);
+    bool label = false;
+    for (;;) {
+        const Spot spot = Unterschirmdurchgang(label, Texte.FASS[0].z);
+        if (spot == Spot::Rechts) break;
+        if (spot == Spot::Weiter) {
+            const int n = NaechsterBautyp(stadt, typ);
+            if (n != typ) NeubauDaten(spieler, stadt, typ = n);
+        } else if (spot == Spot::Bestaetigen) {
+            int8_t antwort = 0;
+            if (FrageJaNeinErgebnis(Texte.Bestellung.z, &antwort) != 1) continue;
+            const int r = PruefeNeubau(stadt, spieler, typ);
+            if (r == 1) {
+                NeuerBauauftrag(spieler, stadt, typ);
+                SetzeTextFarbe(0);
+                Schreibe(1, false, 206, 180, fmt::format("{} {}", Spielerliste[spieler].Geld, Texte.Pfund.z));
+                Spieler& s = Spielerliste[spieler];
+                if (s.AktiveSchiffe <= 0)
+                    for (const Bauauftrag& b : Bauauftraege[stadt])
+                        if (b.Besitzer == spieler && b.Tonnage > 0 && b.Bautage > s.Reedezeit[stadt] &&
+                            DockBelegt(spieler, stadt) == 0)
+                            s.Reedezeit[stadt] = b.Bautage;
+            } else {
+                NeubauDaten(spieler, stadt, typ);
+            }
+        }
+    }
+}
+
+void SegelReparatur(int stadt, int spieler) {
+    Reparaturschirm(stadt, spieler, 0);
+}
+void RumpfReparatur(int stadt, int spieler) {
+    Reparaturschirm(stadt, spieler, 1);
+}
+
+void UmbauSchirm(int stadt, int spieler) {
+    int platz = ErsterPlatz(spieler, stadt, Umbaubar);
+    if (platz < 0) return;
+    ZeigeOrtsbild(38);
+    int runden = 0;
+    bool gesperrt = false, label = false, neu = true;
+    while (runden < 10) {
+        if (neu) {
+            const SchiffsPlatz& s = Spielerliste[spieler].Schiffe[platz];
+            ZeigeBild(0);
+            SetzeTextFarbe(0);
+            NimmFont(FontStandard);
+            Geldzeile(spieler, true);
+            Schreibe(2, true, 26, 480,
+                     fmt::format("{}  {}: {}", s.Name.z, Texte.Typ.z, Texte.Typname[std::clamp<int>(s.Typ, 0, 6)].z));
+            Schreibe(5, true, 26, 320, "Kosten für den Umbau :");
+            Schreibe(6, true, 26, 320,
+                     fmt::format("  {} {}", Baukosten(stadt, std::clamp<int>(s.Typ, 0, 6)) * 20 / 100, Texte.Pfund.z));
+            ZeigeWerftbild(s.Typ);
+            neu = false;
+        }
+        const Spot spot = Unterschirmdurchgang(label, Texte.FASS[0].z);
+        if (spot == Spot::Rechts) break;
+        if (spot == Spot::Bestaetigen && !gesperrt) {
+            if (QuestBrauchtSchiff(spieler)) {
+                Meldung("Adjutant: Captain, wir brauchen unser Schiff noch, wir können es jetzt nicht umbauen!");
+                gesperrt = true;
+                continue;
+            }
+            WarteLoslassen();
+            int8_t antwort = 0;
+            const int ja = FrageJaNein(Texte.WG0173.z, &antwort);
+            const int r = PruefeUmbau(stadt, spieler, platz);
+            if (ja == 1 && r == 1) {
+                const int32_t tage = RuesteUm(stadt, spieler, platz);
+                Meldung(fmt::format("{} {} {}", Texte.WG0174.z, tage, Texte.Tage.z).c_str());
+                if (Spielerliste[spieler].AktiveSchiffe <= 0) {
+                    Spielerliste[spieler].Reedezeit[stadt] = tage;
+                    break;
+                }
+                const int n = NaechsterPlatz(platz, runden, Umbaubar, spieler, stadt, false);
+                if (n < 0) break;
+                platz = n;
+                neu = true;
+            } else if (ja == 1) {
+                Meldung(Texte.WG0305.z);
+                neu = true;
+            }
+        } else if (spot == Spot::Weiter) {
+            const int n = NaechsterPlatz(platz, runden, Umbaubar, spieler, stadt, false);
+            if (n < 0) break;
+            neu = true;
+            platz = n;
+        }
+    }
+    ZeigeWerft(stadt);
+}
+
+void Schiffsmarkt(int stadt, int spieler) {
+    RaeumeSchiffsmarkt(stadt, spieler);
+    int n = 0;
+    for (const Schiffsverkauf& v : Staedte[stadt].Verkauf) n += v.Typ != KeinSchiff;
+    int8_t wahl = 3;
+    const int kauf = ZweiAntworten(Texte.WG0101.z, Texte.Kaufen.z, Texte.Verkaufen.z, &wahl);
+    Spieler& s = Spielerliste[spieler];
+    if (kauf == 1 && n == 0) {
+        Meldung(Texte.WG0102.z);
+        return;
+    }
+    if (kauf == 0 && n == 4) {
+        Meldung(Texte.WG0103.z);
+        return;
+    }
+    if (kauf != 0 && kauf != 1) return;
+    ZeigeOrtsbild(38);
+    bool label = false, neu = true;
+    const auto zeigeTafel = [&](int typ, int32_t tonnage, int32_t preis, int32_t sz, int32_t rz, const char* name) {
+        ZeigeBild(0);
+        SetzeTextFarbe(0);
+        NimmFont(FontStandard);
+        Geldzeile(spieler, true);
+        Schreibe(2, true, 26, 480, fmt::format("{}: {}", Texte.Name.z, name));
+        Schreibe(3, true, 26, 320, fmt::format("{}: {} {}", Texte.Groesse.z, tonnage / 1000, Texte.Tonnen.z));
+        Schreibe(4, true, 26, 320, fmt::format("{} :", Texte.Kanonen.z));
+        Schreibe(5, true, 26, 320, fmt::format("{}: {} {}", Texte.Preis.z, preis, Texte.Pfund.z));
+        Schreibe(6, true, 26, 320, fmt::format("{}: {} %", Texte.Segel.z, sz));
+        Schreibe(7, true, 26, 320, fmt::format("{}: {} %", Texte.Rumpf.z, rz));
+        ZeigeWerftbild(typ);
+    };
+    if (kauf == 0) {
+        if (s.AktiveSchiffe <= 1 && DockBelegt(spieler, stadt) != 1) return;
+        int platz = ErsterPlatz(spieler, stadt, Verfuegbar);
+        int runden = 0;
+        while (platz >= 0 && runden <= 10) {
+            if (neu) {
+                const SchiffsPlatz& p = s.Schiffe[platz];
+                zeigeTafel(p.Typ, p.Tonnage, Verkaufspreis(stadt, spieler, platz), p.SZ, p.RZ, p.Name.z);
+                neu = false;
+            }
+            const Spot spot = Unterschirmdurchgang(label, Texte.FASS[0].z);
+            if (spot == Spot::Rechts) break;
+            if (spot == Spot::Bestaetigen && s.AktiveSchiffe > 0) {
+                WarteLoslassen();
+                int8_t antwort = 0;
+                if (FrageJaNein(Texte.WG0019.z, &antwort) == 1 && VerkaufeSchiff(stadt, spieler, platz) == 1) {
+                    Meldung("Das Schiff wird in Kürze verkauft sein.");
+                    if (s.AktiveSchiffe <= 0 || FreierMarktplatz(stadt) < 0) break;
+                    platz = NaechsterPlatz(platz, runden, Verfuegbar, spieler, stadt, true);
+                }
+                neu = true;
+            } else if (spot == Spot::Weiter) {
+                platz = NaechsterPlatz(platz, runden, Verfuegbar, spieler, stadt, true);
+                neu = true;
+            }
+        }
+    } else {
+        int eintrag = 0;
+        while (eintrag < 4 && Staedte[stadt].Verkauf[eintrag].Typ == KeinSchiff) ++eintrag;
+        while (n > 0 && eintrag < 4) {
+            if (neu) {
+                const Schiffsverkauf& v = Staedte[stadt].Verkauf[eintrag];
+                const int typ = std::clamp<int>(v.Typ, 0, 6);
+                zeigeTafel(typ, v.Tonnage, v.Wert, v.SZ, v.RZ, Texte.Typname[typ].z);
+                neu = false;
+            }
+            const Spot spot = Unterschirmdurchgang(label, Texte.FASS[0].z);
+            if (spot == Spot::Rechts) break;
+            if (spot == Spot::Bestaetigen) {
+                WarteLoslassen();
+                int8_t antwort = 0;
+                if (FrageJaNein(Texte.WG0068.z, &antwort) == 1 && KaufeSchiff(stadt, spieler, eintrag) == 1) --n;
+                neu = true;
+            }
+            if (n > 0 && (spot == Spot::Weiter || Staedte[stadt].Verkauf[eintrag].Typ == KeinSchiff)) {
+                do eintrag = (eintrag + 1) % 4;
+                while (Staedte[stadt].Verkauf[eintrag].Typ == KeinSchiff);
+                neu = true;
+            }
+        }
+    }
+    ZeigeWerft(stadt);
+}
+
+void SchiffUmbenennen(int stadt, int spieler) {
+    int platz = ErsterPlatz(spieler, stadt, Verfuegbar);
+    if (platz < 0) return;
+    ZeigeOrtsbild(38);
+    int runden = 0;
+    bool label = false, neu = true;
+    while (runden <= 10) {
+        SchiffsPlatz& s = Spielerliste[spieler].Schiffe[platz];
+        if (neu) {
+            ZeigeBild(0);
+            SetzeTextFarbe(0);
+            NimmFont(FontStandard);
+            Schreibe(1, true, 26, 480,
+                     fmt::format("{}: {}", Texte.WG0020.z, Texte.Typname[std::clamp<int>(s.Typ, 0, 6)].z));
+            Schreibe(2, true, 26, 480, fmt::format("{}: {}", Texte.WG0021.z, s.Name.z));
+            Schreibe(3, true, 26, 320, fmt::format("{}: ", Texte.WG0022.z));
+            ZeigeWerftbild(s.Typ);
+            neu = false;
+        }
+        const Spot spot = Unterschirmdurchgang(label, Texte.FASS[1].z);
+        if (spot == Spot::Rechts) break;
+        if (spot == Spot::Bestaetigen) {
+            WarteLoslassen();
+            const char* name = EingabeLeer(166, Reihe(3, true), 320, 15, 1, 0);
+            if (name) s.Name.Setze(name);
+            break;
+        }
+        if (spot == Spot::Weiter) {
+            platz = NaechsterPlatz(platz, runden, Verfuegbar, spieler, stadt, true);
+            if (platz < 0) break;
+            neu = true;
+        }
+    }
+}
+
+void WerftAnkauf(int stadt, int spieler) {
+    Spieler& s = Spielerliste[spieler];
+    ZeigeOrtsbild(38);
+    bool label = false;
+    int platz = ErsterPlatz(spieler, stadt, Verfuegbar);
+    while (platz >= 0 && s.AktiveSchiffe > 1) {
+        const SchiffsPlatz& p = s.Schiffe[platz];
+        const int32_t wert = Schiffswert(stadt, spieler, platz);
+        ZeigeBild(0);
+        SetzeTextFarbe(0);
+        Geldzeile(spieler, true);
+        Schreibe(2, true, 26, 480, fmt::format("{}: {}", Texte.Name.z, p.Name.z));
+        Schreibe(3, true, 26, 320, fmt::format("{}: {} {}", Texte.Groesse.z, p.Tonnage / 1000, Texte.Tonnen.z));
+        Schreibe(5, true, 26, 320, fmt::format("{}: {} {}", Texte.Erloes.z, wert, Texte.Pfund.z));
+        Spot spot = Spot::Nichts;
+        while (spot == Spot::Nichts) spot = Unterschirmdurchgang(label, Texte.FASS[0].z);
+        if (spot == Spot::Rechts) break;
+        if (spot == Spot::Bestaetigen) {
+            WarteLoslassen();
+            int8_t antwort = 0;
+            if (FrageJaNein(Texte.WG0019.z, &antwort) == 1) {
+                s.Geld += wert;
+                s.FKap -= p.Tonnage, s.Gkap -= p.Tonnage, s.FRaum -= p.Tonnage, s.GRaum -= p.Tonnage;
+                s.Schiffe[platz] = SchiffsPlatz{};
+                --s.AktiveSchiffe;
+            }
+        }
+        int runden = 0;
+        platz = NaechsterPlatz(platz, runden, Verfuegbar, spieler, stadt, true);
+    }
+}
+
+void Werftbildschirm(int stadt) {
+    const int spieler = AktuellerSpieler;
+    LoescheEinblendungen();
+    SetzeTextFarbe(5);
+    WarteLoslassen();
+    if (stadt == Irland) Werftklickflaeche[0][0].An = 0;
+    UebernehmeWahl(CodeWerft);
+    VerteileMannschaft(spieler);
+    bool ende = QuestFaellig(stadt) == 1;
+    for (int a = 0; a < 5; ++a) {
+        const Bauauftrag& b = Bauauftraege[stadt][a];
+        if (b.Bautage < 1 && b.Besitzer == spieler && b.Tonnage > 0) {
+            NeubauUebergabe(stadt, spieler, a);
+            break;
+        }
+    }
+    int variante = 0;
+    if (!ende) {
+        variante = std::clamp(ZeigeWerft(stadt), 0, 1);
+        Werftschiffe = LoadBrush("werftsch.bru");
+    }
+    for (int k = 0; k < 5; ++k) {
+        if (Spielerliste[spieler].Schiffe[k].Verw != 3) continue;
+        for (int d = 0; d < 3; ++d) {
+            const Werftplatz& w = Werftplaetze[stadt][d];
+            if (w.Rumpftage <= 0 && w.Segeltage <= 0 && w.Besitzer == spieler && w.Slot == k && w.Typ != KeinSchiff &&
+                Spielerliste[spieler].Schiffe[k].Ort == stadt)
+                HoleSchiffAusDock(spieler, stadt, d);
+        }
+    }
+    const char* const texte[8] = {Texte.Neubau.z, Texte.Umbau.z,  Texte.WG0023.z,    Texte.Waffen.z,
+                                  Texte.WG0024.z, Texte.WG0025.z, Texte.Abwracken.z, Texte.Hafenmeister.z};
+    while (!ende) {
+        const int wahl = WarteAufGebaeudeklick(stadt, Werftklickflaeche[variante], 8, texte, 640);
+        if (wahl < 0) {
+            if (wahl == SchleifeRechts) QuestFaellig(stadt);
+            break;
+        }
+        LoescheEinblendungen();
+        switch (wahl) {
+            case 0:
+                ZeigeOrtsbild(38);
+                NeubauBestellung(stadt);
+                break;
+            case 1: UmbauSchirm(stadt, spieler); break;
+            case 2: SchiffUmbenennen(stadt, spieler); break;
+            case 4: RumpfReparatur(stadt, spieler); break;
+            case 5: SegelReparatur(stadt, spieler); break;
+            case 6: Schiffsmarkt(stadt, spieler); break;
+            default: break;
+        }
+        WarteLoslassen();
+        if (wahl == 0 || wahl == 1 || wahl == 2) ZeigeWerft(stadt);
+        if (Spielerliste[spieler].Reedezeit[stadt] > 0 && Spielerliste[spieler].AktiveSchiffe <= 0) break;
+    }
+    WarteLoslassen();
+    if (Spielerliste[spieler].Reedezeit[AktuelleStadt] > 0) SetzeWahl(CodeStadt);
+    VerteileMannschaft(spieler);
+    BerechneLadung(spieler);
+    if (stadt == Irland) Werftklickflaeche[0][0].An = 1;
+    LoescheEinblendungen();
+    if (Werftschiffe) FreiBrush(Werftschiffe);
+    Werftschiffe = nullptr;
 }

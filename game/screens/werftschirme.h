@@ -19,3 +19,17 @@ int VerkaufeSchiff(int stadt, int spieler, int platz);
 int KaufeSchiff(int stadt, int spieler, int eintrag);
 /// Days until the first of the player's docked ships in the town is ready, at most 14.
 int32_t DockWartezeit(int spieler, int stadt);
+
+/// The shipyard of the current player in the town, with its sub-screens.
+void Werftbildschirm(int stadt);
+void NeubauBestellung(int stadt);
+void NeubauDaten(int spieler, int stadt, int typ);
+void SegelReparatur(int stadt, int spieler);
+void RumpfReparatur(int stadt, int spieler);
+void UmbauSchirm(int stadt, int spieler);
+void Schiffsmarkt(int stadt, int spieler);
+void SchiffUmbenennen(int stadt, int spieler);
+/// Offered without a caller: the yard buys a ship at its value at once.
+void WerftAnkauf(int stadt, int spieler);
+/// The next buildable type after `typ` in the yard's order 1..6, 0, 1...; `typ` when it is alone.
+int NaechsterBautyp(int stadt, int typ);
