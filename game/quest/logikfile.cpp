@@ -8,6 +8,7 @@
 #include "game/quest/questtext.h"
 #include "game/quest/questvariablen.h"
 #include "game/state/masken.h"
+#include "game/state/spielstand.h"
 #include "game/state/spielzustand.h"
 #include "game/world/seeschlacht.h"
 #include "present/klaenge.h"
@@ -502,4 +503,9 @@ void FuehreQuestDurch() {
     QuestVariablenZurueckschreiben();
     Questdaten.Status = 0;
     AktuellerSpieler = vorher;
+    // An episode interrupted a waiting quest: that one comes back as it was.
+    if (Questdaten.Episode == 2) {
+        Questdaten.Episode = 0;
+        LadeQuestZustand("QUEST");
+    }
 }

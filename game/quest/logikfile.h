@@ -39,7 +39,8 @@ void FuehreLogikfileAus(const char* lgk, const char* asc);
 /// Runs what is already in the logic buffer from `PositionLogikfile` (a resumed quest) or from 0.
 void FuehreLogikpufferAus();
 /// One due quest as the turn and the day run it: binding or refresh, the run, the write-back;
-/// the quest player is the current player meanwhile and the former one is restored after it.
+/// the quest player is the current player meanwhile and the former one is restored after it; after
+/// an episode the waiting quest it interrupted is read back.
 void FuehreQuestDurch();
 
 /// Position behind the label's name, `Logikgroesse` when missing.

@@ -15,8 +15,6 @@
 #include "scrmodul/core/zeichen.h"
 #include "scrmodul/input/maus.h"
 
-int32_t FreierMeister = -1;
-
 namespace {
 
 // Town variables of slots 19-30, in slot order, with their town numbers.
@@ -125,9 +123,9 @@ void BindeAlle(bool frisch) {
     Setze(115, "EREIGNIS_STADT_1", st.Nachrichten[0].Wert);
     Setze(116, "EREIGNIS_STADT_2", st.Nachrichten[1].Wert);
     // Without a free master the manufactory values are 0 and its texts empty.
-    const bool meister = FreierMeister >= 0 && FreierMeister < 24;
+    const bool meister = GewaehlterMeister >= 0 && GewaehlterMeister < 24;
     const Manufakturmeister leer{};
-    const Manufakturmeister& m = meister ? Meister[FreierMeister] : leer;
+    const Manufakturmeister& m = meister ? Meister[GewaehlterMeister] : leer;
     Setze(120, "ALTERMFM", meister ? m.ALTERMFM : 0);
     Setze(121, "ANZAHLTAGE", meister ? m.ANZAHLTAGE : 0);
     Setze(122, "PREISMFM", meister ? m.PREISMFM : 0);

@@ -7,9 +7,6 @@
 #include <string>
 #include <string_view>
 
-/// The manufactory master the rules offer right now (0..23), -1 when none is free.
-extern int32_t FreierMeister;
-
 /// Fresh start of a quest: every bound value, the twenty markers at 0, the 30 icons emptied.
 void QuestVariablenBinden();
 /// The bound values again, markers, pirate captains and icons kept.

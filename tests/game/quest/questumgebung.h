@@ -9,6 +9,7 @@
 #include "game/quest/logikfile.h"
 #include "game/quest/questvariablen.h"
 #include "game/state/spielzustand.h"
+#include "game/world/gebaeude.h"
 
 class Questumgebung : public ::testing::Test {
 protected:
@@ -16,7 +17,7 @@ protected:
         static const Spielstandsdaten leer{};
         Spielstand = leer;
         Buehne = Questbuehne{};
-        FreierMeister = -1;
+        GewaehlterMeister = -1;
         for (auto& w : Warentypen) w = WarenTyp{};
         AktuellerSpieler = 0;
         AktuelleStadt = London;

@@ -31,11 +31,11 @@ TEST_F(Variablen, BindingClearsMarkersAndIconsAndRefreshRestoresConstants) {
 TEST_F(Variablen, NoFreeMasterGivesZeroValuesAndEmptyNames) {
     Meister[0].ALTERMFM = 50;
     Meister[0].ZUNFTART = 6;  // one past the six guild names
-    FreierMeister = -1;
+    GewaehlterMeister = -1;
     QuestVariablenBinden();
     EXPECT_EQ(Var("ALTERMFM"), 0);
     EXPECT_EQ(Textvariable[10].Wert.Sicht(), "");
-    FreierMeister = 0;
+    GewaehlterMeister = 0;
     QuestVariablenAuffrischen();
     EXPECT_EQ(Var("ALTERMFM"), 50);
     EXPECT_EQ(Textvariable[12].Wert.Sicht(), "");
