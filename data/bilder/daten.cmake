@@ -1,0 +1,6 @@
+# The pictures: each rendered scene's indexed PNG becomes its PITZ file on the CD.
+# Names are those of the location table (the resolver finds them in any case).
+foreach(stadt hamburg edinburg london antwerpe lehavre larochel bayonne lacoruna lissabon cadiz barcelon algier)
+    kord_bild(bilder/hafen/${stadt}.png ${stadt}.piz 1920 480)
+endforeach()
+kord_bild(bilder/hafen/piraten.png piraten.piz 1088 480)
