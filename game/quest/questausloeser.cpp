@@ -131,8 +131,13 @@ int PruefeEreignisse(int stadt, int spieler) {
 
     // A waiting quest of this player goes on when its condition holds.
     if (Questdaten.Status == 0 && Questdaten.Fortsetzen == 1 && Questdaten.QuestFuerSpieler == spieler && !kerker) {
+        // The condition reads the quest player's values, also while another one is current.
+        const int8_t vorher = AktuellerSpieler;
+        AktuellerSpieler = static_cast<int8_t>(spieler);
         QuestVariablenAuffrischen();
-        if (PruefeQuestBedingung() == 1) {
+        const int weiter = PruefeQuestBedingung();
+        AktuellerSpieler = vorher;
+        if (weiter == 1) {
             Questdaten.Status = 1;
             return 1;
         }

@@ -83,7 +83,9 @@ TEST_F(Ausloeser, WaitingQuestResumesForItsPlayerOnly) {
     Questdaten.Stopoperand1.Setze("GELD");
     Questdaten.Stopoperand2.Setze("1000");
     Questdaten.Stopvergleich = '>';
+    AktuellerSpieler = 1;  // another merchant moved last
     EXPECT_EQ(PruefeEreignisse(15, 1), 0);
     ASSERT_EQ(PruefeEreignisse(15, 0), 1);  // also at sea
+    EXPECT_EQ(AktuellerSpieler, 1);
     EXPECT_EQ(Questdaten.Status, 1);
 }
