@@ -1,5 +1,7 @@
 #include "game/quest/auswahl.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include "present/einblendung.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/core/zeichen.h"
+#include "scrmodul/graphics/blitter.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/rles.h"
 #include "scrmodul/graphics/textkasten.h"
@@ -401,4 +404,62 @@ int KlickflaechenAuswahl(int position) {
     const int ziel = SucheMarke(o.Marke);
     if (o.Schalter >= 0) SchalteOptionen(ziel, LiesSchalter(o.Schalter));
     return ziel;
+}
+
+void OptionsListe(Text<400> (&texte)[4], int& gewaehlt) {
+    const int fh = Fonthoehe();
+    const int basis = std::max(0, 472 - 4 * fh);
+    gewaehlt = -1;
+    int hervor = -2;
+    while (gewaehlt < 0) {
+        int unter = -1;
+        for (int i = 0; i < 4; ++i)
+            if (MausImBereich(10, basis + i * (fh + 1) + 1, 620, fh + 1)) unter = i;
+        if (unter != hervor) {
+            hervor = unter;
+            MausVerstecken();
+            for (int i = 0; i < 4; ++i) {
+                const std::string zeile = fmt::format("{}. {}", i + 1, texte[i].Sicht());
+                const int y = basis + (i + 1) * (fh + 1) + 1;
+                SetzeTextFarbe(7);
+                SchreibeText(y + 1, 11, 620, zeile.c_str(), 0, 1);
+                SetzeTextFarbe(i == unter ? 5 : 1);
+                SchreibeText(y, 10, 620, zeile.c_str(), 0, 0);
+            }
+            ZeichneRahmen(600, 7, 30, 30, 1, 0);
+            MausZeigen();
+        }
+        if ((MausTasten() & 1) && MausImBereich(600, 7, 30, 30)) {
+            WarteKeineTaste();
+            ZeichneRahmen(20, 380, 600, 96, 1, 0);
+            ZeigeInventar();
+            hervor = -2;
+        } else if ((MausTasten() & 1) && unter >= 0) {
+            gewaehlt = unter;
+        }
+        WarteRetrace(1);
+    }
+    SetzeTextFarbe(1);
+    WarteKeineTaste();
+}
+
+void KlickflaechenMenue(int n, int& gewaehlt) {
+    n = std::clamp(n, 0, 20);
+    const int fh = Fonthoehe();
+    gewaehlt = -1;
+    while (gewaehlt < 0 && n > 0) {
+        for (int i = 0; i < n; ++i) {
+            const int y = (i + 1) * (fh + 1) + 10;
+            const bool drauf = MausImBereich(10, y - fh, 630, fh + 1) != 0;
+            const std::string zeile = fmt::format("{}. {}", i + 1, Klickflaechenliste[i].Sicht());
+            MausVerstecken();
+            SetzeTextFarbe(drauf ? 5 : 2);
+            SchreibeText(y, 10, 630, zeile.c_str(), 0, 1);
+            MausZeigen();
+            if (drauf && MausTasten() != 0) gewaehlt = i;
+        }
+        WarteRetrace(1);
+    }
+    SetzeTextFarbe(1);
+    WarteKeineTaste();
 }

@@ -38,3 +38,7 @@ void WarteAufKlickflaeche(int n, int& gewaehlt);
 int KlickflaecheNachName(std::string name, std::string& beschriftung, int& x, int& y);
 void LoescheOptionstexte();
 void LoescheKlickflaechenliste();
+/// A plain list of the four options with an inventory button; nothing calls it.
+void OptionsListe(Text<400> (&texte)[4], int& gewaehlt);
+/// A plain list of the n listed areas; nothing calls it.
+void KlickflaechenMenue(int n, int& gewaehlt);
