@@ -1,0 +1,186 @@
+// The tavern's crews, the guild's stakes and ventures, the embassy's list, the ledger's guns and
+// loot, the auction without a player in town, and the church gift.
+#include "game/screens/gilde.h"
+#include "game/screens/kontorbuch.h"
+#include "game/screens/stadtseiten.h"
+#include "game/screens/taverne.h"
+#include "game/screens/versteigerung.h"
+#include "game/state/neuesspiel.h"
+#include "game/state/spielzustand.h"
+#include "game/state/texttabelle.h"
+#include "game/world/ware.h"
+#include "schirmwelt.h"
+
+namespace {
+
+using Taverne = Gebaeudetest;
+
+TEST_F(Taverne, AnheuernBisZurGrenzeUndEntlassenBisZurSollbesatzung) {
+    Haendler(0, Hamburg, {20000});  // crew 10 of normal 10, at most 40
+    Spieler& s = Spielerliste[0];
+    // Free: 18,000 kg and 15,000 l. The most crew the free room holds is 30; less the 10 of the
+    // normal crew, 20 more.
+    EXPECT_EQ(Anheuergrenze(0), 20);
+    s.Proviantstand = 60;
+    EXPECT_EQ(HeuereMatrosenAn(0, 99), 20);
+    EXPECT_EQ(s.Schiffe[0].Matr, 30);
+    EXPECT_EQ(s.FRaum, 5000);
+    // Fewer than 50 hired: a draw of 0..4 per man, at most 100.
+    EXPECT_GE(s.Proviantstand, 60);
+    EXPECT_LE(s.Proviantstand, 100);
+    EXPECT_EQ(Anheuergrenze(0), 0);
+    EXPECT_EQ(Entlassbar(0), 20);
+    EXPECT_EQ(EntlasseMatrosen(0, 99), 20);
+    EXPECT_EQ(s.Schiffe[0].Matr, 10);
+    EXPECT_EQ(Entlassbar(0), 0);
+}
+
+TEST_F(Taverne, KnechteJeTausendLiterLager) {
+    Haendler(0, Hamburg, {20000});
+    Meister[3].Besitzer = 0, Meister[3].Stadt = Hamburg, Meister[3].Arbeiter = 2;
+    Spielerliste[0].GesLagerkapazitaet[Hamburg] = 5500;
+    EXPECT_EQ(AendereTavernenknechte(0, Hamburg, 10), 3);
+    EXPECT_EQ(AendereTavernenknechte(0, Hamburg, -10), -5);
+    EXPECT_EQ(AendereTavernenknechte(0, Lissabon, 1), 0);
+    // More labourers than room offers no hire, never a dismissal.
+    Meister[3].Arbeiter = 9;
+    EXPECT_EQ(AendereTavernenknechte(0, Hamburg, 1), 0);
+    EXPECT_EQ(Meister[3].Arbeiter, 9);
+}
+
+using Gilde = Gebaeudetest;
+
+TEST_F(Gilde, ZweiteEinlageErsetztDieErste) {
+    Haendler(0, London, {20000});
+    Spielerliste[0].Geld = 1500;
+    Gildenschiffe[2].Zustand = 4;
+    EXPECT_EQ(SetzeEinlage(0, 2, 700), 700);
+    EXPECT_EQ(Spielerliste[0].Geld, 800);
+    EXPECT_EQ(SetzeEinlage(0, 2, 300), 300);
+    EXPECT_EQ(Spielerliste[0].Geld, 1200);
+    // At most 1,000 and never more than the money.
+    EXPECT_EQ(SetzeEinlage(0, 2, 5000), 1000);
+    Spielerliste[0].Geld = 200;
+    Gildenschiffe[2].Einlagen[0] = 0;
+    EXPECT_EQ(SetzeEinlage(0, 2, 700), 200);
+    EXPECT_EQ(Spielerliste[0].Geld, 0);
+    Gildengewinne[0] = 900;
+    ZieheGewinneEin(0);
+    EXPECT_EQ(Spielerliste[0].Geld, 900);
+    EXPECT_EQ(Gildengewinne[0], 0);
+}
+
+TEST_F(Gilde, NeueFahrtenImJahreswechsel) {
+    Monatstage[11] = 31;
+    Jahr = 1560, Monat = 11, Monatstag = 25;
+    for (int i = 0; i < 20; ++i) {
+        InitGildenschiffe();
+        for (const Gildenschiff& g : Gildenschiffe) {
+            EXPECT_EQ(g.Zustand, 1);
+            EXPECT_LE(g.Art, 6);
+            EXPECT_LE(g.Zielklasse, 9);
+            if (g.Tag <= 31 && g.Monat == 11) {
+                EXPECT_EQ(g.Jahr, 1560);
+            } else {
+                EXPECT_EQ(g.Monat, 0);
+                EXPECT_EQ(g.Jahr, 1561);
+            }
+        }
+    }
+}
+
+TEST_F(Gilde, GesandtschaftNurFuerDenAmtsinhaber) {
+    Haendler(0, Lissabon, {20000});
+    Jahr = 1565, Monat = 3, Monatstag = 1;
+    for (int i = 0; i < 12; ++i) {
+        Termin& t = AufgabenTermine[0].Eintraege[i];
+        t.Aufgabe = 1, t.Tag = 10, t.Monat = 3, t.Jahr = 1565, t.Ankuendigungstage = 30;
+    }
+    AufgabenTermine[0].Eintraege[5].Zustand = 1;
+    int liste[33];
+    EXPECT_EQ(Gesandtschaftsliste(0, Lissabon, liste), 0);
+    Staedte[Lissabon].AmtVergeben = 1;
+    Staedte[Lissabon].Amtsinhaber = 0;
+    EXPECT_EQ(Gesandtschaftsliste(0, Lissabon, liste), 11);
+    EXPECT_EQ(Gesandtschaftsliste(1, Lissabon, liste), 0);
+}
+
+using Kontor = Gebaeudetest;
+
+TEST_F(Kontor, GeschuetzeZurueckUndWiederAuf) {
+    Haendler(0, Hamburg, {20000});
+    Warentypen[28].Einheit = 100;
+    Geschuetzgrenze[1] = 8;
+    Spieler& s = Spielerliste[0];
+    Geschuetzzahl(0, 0, 4) = 8;
+    GeschuetzeAbladen(0, 0, 4);
+    EXPECT_EQ(s.Ladung[28], 800);
+    EXPECT_EQ(Geschuetzzahl(0, 0, 4), 0);
+    EXPECT_EQ(GeschuetzeAufladen(0, 0, 4, 5), 5);
+    EXPECT_EQ(s.Ladung[28], 300);
+    // A ship crowded with crew can take none, and no cargo comes of it.
+    s.Schiffe[0].Matr = 200;
+    GeschuetzeAbladen(0, 0, 4);
+    EXPECT_EQ(GeschuetzeAufladen(0, 0, 4, 5), 0);
+    EXPECT_EQ(s.Ladung[28], 800);
+}
+
+TEST_F(Kontor, BeuteZahlen) {
+    Haendler(0, Hamburg, {20000});
+    Spieler& s = Spielerliste[0];
+    s.Beutegeld = 100000, s.Geld = 50000, s.Proviantstand = 140;
+    EXPECT_EQ(ZahleBeute(0), 1);
+    EXPECT_EQ(s.Geld, 15000);
+    EXPECT_EQ(s.Proviantstand, 150);
+    EXPECT_EQ(s.Beutegeld, 0);
+    Skript("wait 50\nclick 320 300\n");
+    EXPECT_EQ(ZahleBeute(0), -1);
+    s.Beutegeld = 100000;
+    Skript("wait 50\nclick 320 300\n");
+    EXPECT_EQ(ZahleBeute(0), 0);
+    EXPECT_EQ(s.Geld, 15000);
+}
+
+using Auktion = Gebaeudetest;
+
+TEST_F(Auktion, SchritteUndStilleVerkaeufe) {
+    struct Fall {
+        int32_t Start, Computer, Spieler;
+    };
+    for (const Fall f :
+         {Fall{12000, 500, 500}, Fall{18000, 500, 1000}, Fall{40000, 1000, 1000}, Fall{130000, 5000, 2000}}) {
+        EXPECT_EQ(BietschritteFuer(f.Start).Computer, f.Computer);
+        EXPECT_EQ(BietschritteFuer(f.Start).Spieler, f.Spieler);
+    }
+    // Nobody in town: the offered building is sold for 100 to 120 % and held back again.
+    Haendler(0, Hamburg, {20000});
+    Staedte[Lissabon].Versteigerungszaehler = 0;
+    Gebaeude& g = Gebaeudeliste[40];
+    g.Stadt = Lissabon, g.Besitzer = Niemand, g.Verkaeufer = 0, g.Zurueckgehalten = 0;
+    g.Kapazitaet = 50000, g.Zustand = 80, g.NutzKapazitaet = 40000;
+    Versteigerung();
+    EXPECT_EQ(Staedte[Lissabon].Versteigerungszaehler, -1);
+    EXPECT_GT(Spielerliste[0].Geld, 0);
+    EXPECT_EQ(g.Verkaeufer, Niemand);
+    EXPECT_EQ(g.Zurueckgehalten, 1);
+    EXPECT_GE(g.Zustand, 40);
+}
+
+using Kirche = Gebaeudetest;
+
+TEST_F(Kirche, SpendeHebtAnsehenInJederStadtDerselbenKonfession) {
+    Haendler(0, Hamburg, {20000});
+    Spielerliste[0].Geld = 3000000;
+    for (int t = 0; t < AnzahlStaedte; ++t) {
+        Staedte[t].Konfession[0] = t < 6 ? 80 : 10;  // Catholic towns first, then Protestant ones
+        Staedte[t].Konfession[1] = t < 6 ? 10 : 80;
+    }
+    EXPECT_EQ(Spende(Hamburg, 0, 1000), 1);
+    EXPECT_EQ(Staedte[Bayonne].AnsehenStadt[0], 1);
+    EXPECT_EQ(Staedte[LaCoruna].AnsehenStadt[0], 0);
+    EXPECT_EQ(Spende(Hamburg, 0, 2000000), 500);
+    EXPECT_EQ(Spielerliste[0].Geld, 3000000 - 2001000);
+    EXPECT_STREQ(Wohlstandswort(75), Texte.WG0209.z);
+}
+
+}  // namespace
