@@ -176,7 +176,7 @@ TEST_F(Kirche, SpendeHebtAnsehenInJederStadtDerselbenKonfession) {
         Staedte[t].Konfession[1] = t < 6 ? 10 : 80;
     }
     EXPECT_EQ(Spende(Hamburg, 0, 1000), 1);
-    EXPECT_EQ(Staedte[Bayonne].AnsehenStadt[0], 1);
+    EXPECT_EQ(Staedte[Antwerpen].AnsehenStadt[0], 1);
     EXPECT_EQ(Staedte[LaCoruna].AnsehenStadt[0], 0);
     EXPECT_EQ(Spende(Hamburg, 0, 2000000), 500);
     EXPECT_EQ(Spielerliste[0].Geld, 3000000 - 2001000);
