@@ -1,0 +1,30 @@
+// The turn loop (a human player acts in his town) and the day loop (the world moves one day at a
+// time until a human player arrives somewhere).
+#pragma once
+
+#include <cstdint>
+
+/// The loops' own state; a loaded game starts with all of it cleared.
+struct Zugzustand {
+    int8_t Stadtergebnis = 0;  ///< last result of the town view: 0 none yet, 1 left, 2 end
+    int8_t Entscheidung = 0;   ///< 0 days may pass, 2 end, else another pass
+    int8_t Gerettet[12]{};     ///< brought back towards London after losing his last ship
+    int32_t Begnadigt[4]{};    ///< a pardon was drawn
+};
+extern Zugzustand Zug;
+/// Human players of this game, 1..4; 1 until the new-game dialog sets it.
+extern int32_t AnzahlSpieler;
+/// The free manufactory master of the current town, -1 none.
+extern int32_t FreierMeister;
+
+/// The turn loop with the day loops between turns; returns when the game is to end.
+void Zugschleife();
+/// One pass of the current player in his town; the pass decision.
+int Zugdurchlauf();
+/// Whole days until a human player is taken (he becomes `AktuellerSpieler`).
+void Tagesschleife();
+/// One merchant's steps of one day; true when he takes the turn.
+bool Haendlertag(int q);
+
+/// The program end when all human players are out: no autosave, exit code 1. The shell sets it.
+extern void (*AlleAusgeschieden)();
