@@ -4,3 +4,6 @@ foreach(stadt hamburg edinburg london antwerpe lehavre larochel bayonne lacoruna
     kord_bild(bilder/hafen/${stadt}.png ${stadt}.piz 1920 480)
 endforeach()
 kord_bild(bilder/hafen/piraten.png piraten.piz 1088 480)
+# The title book and its compass needle.
+kord_bild(bilder/titel/logb001.png logb001.piz 640 480)
+kord_sprites(bilder/titel/logbuch.liste logbuch.spr)
