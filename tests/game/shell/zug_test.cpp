@@ -1,0 +1,100 @@
+// The command line and the merchants' day: who is taken into port, and who is out of the game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/shell/spielstart.h"
+#include "game/shell/zugschleife.h"
+#include "game/state/spielzustand.h"
+#include "umgebung.h"
+
+namespace {
+
+TEST(Befehlszeile, Woerter) {
+    struct Fall {
+        std::vector<std::string> Argumente;
+        int32_t Startflags;
+        bool Koords, Eng, Cdon, OhneEditor;
+    };
+    const Fall faelle[] = {
+        {{}, -1, false, false, false, false},
+        {{"koords"}, -1, true, false, false, false},
+        {{"eng"}, -1, false, true, false, false},
+        {{"param_13"}, 13, false, false, false, false},
+        {{"PARAM_5", "PARAM_13"}, 13, false, false, false, false},  // the second of two wins
+        {{"-e", "eng"}, -1, false, true, false, true},
+        {{"-e", "x", "cdon"}, -1, false, false, true, true},
+        {{"KOORDS", "ENG"}, -1, false, true, false, false},  // KOORDS counts only alone
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> kopie = f.Argumente;
+        std::vector<char*> argv{const_cast<char*>("kordplay")};
+        for (auto& a : kopie) argv.push_back(a.data());
+        const Befehlszeile z = LiesBefehlszeile(static_cast<int>(argv.size()), argv.data());
+        const std::string name = f.Argumente.empty() ? "-" : f.Argumente[0];
+        EXPECT_EQ(z.Startflags, f.Startflags) << name;
+        EXPECT_EQ(z.Koordinaten, f.Koords) << name;
+        EXPECT_EQ(z.Englisch, f.Eng) << name;
+        EXPECT_EQ(z.CdOn, f.Cdon) << name;
+        EXPECT_EQ(z.OhneEditor, f.OhneEditor) << name;
+    }
+    Befehlszeile ohne;
+    EXPECT_EQ(Startflagwort(ohne, 1, 0), 5);
+    EXPECT_EQ(Startflagwort(ohne, 1, 1), 13);
+    EXPECT_EQ(Startflagwort(ohne, 0, 0), 4);
+    ohne.Startflags = 0;
+    EXPECT_EQ(Startflagwort(ohne, 1, 0), 0);
+}
+
+class Haendler : public OberflaecheTest {
+protected:
+    void SetUp() override {
+        OberflaecheTest::SetUp();
+        Zug = {};
+        for (auto& s : Spielerliste) {
+            s.Spielerstatus = 1;
+            s.AktiveSchiffe = 0;
+            for (auto& platz : s.Schiffe) platz.Typ = 8;
+        }
+    }
+};
+
+// A player arriving in port is taken: he stands in the town he reached and may act at once.
+TEST_F(Haendler, AnkunftMachtIhnZumAktuellen) {
+    Spieler& s = Spielerliste[1];
+    s.Spielerstatus = 0;
+    s.AktiveSchiffe = 1;
+    s.Schiffe[0].Typ = 2;
+    s.Standort = 0;
+    s.Zielstadt = 3;
+    s.Reisetage = 0;
+    Questdaten.Sofort = 1;
+    AktuellerSpieler = 0;
+    EXPECT_FALSE(Haendlertag(0));
+    EXPECT_TRUE(Haendlertag(1));
+    EXPECT_EQ(AktuellerSpieler, 1);
+    EXPECT_EQ(AktuelleStadt, 3);
+    EXPECT_EQ(s.Standort, 3);
+    EXPECT_EQ(s.Schiffe[0].Ort, 3);
+    EXPECT_EQ(Questdaten.Sofort, 0);
+}
+
+// A player who is out has no ship and is sailed by the computer: his voyages draw nothing more.
+TEST_F(Haendler, AusgeschiedenerWirdNichtNochmalGezogen) {
+    Spieler& s = Spielerliste[2];
+    s.Spielerstatus = 1;
+    s.Standort = 0;
+    s.Zielstadt = 5;
+    s.Reisetage = 1;
+    bool beendet = false;
+    static bool* merker = nullptr;
+    merker = &beendet;
+    AlleAusgeschieden = [] { *merker = true; };
+    for (int i = 0; i < 50; ++i) EXPECT_FALSE(Haendlertag(2));
+    EXPECT_FALSE(beendet);
+    EXPECT_EQ(s.Zielstadt, 5);
+    EXPECT_EQ(Zug.Gerettet[2], 0);
+}
+
+}  // namespace
