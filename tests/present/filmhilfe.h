@@ -17,6 +17,7 @@
 #include "scrmodul/core/start.h"
 #include "scrmodul/graphics/karte.h"
 #include "scrmodul/graphics/vesa.h"
+#include "umgebung.h"
 
 namespace filmtest {
 
@@ -76,8 +77,9 @@ inline FilmPlan Plan(int w, int h, int bilder, bool mitTon) {
     return plan;
 }
 
+/// In this process's own test drive: ctest runs the cases of one program side by side.
 inline std::string TempPfad(const std::string& name) {
-    return testing::TempDir() + "/praes_" + name;
+    return praestest::HostDatei(name);
 }
 inline std::string SchreibeBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
     const std::string pfad = TempPfad(name);
