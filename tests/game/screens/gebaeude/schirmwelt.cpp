@@ -1,6 +1,8 @@
 #include "schirmwelt.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
@@ -15,6 +17,7 @@
 #include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/palette.h"
 #include "scrmodul/graphics/schirm.h"
 #include "scrmodul/graphics/seiten.h"
 #include "scrmodul/graphics/vesa.h"
@@ -41,6 +44,18 @@ void Gebaeudetest::SetUp() {
     SetzeLogBreite();
     SetzeAusschnitt(0, 0, 640, 480);
     SetzeZeichenSeite(0);
+    // Parchment light ground with the standard colours at their places, so that shots can be read.
+    uint8_t palette[768];
+    for (int i = 0; i < 256; ++i) {
+        palette[3 * i] = static_cast<uint8_t>(std::min(63, 20 + i / 5));
+        palette[3 * i + 1] = static_cast<uint8_t>(std::min(63, 18 + i / 5));
+        palette[3 * i + 2] = static_cast<uint8_t>(std::min(63, 12 + i / 6));
+    }
+    for (int i = 0; i < 17; ++i)
+        for (int k = 0; k < 3; ++k) palette[3 * i + k] = static_cast<uint8_t>(StandardfarbenAnfang[i][k] / 4);
+    std::memcpy(Schirm.Palette, palette, 768);
+    SetzeDac(Schirm.Palette, 0, 256);
+    std::memset(Schirm.Videospeicher, 200, 640 * 480);
     HoleBildschirm();
     InitTimer(StandardTaktrate);
     InitTastatur();
