@@ -57,7 +57,7 @@ void ZeigeStand(RlesSet* set, int32_t basis, int32_t frei) {
     if (!set || basis <= 0) return;
     int stufe = static_cast<int>((static_cast<int64_t>(basis - frei) * 100 / basis) / 10);
     stufe = std::clamp(stufe, 0, 9);
-    ZeigeBrush(set, stufe, -1, -1);
+    ZeigeAmPlatz(set, stufe);
 }
 
 void ZeigeZahl(int y, int x, int w, int32_t wert, int ausrichtung) {
@@ -98,12 +98,12 @@ void ZeichneZeilen(bool lager, int modus, int seite) {
         SchreibeText(y, 58, 552, " ", Linksbuendig, 1);
         if (g > 29) continue;
         SchreibeText(y, 68, 210, Texte.Ware[g].c_str(), Linksbuendig, 1);
-        ZeigeZahl(y, 268, 60, KgInEinheiten(g, st.Warenbestand[g]), Rechtsbuendig);
+        ZeigeZahl(y, 328, 60, KgInEinheiten(g, st.Warenbestand[g]), Rechtsbuendig);
         const int32_t eigen = lager ? s.Lagerbestand[AktuelleStadt][g] : s.Ladung[g];
-        ZeigeZahl(y, 328, 60, KgInEinheiten(g, eigen), Rechtsbuendig);
+        ZeigeZahl(y, 388, 60, KgInEinheiten(g, eigen), Rechtsbuendig);
         if (Sprites.Waren) ZeigeBrush(Sprites.Waren, Warentypen[g].Icon, 254, y - FontHoehe());
         SetzeTextFarbe(modus == 0 ? 2 : 6);
-        ZeigeZahl(y, 388, 60, modus == 0 ? st.Preis[g] : st.Ankaufspreis[g], Rechtsbuendig);
+        ZeigeZahl(y, 448, 60, modus == 0 ? st.Preis[g] : st.Ankaufspreis[g], Rechtsbuendig);
         if (modus == 1 && !lager && Gewinnspalte[g] != 0) {
             SetzeTextFarbe(Gewinnspalte[g] > 0 ? 0 : 2);
             ZeigeZahl(y, 508, 65, Gewinnspalte[g], Rechtsbuendig);
@@ -118,7 +118,8 @@ struct Buchzustand {
     bool Setzen = false;
     int LetzteTaste = 0, Schritt = 0;
     bool HatLager = false, Ende = false;
-    RlesSet* Unter = nullptr;  // the screen under the row frame
+    RlesSet* Unter = nullptr;  // the screen under the row frame, from (58, UnterY)
+    int UnterY = 0;
     int MerkX = -1;
 };
 
@@ -149,22 +150,23 @@ void Rahmen(Buchzustand& b, bool setzen) {
     const int oben = Zeilenbasis(b.Zeile) - FontHoehe();
     if (b.Unter) {
         // Put back what lay under the old frame.
-        ZeigeBrush(b.Unter, 0, -1, -1);
+        ZeigeBrush(b.Unter, 0, 58, b.UnterY);
         FreiBrush(b.Unter);
         b.Unter = nullptr;
     }
     if (!setzen) return;
     b.Unter = HoleBereich(58, oben, 520, hoehe);
+    b.UnterY = oben;
     ZeichneRahmen(58, oben, 520, hoehe, 1, 1);
     ZeichneRahmen(59, oben + 1, 518, hoehe - 2, 1, 2);
 }
 
 void ZeichneSeite(Buchzustand& b) {
     if (b.Lager) {
-        if (Sprites.BildLager) ZeigeBrush(Sprites.BildLager, 0, -1, -1);
+        if (Sprites.BildLager) ZeigeAmPlatz(Sprites.BildLager, 0);
         ZeigeBuchLager(b.Modus, b.Seite);
     } else {
-        if (Sprites.BildSchiff) ZeigeBrush(Sprites.BildSchiff, 0, -1, -1);
+        if (Sprites.BildSchiff) ZeigeAmPlatz(Sprites.BildSchiff, 0);
         ZeigeBuchSchiff(b.Modus, b.Seite);
     }
 }
@@ -427,7 +429,7 @@ void ZeigeSonderwaren(int stadt) {
     while (MausTasten() == 0) LeseTastencode();
     WarteLoslassen();
     if (unter) {
-        ZeigeBrush(unter, 0, -1, -1);
+        ZeigeBrush(unter, 0, x, y);
         FreiBrush(unter);
     }
 }

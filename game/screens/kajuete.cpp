@@ -252,7 +252,7 @@ void Seekarte(int& stadt) {
     }
     BildschirmGehalten = 1;
     ZeigeOrtsbild(21);
-    if (bruecke) ZeigeBrush(bruecke, 0, -1, -1);
+    if (bruecke) ZeigeAmPlatz(bruecke, 0);
     NimmFont(FontTitel);
     ZeigeDatum();
     NimmFont(FontStandard);

@@ -1,0 +1,256 @@
+// The town screens driven by scripted clicks and keys from a prepared game state: the trade book's
+// limits and trades with their refusals, the sea map, the cabin at sea, the hot keys and the town
+// view, and the title menu to a new game.
+#include <string>
+
+#include "game/screens/haendler.h"
+#include "game/screens/kajuete.h"
+#include "game/screens/schirmschleife.h"
+#include "game/screens/stadtansicht.h"
+#include "game/screens/titelmenue.h"
+#include "game/state/spielzustand.h"
+#include "game/state/texttabelle.h"
+#include "game/ui/hotspots.h"
+#include "game/ui/spielschriften.h"
+#include "game/world/spielerschnittstelle.h"
+#include "scrmodul/graphics/font.h"
+#include "scrmodul/input/maus.h"
+#include "umgebung.h"
+
+namespace {
+
+class Stadt : public StadtTest {
+protected:
+    void SetUp() override {
+        StadtTest::SetUp();
+        Spieler& s = Spielerliste[0];
+        s.Geld = 1000;
+        s.FKap = s.Gkap = 10000;
+        s.FRaum = s.GRaum = 1000000;
+        auto& t = Staedte[3];
+        t.Warenbestand[0] = 5000;
+        t.Preis[0] = 10;
+        t.Ankaufspreis[0] = 8;
+        Gebaeudeaufrufe = Schirmaufrufe{};
+    }
+    /// The centre of a sea-map spot of town t.
+    static std::string KlickAufKarte(int t) {
+        static constexpr int Lage[13][2] = {{338, 132}, {244, 96},  {232, 139}, {290, 160}, {246, 194},
+                                            {212, 228}, {210, 268}, {82, 266},  {46, 326},  {90, 376},
+                                            {248, 312}, {290, 412}, {160, 119}};
+        return "move " + std::to_string(Lage[t][0] + 10) + " " + std::to_string(Lage[t][1] + 12) +
+               "\nwait 100\nclick " + std::to_string(Lage[t][0] + 10) + " " + std::to_string(Lage[t][1] + 12) + "\n";
+    }
+};
+
+TEST_F(Stadt, HoechstmengenDesBuchsBleibenImRahmen) {
+    struct Fall {
+        const char* Name;
+        int32_t Geld, FKap, Bestand, Ladung;
+        int Modus;
+        int32_t Erwartet;
+    };
+    const Fall faelle[] = {
+        {"money, room and stock", 1000, 10000, 5000, 0, 0, 50},
+        {"no money", 0, 10000, 5000, 0, 0, 0},
+        {"no room", 1000, 0, 5000, 0, 0, 0},
+        {"room below zero", 1000, -500, 5000, 0, 0, 0},
+        {"no stock", 1000, 10000, 0, 0, 0, 0},
+        {"money for 30 units", 300, 10000, 5000, 0, 0, 30},
+        {"a rest below one unit sells as one", 0, 0, 0, 40, 1, 1},
+        {"cargo in units", 0, 0, 0, 1250, 1, 12},
+    };
+    for (const Fall& f : faelle) {
+        Spieler& s = Spielerliste[0];
+        s.Geld = f.Geld;
+        s.FKap = f.FKap;
+        s.Ladung[0] = f.Ladung;
+        Staedte[3].Warenbestand[0] = f.Bestand;
+        int32_t max = -1;
+        MaxMengeSchiff(max, 0, f.Modus);
+        EXPECT_EQ(max, f.Erwartet) << f.Name;
+    }
+}
+
+TEST_F(Stadt, LagerkaufNimmtDieKleinereMenge) {
+    // Volume per unit far above the amounts: comparing litres rounds both to 0 and used to let
+    // the whole offer through into 500 kg of free space.
+    Warentypen[0].Einheit = 1;
+    Warentypen[0].Volumen = 1000;
+    Spieler& s = Spielerliste[0];
+    s.GesLagerkapazitaet[3] = 1000;
+    s.FreieGesLagerkapazitaet[3] = 500;
+    Staedte[3].Warenbestand[0] = 900;
+    Staedte[3].Preis[0] = 1;
+    int32_t max = -1;
+    MaxMengeLager(max, 0, 0);
+    EXPECT_EQ(max, 500);
+    s.FreieGesLagerkapazitaet[3] = -48;
+    MaxMengeLager(max, 0, 0);
+    EXPECT_EQ(max, 0) << "never negative";
+    s.Lagerbestand[3][0] = 30;
+    Warentypen[0].Einheit = 100;
+    MaxMengeLager(max, 0, 1);
+    EXPECT_EQ(max, 1);
+}
+
+TEST_F(Stadt, BuchKauftUndVerkauftMitDerTastatur) {
+    // Empty hold: the book opens in buy mode; Enter starts setting, the amount is half the maximum
+    // (25 of 50 units), Enter commits, Escape leaves.
+    Skript("wait 100\nkey Enter\nwait 100\nkey Enter\nwait 200\nkey Esc\n");
+    ZeigeBuch();
+    EXPECT_EQ(Spielerliste[0].Ladung[0], 2500);
+    EXPECT_EQ(Spielerliste[0].Geld, 1000 - 250);
+    EXPECT_EQ(Staedte[3].Warenbestand[0], 2500);
+    EXPECT_EQ(Questdaten.Menuecode, CodeKontorbuch);
+
+    // With cargo aboard it opens in sell mode; the right arrow raises the amount 1, 2, 3 ...
+    // (12 + 1 + 2 + 3 = 18 units).
+    Skript(
+        "wait 100\nkey Enter\nwait 50\nkey Right\nwait 50\nkey Right\nwait 50\nkey Right\nwait 50\nkey Enter\n"
+        "wait 200\nkey Esc\n");
+    ZeigeBuch();
+    Foto("stadt-buch.png");
+    EXPECT_EQ(Spielerliste[0].Ladung[0], 2500 - 1800);
+    EXPECT_EQ(Spielerliste[0].Geld, 750 + 18 * 8);
+}
+
+TEST_F(Stadt, BuchVerweigertOhneGeld) {
+    Spielerliste[0].Geld = 0;
+    Skript("wait 100\nkey Enter\nwait 100\nkey Enter\nwait 200\nkey Esc\nwait 100\nkey Esc\n");
+    ZeigeBuch();
+    EXPECT_EQ(Spielerliste[0].Ladung[0], 0);
+    EXPECT_EQ(Spielerliste[0].Geld, 0);
+    EXPECT_EQ(Staedte[3].Warenbestand[0], 5000);
+}
+
+TEST_F(Stadt, HotkeysSetzenDieWahl) {
+    struct Fall {
+        const char* Name;
+        int Taste;
+        int32_t Vorher;
+        int32_t Lager;
+        int8_t Schiffe;
+        bool Offen;
+        int32_t Code;
+    };
+    const Fall faelle[] = {
+        {"F1 without warehouse", 0x3B, 1, 0, 1, false, 1},
+        {"F1 with warehouse", 0x3B, 1, 500, 1, true, CodeLagerTaste},
+        {"F2 over another code", 0x3C, CodeHaendler, 0, 1, true, CodeKontorbuch},
+        {"F2 in the book", 0x3C, CodeKontorbuch, 0, 1, false, CodeKontorbuch},
+        {"F3 without ship", 0x3D, 1, 0, 0, false, 1},
+        {"F3 with ship", 0x3D, 1, 0, 1, true, CodeSeekarte},
+        {"F4", 0x3E, 1, 0, 1, true, CodeOptionen},
+        {"F5", 0x3F, 1, 0, 1, true, CodeWerft},
+    };
+    for (const Fall& f : faelle) {
+        Questdaten.MenuecodeGesetzt = 0;
+        Questdaten.Menuecode = f.Vorher;
+        Spielerliste[0].GesLagerkapazitaet[3] = f.Lager;
+        Spielerliste[0].AktiveSchiffe = f.Schiffe;
+        TastenMenue(f.Taste);
+        EXPECT_EQ(WahlOffen(), f.Offen) << f.Name;
+        EXPECT_EQ(Questdaten.Menuecode, f.Code) << f.Name;
+    }
+    // Nothing while a choice is pending.
+    SetzeWahl(CodeKirche);
+    TastenMenue(0x3C);
+    EXPECT_EQ(Questdaten.Menuecode, CodeKirche);
+}
+
+TEST_F(Stadt, SeekarteWaehltEinZiel) {
+    int stadt = 3;
+    Skript(KlickAufKarte(0));
+    Seekarte(stadt);
+    Foto("stadt-seekarte.png");
+    EXPECT_EQ(stadt, 0);
+
+    // Irland reacts only for a player sailing under a flag of state 2; a right click leaves.
+    stadt = 3;
+    Skript(KlickAufKarte(12) + "wait 100\nrclick\n");
+    Seekarte(stadt);
+    EXPECT_EQ(stadt, 3);
+    Spielerliste[0].Spielerzustand = 2;
+    Skript(KlickAufKarte(12));
+    Seekarte(stadt);
+    EXPECT_EQ(stadt, 12);
+}
+
+TEST_F(Stadt, KajueteAufSeeDientKeinerFremdenWahl) {
+    // A choice of the tavern left pending at sea used to end the cabin in its first pass, and the
+    // voyage opened it again without end. Now the cabin stays until the map is used.
+    Spieler& s = Spielerliste[0];
+    s.Reisetage = 3;
+    s.Standort = 3;
+    s.Zielstadt = 0;
+    SetzeWahl(CodeTaverne);
+    Skript("wait 200\nclick 490 405\nwait 200\n" + KlickAufKarte(0));
+    const Kajuetenwahl wahl = KajueteAufSee(0);
+    Foto("stadt-kajuete.png");
+    EXPECT_EQ(wahl.Antwort, 3);
+    EXPECT_EQ(wahl.NeuesZiel, 0);
+    EXPECT_FALSE(WahlOffen());
+}
+
+TEST_F(Stadt, KajueteAufSeeWarntNurBeiFehlendenKapitaenen) {
+    // Three ships and no captain: at sea the message comes, then the map all the same.
+    Spieler& s = Spielerliste[0];
+    s.AktiveSchiffe = 3;
+    s.Schiffe[1].Typ = s.Schiffe[2].Typ = 0;
+    s.Reisetage = 3;
+    Texte.WG0140.Setze("Zu wenige Kapitaene");
+    Skript("wait 200\nclick 490 405\nwait 300\nclick 320 400\nwait 300\n" + KlickAufKarte(1));
+    const Kajuetenwahl wahl = KajueteAufSee(0);
+    EXPECT_EQ(wahl.Antwort, 3);
+    EXPECT_EQ(wahl.NeuesZiel, 1);
+    EXPECT_FALSE(WahlOffen()) << "no tavern choice is left for the port";
+}
+
+TEST_F(Stadt, StadtansichtOhneSchiffWartetZehnTage) {
+    Spielerliste[0].AktiveSchiffe = 0;
+    Spielerliste[0].Schiffe[0].Typ = KeinSchiff;
+    Skript("wait 100\nrclick\n");
+    EXPECT_EQ(Stadtansicht(3), 1);
+    EXPECT_EQ(Spielerliste[0].Reedezeit[3], 10);
+}
+
+TEST_F(Stadt, StadtansichtFaehrtPerTasteUeberDieSeekarte) {
+    // F3 in the town view: the cabin opens the map, Hamburg is chosen, the view ends.
+    Skript("wait 200\nkey F3\nwait 400\n" + KlickAufKarte(0));
+    EXPECT_EQ(Stadtansicht(3), 1);
+    EXPECT_EQ(AktuelleStadt, 0);
+    EXPECT_EQ(Gebaeudeklickflaeche[3][StelleLager].An, 0);
+    EXPECT_EQ(Gebaeudeklickflaeche[3][StelleKajuete].An, 1);
+}
+
+TEST_F(Stadt, HauptmenueFuehrtZumNeuenSpiel) {
+    SetzeFont(FontStandard);
+    const int zeile = FontHoehe() + 3;
+    auto eintrag = [&](int k) {
+        const int y = 180 + 2 * k * zeile - zeile + 2;
+        // The entries fade in over 128 retraces before they answer.
+        return "wait 3000\nmove 300 " + std::to_string(y) + "\nwait 100\nclick 300 " + std::to_string(y) +
+               "\nwait 100\n";
+    };
+    // "continue" without a readable autosave comes back to the menu; then a new game for one
+    // player who takes the second coat and watches no introduction.
+    static int versuche = 0;
+    Gebaeudeaufrufe.LadeAutosave = [] { return ++versuche, 0; };
+    const int antwort2 = 150 + zeile - zeile + 2;
+    Skript(eintrag(1) + eintrag(0) + "wait 4000\ntype 5\nkey Enter\nwait 3500\ntype 1\nkey Enter\nwait 100\n" +
+           "type Jasper Voss\nkey Enter\nwait 4000\ntype Seeadler\nkey Enter\nwait 300\n" +
+           "click 280 280\nwait 200\nmove 300 " + std::to_string(antwort2) + "\nwait 100\nclick 300 " +
+           std::to_string(antwort2) + "\n");
+    int spieler = 0, wahl = -1;
+    Hauptmenue(spieler, wahl);
+    Foto("stadt-titel.png");
+    EXPECT_EQ(versuche, 1);
+    EXPECT_EQ(spieler, 1);
+    EXPECT_EQ(wahl, WahlNeuOhneEinleitung);
+    EXPECT_STREQ(Spielerliste[0].Name.c_str(), "Jasper Voss");
+    EXPECT_STREQ(Texte.Schiffsnamen[0].c_str(), "Seeadler");
+    EXPECT_EQ(Spielerliste[0].Wappen, 1);
+}
+
+}  // namespace
