@@ -10,10 +10,12 @@ bau="$wurzel/build"
 if [ ! -f "$bau/build.ninja" ]; then
     cmake --preset spiel -S "$wurzel" >/dev/null
 fi
-# A dry run first, so that a build with nothing to do prints nothing.
-if ! ninja -C "$bau" -n 2>/dev/null | grep -q '^ninja: no work to do'; then
-    ninja -C "$bau" --quiet
-fi
+# A build with nothing to do prints nothing.
+set +e
+ninja -C "$bau" --quiet | grep -v '^ninja: no work to do\.$'
+gebaut=${PIPESTATUS[0]}
+set -e
+[ "$gebaut" -eq 0 ] || exit 1
 
 programm=${1:-kordplay}
 [ "$programm" = "--build" ] && exit 0
