@@ -1,0 +1,113 @@
+// The real kordplay under the scripted host: to the title, "continue" without a good autosave, and
+// a new game to its first turn with its autosave, the same for the same seed and script.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "game/state/spielstand.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lies(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+class Kordplay : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* bin = std::getenv("KORD_BIN");
+        if (!bin) GTEST_SKIP() << "KORD_BIN not set";
+        Bin = bin;
+        Cd = Bin.parent_path() / "cd";
+        LaufwerkC = Bin.parent_path() / "laufwerk_c";
+        if (!fs::exists(Bin / "kordplay") || !fs::exists(Cd / "KORDAVIN") || !fs::exists(LaufwerkC))
+            GTEST_SKIP() << "kordplay and its data are not built";
+        char vorlage[] = "/tmp/kordplay-XXXXXX";
+        ASSERT_NE(mkdtemp(vorlage), nullptr);
+        Ordner = vorlage;
+    }
+    void TearDown() override {
+        std::error_code fehler;
+        if (!Ordner.empty()) fs::remove_all(Ordner, fehler);
+    }
+    /// A fresh drive C; the game's directory on it.
+    fs::path NeuesLaufwerk(const char* name) {
+        const fs::path c = Ordner / name;
+        fs::create_directories(c);
+        fs::copy(LaufwerkC, c, fs::copy_options::recursive);
+        return c;
+    }
+    static fs::path Spielordner(const fs::path& c) { return c / "TALVO" / "KORIDEMO" / "KORDAVIN"; }
+    /// Runs the game with the script; its exit status. Missing art skips the test.
+    int Spiele(const fs::path& c, const std::string& skript) {
+        const fs::path datei = Ordner / "skript.txt";
+        std::ofstream(datei) << skript;
+        const fs::path ausgabe = Ordner / "ausgabe.txt";
+        const std::string befehl = "cd '" + Spielordner(c).string() + "' && KORDAVINE_DRIVE_C='" + c.string() +
+                                   "' KORDAVINE_DRIVE_D='" + Cd.string() + "' KORDAVINE_SCRIPT='" + datei.string() +
+                                   "' KORDAVINE_SEED=7 SDL_AUDIODRIVER=dummy '" + (Bin / "kordplay").string() +
+                                   "' > '" + ausgabe.string() + "' 2>&1";
+        const int r = std::system(befehl.c_str());
+        const int status = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+        Ausgabe = Lies(ausgabe);
+        return status;
+    }
+    bool KunstFehlt() const { return Ausgabe.find("Bildladefehler") != std::string::npos; }
+
+    fs::path Bin, Cd, LaufwerkC, Ordner;
+    std::string Ausgabe;
+};
+
+// Past the log book message to the title menu.
+constexpr const char* ZumTitel = "wait 3000\nclick 320 300\nwait 3000\n";
+
+TEST_F(Kordplay, FortsetzenOhneGutenAutosaveKommtZumMenue) {
+    const fs::path c = NeuesLaufwerk("c");
+    const fs::path save = Spielordner(c) / "SAVE" / "SAVE000.SAV";
+    for (const std::string& inhalt : {std::string(), std::string("Version V 0.3 066 zu kurz")}) {
+        if (!inhalt.empty()) std::ofstream(save, std::ios::binary) << inhalt;
+        // continue, the message, and continue once more: the menu is still there
+        const int status = Spiele(c, std::string(ZumTitel) + "click 335 214\nwait 1500\nclick 320 300\nwait 2000\n");
+        if (KunstFehlt()) GTEST_SKIP() << "pictures of the title are not built yet";
+        EXPECT_EQ(status, 99) << Ausgabe;  // the script ran out in the menu
+        if (inhalt.empty())
+            EXPECT_FALSE(fs::exists(save));
+        else
+            EXPECT_EQ(Lies(save), inhalt);
+    }
+}
+
+TEST_F(Kordplay, NeuesSpielBisZumErstenZug) {
+    const std::string skript = std::string(ZumTitel) +
+                               "move 320 172\nwait 500\nclick 320 172\nwait 3000\n"
+                               "type 1\nkey Enter\nwait 1500\ntype Hinrich\nkey Enter\nwait 1500\n"
+                               "type Seeadler\nkey Enter\nwait 2000\ntype Seeadler\nkey Enter\nwait 2000\n"
+                               "click 160 280\nwait 2000\nmove 300 160\nwait 500\nclick 300 160\nwait 40000\n";
+    std::string erste;
+    for (const char* name : {"a", "b"}) {
+        const fs::path c = NeuesLaufwerk(name);
+        const int status = Spiele(c, skript);
+        if (KunstFehlt()) GTEST_SKIP() << "pictures of the title are not built yet";
+        EXPECT_EQ(status, 99) << Ausgabe;
+        const fs::path ordner = Spielordner(c) / "SAVE";
+        const std::string save = Lies(ordner / "SAVE000.SAV");
+        ASSERT_EQ(save.size(), SpielstandGroesse);
+        EXPECT_EQ(save.rfind("Version V 0.3 066", 0), 0u);
+        EXPECT_NE(Lies(ordner / "save.dat").find(">0 ,#16. Juni 1558;"), std::string::npos);
+        if (erste.empty())
+            erste = save;
+        else
+            EXPECT_TRUE(save == erste) << "the same seed and script give another save";
+    }
+}
+
+}  // namespace
