@@ -543,3 +543,24 @@ void Haendlerschirm(int stadt) {
     LoescheEinblendungen();
     WarteLoslassen();
 }
+
+void ZeigeBuchSchiffAlt(int modus, int seite) {
+    const Spieler& s = Akteur();
+    ZeigeBuchSchiff(modus, seite);
+    NimmFont(FontZweit);
+    SetzeTextFarbe(0);
+    SchreibeText(Buch[11].Y, Buch[11].X, 260,
+                 fmt::sprintf("%s: %d KG %d L", Texte.Kapazitaet.c_str(), s.FKap, s.FRaum).c_str(), Linksbuendig, 1);
+    SchreibeText(Buch[11].Y + FontHoehe() + 1, Buch[11].X, 260, " ", Linksbuendig, 1);
+    NimmFont(FontStandard);
+}
+
+int WaehleZeileSchiff(int seite, int zeile) {
+    const int g = seite * 10 + zeile;
+    return g >= 0 && g <= 14 ? g : -1;
+}
+
+int WaehleZeileLager(int seite, int zeile) {
+    const int g = seite * 10 + zeile - 20;
+    return g >= 0 && g <= 14 ? g : -1;
+}

@@ -15,3 +15,9 @@ void MaxMengeSchiff(int32_t& aus, int ware, int modus);
 void MaxMengeLager(int32_t& aus, int ware, int modus);
 /// The trader picture variant of a town (0..3), as the trader screen shows it.
 int Haendlervariante(int stadt);
+
+// Offered, without a caller: the older fleet page with its one capacity line, and the row pickers
+// that map row i of page p to a good (warehouse pages count from 20), at most good 14; -1 none.
+void ZeigeBuchSchiffAlt(int modus, int seite);
+int WaehleZeileSchiff(int seite, int zeile);
+int WaehleZeileLager(int seite, int zeile);

@@ -484,3 +484,36 @@ Kajuetenwahl KajueteAufSee(int spieler) {
     }
     return wahl;
 }
+
+int BieteMeisterAn(int spieler, int stadt) {
+    if (spieler < 0 || spieler > 11 || stadt < 0 || stadt > 12) return 0;
+    Spieler& s = Spielerliste[spieler];
+    bool gebaeude = false, angestellt = false;
+    for (const auto& g : Gebaeudeliste)
+        if (g.Stadt == stadt && g.Besitzer == spieler) gebaeude = true;
+    for (const auto& m : Meister)
+        if (m.Stadt == stadt && m.Besitzer == spieler) angestellt = true;
+    if (!gebaeude || angestellt) return 0;
+    for (auto& m : Meister) {
+        if (m.Stadt != stadt || m.Besitzer != Niemand || m.MANUFAKTURPREIS > s.Geld || m.ANZAHLTAGE > 0) continue;
+        if (m.Platzbedarf > s.FreieGesLagerkapazitaet[stadt]) continue;
+        const int konfession = std::clamp<int>(m.KONFESSIONMFM, 0, 3);
+        // Six trades have names; a seventh would have none.
+        const char* zunft = m.ZUNFTART >= 0 && m.ZUNFTART < 6 ? Texte.ZunftName[m.ZUNFTART].c_str() : "";
+        const std::string frage = fmt::sprintf("%s  %d %s, %s, %s", Texte.WG0041.c_str(), m.ALTERMFM,
+                                               Texte.Jahre.c_str(), Texte.Konfessionsname[konfession].c_str(), zunft);
+        int8_t antwort = 0;
+        if (FrageJaNein(frage.c_str(), &antwort) != 1) return 0;
+        Meldung(Texte.WG0035.c_str());
+        m.Besitzer = static_cast<int8_t>(spieler);
+        s.Geld -= m.MANUFAKTURPREIS;
+        s.FreieGesLagerkapazitaet[stadt] -= m.Platzbedarf;
+        m.Motivation = 100;
+        m.Gekauft = 100;
+        m.Arbeiter = 10;
+        m.Kasse = 0;
+        m.Zustandsbyte = 100;
+        return 1;
+    }
+    return 0;
+}

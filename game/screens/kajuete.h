@@ -16,3 +16,6 @@ struct Kajuetenwahl;
 Kajuetenwahl KajueteAufSee(int spieler);
 /// Offered, without a caller: the 13 town names beside their map spots.
 void SchreibeKartennamen();
+/// Offered, without a caller: a free manufactory master of the town offers his service to the
+/// player who owns a building there and employs none; 1 when hired.
+int BieteMeisterAn(int spieler, int stadt);

@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <fmt/printf.h>
 
 #include "game/screens/haendler.h"
 #include "game/screens/kajuete.h"
@@ -17,11 +20,13 @@
 #include "game/ui/tasten.h"
 #include "game/world/spielerschnittstelle.h"
 #include "scrmodul/core/speicher.h"
+#include "scrmodul/graphics/blitter.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/seiten.h"
 #include "scrmodul/input/maus.h"
 
 Schirmaufrufe Gebaeudeaufrufe;
+RlesSet* Werftschiffe = nullptr;
 
 namespace {
 
@@ -300,4 +305,66 @@ int Stadtansicht(int stadt) {
     Gebaeudeklickflaeche[stadt][StelleLager].An = 0;
     Gebaeudeklickflaeche[stadt][StelleKajuete].An = 1;
     return beendet ? 2 : 1;
+}
+
+void ZeigeWerftschiff(int n) {
+    if (!Werftschiffe || n < 0 || n > 7) return;
+    ZeigeAmPlatz(Werftschiffe, n);
+}
+
+void ZeigeZustandsseiten(int spieler, int stadt) {
+    if (spieler < 0 || spieler > 11 || stadt < 0 || stadt > 12) return;
+    const Spieler& s = Spielerliste[spieler];
+    const Stadt& t = Staedte[stadt];
+    std::vector<std::vector<std::string>> seiten(3);
+    auto& a = seiten[0];
+    a.push_back(fmt::sprintf("Kaufmann %d: %s", spieler, s.Name.c_str()));
+    a.push_back(fmt::sprintf("Punkte %d  Handel %d  Stand %d  Zustand %d  Geld %d", s.KoriPunkte, s.Handel, s.Standwert,
+                             s.Spielerzustand, s.Geld));
+    a.push_back(
+        fmt::sprintf("Land %d  Stadt %d (%s)  Ansehen %d", t.Land, stadt, t.Name.c_str(), t.AnsehenStadt[spieler]));
+    a.push_back(fmt::sprintf("Schiffe %d  FKap %d  Gkap %d  FRaum %d  GRaum %d", s.AktiveSchiffe, s.FKap, s.Gkap,
+                             s.FRaum, s.GRaum));
+    for (const auto& p : s.Schiffe)
+        if (p.Typ != KeinSchiff)
+            a.push_back(fmt::sprintf("  %s Typ %d  %d kg  Segel %d%%  Rumpf %d%%  Mann %d", p.Name.c_str(), p.Typ,
+                                     p.Tonnage, p.SZ, p.RZ, p.Matr));
+    if (spieler < 4) {
+        const auto& k = t.Kredite[spieler];
+        a.push_back(fmt::sprintf("Kredit %d  Tage %d  Zins %d  aktiv %d", k.KREDITRAHMEN, k.KREDITDAUER, k.ZINSSATZ,
+                                 k.WARENKREDIT_AKTIV));
+    }
+    auto& b = seiten[1];
+    b.push_back(fmt::sprintf("Quest: Status %d  Nummer %d  Fortsetzen %d  Menuecode %d/%d", Questdaten.Status,
+                             Questdaten.Questnummer, Questdaten.Fortsetzen, Questdaten.Menuecode,
+                             Questdaten.MenuecodeGesetzt));
+    for (const auto& icon : Questicons)
+        if (icon.Name.c_str()[0]) b.push_back(fmt::sprintf("  Icon %s", icon.Name.c_str()));
+    auto& c = seiten[2];
+    c.push_back(fmt::sprintf("Lager in %s: %d von %d l", t.Name.c_str(), s.FreieGesLagerkapazitaet[stadt],
+                             s.GesLagerkapazitaet[stadt]));
+    for (int g = 0; g < 30; ++g)
+        if (s.Lagerbestand[stadt][g] > 0)
+            c.push_back(fmt::sprintf("  %s: %d kg", Texte.Ware[g].c_str(), s.Lagerbestand[stadt][g]));
+    const int farbe = HoleTextFarbe();
+    NimmFont(FontKlein);
+    WarteLoslassen();
+    for (const auto& seite : seiten) {
+        MausVerstecken();
+        FuelleRechteck(0, 0, 640, 480, 7);
+        SetzeTextFarbe(1);
+        int y = FontHoehe() + 4;
+        for (const auto& zeile : seite) {
+            SchreibeText(y, 10, 620, zeile.c_str(), Linksbuendig, 0);
+            y += FontHoehe() + 2;
+        }
+        MausZeigen();
+        int tasten = 0;
+        while ((tasten = MausTasten()) == 0) {
+        }
+        WarteLoslassen();
+        if (tasten & 2) break;
+    }
+    SetzeTextFarbe(farbe);
+    NimmFont(FontStandard);
 }

@@ -40,6 +40,15 @@ void SpielerTasten();
 void ZeigeFlaschenpost();
 int Leerlauf(int wert);
 
+/// The shipyard's ship sprites while its screen has them loaded (nullptr otherwise); the yard sets it.
+extern unsigned char* Werftschiffe;
+/// Sprite n (0..7) of that set at its stored place; nothing without a set or outside 0..7.
+void ZeigeWerftschiff(int n);
+
+/// Offered, without a caller: pages of one merchant's and one town's state over a grey screen,
+/// a page per left click, until a right click.
+void ZeigeZustandsseiten(int spieler, int stadt);
+
 /// Offered, without a caller: 1 (after its message) when the building `art` is closed on the
 /// town's rest day.
 int GebaeudeGeschlossen(int stadt, int art);
