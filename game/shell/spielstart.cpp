@@ -10,8 +10,12 @@
 #include <string>
 
 #include "game/battle/control/bruecke.h"
+#include "game/quest/logikfile.h"
 #include "game/quest/questausloeser.h"
+#include "game/screens/gebaeudeaufrufe.h"
 #include "game/screens/gilde.h"
+#include "game/screens/kajuete.h"
+#include "game/screens/schirmschleife.h"
 #include "game/screens/stadtansicht.h"
 #include "game/screens/szenen.h"
 #include "game/screens/titelmenue.h"
@@ -115,7 +119,9 @@ void StarteSpiel(const Befehlszeile& zeile) {
     Melde(".\n.\n.\n");
     std::printf("PARAM_%d\n", static_cast<int>(zeile.Startflags));
     if (zeile.CdOn) Melde("CDON  \n");
+    if (zeile.CdOn) pc::Warte(200);
     Melde(zeile.OhneEditor ? "EDITOR=OFF \n" : "EDITOR=ON  \n");
+    pc::Warte(200);
     LadeIni();
     ScrmInit(Startflagwort(zeile, Videokonfig.Breitbildschirm, Videokonfig.Flicker), "kori.ini");
     LadeSchrift(FontTitel, "fontkori");
@@ -157,6 +163,10 @@ void StarteSpiel(const Befehlszeile& zeile) {
     skript.Textfont = FontTitel;
     SetzeSkriptUmgebung(skript);
     FuelleSchnittstelle();
+    Schnittstelle.KajuetenSchirm = &KajueteAufSee;
+    Ereignisroutine = &PruefeEreignisse;
+    if (!Buehne.Spielermaus) Buehne.Spielermaus = &SetzeSpielerMaus;
+    BindeGebaeudeschirme();
     Gebaeudeaufrufe.Spieloptionen = [] { return static_cast<int>(Spieloptionen()); };
     Gebaeudeaufrufe.SpielLaden = [] { return static_cast<int>(SpielLaden()); };
     Gebaeudeaufrufe.LadeAutosave = LadeAutosave;

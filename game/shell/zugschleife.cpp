@@ -16,6 +16,7 @@
 #include "game/screens/stadtansicht.h"
 #include "game/screens/titelmenue.h"
 #include "game/screens/urkunden.h"
+#include "game/screens/versteigerung.h"
 #include "game/shell/spielstaende.h"
 #include "game/state/neuesspiel.h"
 #include "game/state/spielstand.h"
@@ -517,6 +518,7 @@ void Tagesschleife() {
         if (!wartet) {
             ErsterZug = 0;
             SetzeSpielerMaus(100);
+            Versteigerung();
             Tagesablauf();
         }
         ZeigeDatum();
