@@ -7,3 +7,14 @@ kord_bild(bilder/hafen/piraten.png piraten.piz 1088 480)
 # The title book and its compass needle.
 kord_bild(bilder/titel/logb001.png logb001.piz 640 480)
 kord_sprites(bilder/titel/logbuch.liste logbuch.spr)
+# The first picture, the choice of arms with its covers, the small coats and the four players' pointers.
+kord_bild(bilder/titel/korifina.png korifina.piz 640 480)
+kord_bild(bilder/titel/wapnwahl.png wapnwahl.piz 640 480)
+kord_sprites(bilder/titel/wappens.liste wappens.bru)
+kord_sprites(bilder/titel/wappen.liste wappen.bru)
+foreach(zeiger maus1w maus2r maus3b maus4g)
+    kord_sprites(bilder/zeiger/${zeiger}.liste ${zeiger}.bru --roh)
+endforeach()
+# The scroll frame of every message box, and the empty picture that stands in for a missing one at any width.
+kord_sprites(bilder/rahmen/stdmenu.liste stdmenu.bru)
+kord_bild(bilder/leer/nichts.png nichts.piz 1920 480)

@@ -1,5 +1,5 @@
 // bild 640 480 --fest 89=112,34,22
-// The title book: the merchant's log lies open on the chart table, a brass compass on its left page, the right page
+// The title book (made into logb001.png by mach_logb001.sh): the merchant's log lies open on the chart table, a brass compass on its left page, the right page
 // left clear for the menu (it is painted in one parchment entry afterwards).
 #version 3.7;
 #include "tisch.inc"
