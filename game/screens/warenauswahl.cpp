@@ -65,7 +65,7 @@ void Warenauswahl(int spieler) {
     // Shown as the ship hand-over does: the picture routines draw nothing while a quest runs.
     const int32_t status = Questdaten.Status;
     Questdaten.Status = 0;
-    ZeigeBildDatei("h_buch.piz");
+    ZeigeOrtsbild(63);  // h_buch.piz
     Questdaten.Status = status;
     NimmFont(FontStandard);
     SetzeTextFarbe(0);
@@ -115,11 +115,17 @@ void Warenauswahl(int spieler) {
             seite = std::min(seite + 1, 2);
         } else if ((tasten & 1) && MausImBereich(58, 120, 520, 10 * fh + 4)) {
             zeile = std::clamp((MausY() - 120) / fh, 0, 9);
-            // A click on a row moves all it can; the amount then follows the pointer until released.
+            // A click on a row picks the good; the amount follows the pointer until the next click.
             const int g = seite * 10 + zeile;
             int32_t hoechstens = 0;
             MaxMengeAuswahl(spieler, hoechstens, g, pool, modus);
-            VerschiebeAuswahl(spieler, g, hoechstens, pool, modus);
+            zeichne();
+            SchreibeText(412 + 2 * fh, 418, 160, fmt::format("{}: {}", Texte.Max.z, hoechstens).c_str(), Linksbuendig,
+                         1);
+            WarteLoslassen();
+            int32_t menge = 0;
+            Mengenskala(menge, hoechstens, 412 + 2 * fh, 188);
+            VerschiebeAuswahl(spieler, g, menge, pool, modus);
         } else {
             continue;
         }
