@@ -449,14 +449,17 @@ void KajuetenSchirm(int& stadt, int& ergebnis) {
             ZeigeKabine(k, AktuellerSpieler);
         }
         if (k.AufSee) {
-            // Keys at sea may only ask for the map or the options.
-            const int taste = LeseTastencode();
-            if (taste == 0x3D || taste == 0x3E) TastenMenue(taste);
+            // At sea only the map and the options can be served; a choice left by a screen opened
+            // from here would end the cabin at once and the voyage would reopen it without end.
+            if (WahlOffen() && !Code(CodeSeekarte) && !Code(CodeOptionen)) {
+                Questdaten.MenuecodeGesetzt = 0;
+                Questdaten.Menuecode = CodeKajuete;
+            }
         } else {
             ReicheTasteWeiter();
         }
         VerwirfBehalteneTaste();
-        if (WahlOffen() && !(k.AufSee && (Code(CodeSeekarte) || Code(CodeOptionen)))) break;
+        if (WahlOffen() && !k.AufSee) break;
     }
     Erhelle(k);
     WarteLoslassen();

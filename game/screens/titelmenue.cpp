@@ -19,6 +19,7 @@
 #include "game/world/reisen.h"
 #include "scrmodul/core/speicher.h"
 #include "scrmodul/core/timer.h"
+#include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/blitter.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/palette.h"
@@ -245,6 +246,7 @@ void Hauptmenue(int& spielerzahl, int& wahl) {
         MausVerstecken();
         Rohfarben(false);
         ZeigeLogbuch();
+        HoleBildschirm();  // the title book is the background that clearing restores
         NimmFont(FontStandard);
         Rohfarben(true);
         Ueberschrift(Texte.WG0199.c_str());

@@ -224,6 +224,16 @@ TEST_F(Stadt, StadtansichtFaehrtPerTasteUeberDieSeekarte) {
     EXPECT_EQ(Gebaeudeklickflaeche[3][StelleKajuete].An, 1);
 }
 
+TEST_F(Stadt, FlaschenpostOhneTextZeigtDieLeereSeite) {
+    // flasche.txt is missing: the lookup gives no text, and the page shows none instead of
+    // searching and copying a null text.
+    Flaschenpost.Textnummer = 0;
+    Skript("wait 200\nclick 300 300\n");
+    ZeigeFlaschenpost();
+    EXPECT_EQ(Flaschenpost.Textnummer, 1);
+    EXPECT_EQ(Flaschenpost.Tage, 2);
+}
+
 TEST_F(Stadt, HauptmenueFuehrtZumNeuenSpiel) {
     SetzeFont(FontStandard);
     const int zeile = FontHoehe() + 3;
