@@ -395,8 +395,9 @@ int8_t Spieloptionen() {
                 break;
             }
         }
-        TastenMenue(LeseTastencode());
+        // the status panel first: a key it takes and does not use is read right after it
         ZeigeStatus();
+        ReicheTasteWeiter();
     }
     WarteLoslassen();
     int8_t ergebnis = 0;

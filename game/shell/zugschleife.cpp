@@ -81,12 +81,14 @@ int Ort(int stadt) {
     return std::clamp(stadt, 0, 12);
 }
 
-/// Travel days; a slowest type of "none" counts as the first type, and the open sea as the place
-/// itself, so that no table is read past its end.
-int32_t Reisetage(int von, int nach, int typ) {
+/// Travel days of a merchant; a slowest type of "none" counts as the first type, and the open sea
+/// as the place he stands at, so that no table is read past its end.
+int32_t Reisetage(int von, int nach, int typ, int spieler) {
     if (typ < 0 || typ >= KeinTyp) typ = 0;
+    const int standort = Sp(spieler).Standort;
+    const auto platz = [standort](int ort) { return ort >= 0 && ort <= Irland ? ort : Ort(standort); };
     int32_t tage = 0;
-    Reisezeit(Ort(von), Ort(nach), typ, tage);
+    Reisezeit(platz(von), platz(nach), typ, tage);
     return tage;
 }
 
@@ -256,7 +258,7 @@ void Abfahrt(int p, int& s) {
         MannschaftAuffuellen(p);
     }
     const int abfahrt = Abfahrtsstadt;
-    sp.Reisetage = Reisetage(abfahrt, s, LangsamsterSchiffstyp(p));
+    sp.Reisetage = Reisetage(abfahrt, s, LangsamsterSchiffstyp(p), p);
     sp.Standort = static_cast<int8_t>(abfahrt);
     sp.Zielstadt = static_cast<int8_t>(s);
     if (Questdaten.Sofort == 1 && OffeneSee()) sp.Standort = static_cast<int8_t>(s);
@@ -350,10 +352,10 @@ void QuestAufSee(int q) {
     Questlauf();
     if (s.Zielstadt == AufSee && Questdaten.Fortsetzen == 0) {
         s.Zielstadt = London;
-        s.Reisetage = Reisetage(s.Standort, London, LangsamsterSchiffstyp(q));
+        s.Reisetage = Reisetage(s.Standort, London, LangsamsterSchiffstyp(q), q);
     }
     if (s.Zielstadt != z) {
-        s.Reisetage = Reisetage(z, s.Zielstadt, LangsamsterSchiffstyp(q));
+        s.Reisetage = Reisetage(z, s.Zielstadt, LangsamsterSchiffstyp(q), q);
         s.Standort = static_cast<int8_t>(z);
     }
     if (OffeneSee()) WandleSeetage(s.Reisetage);
@@ -417,7 +419,7 @@ void LetztesSchiff(int q) {
     s.Zielstadt = London;
     Meldung(Texte.WG0122.c_str());
     MausVerstecken();
-    s.Reisetage = std::max(s.Reisetage + Reisetage(London, s.Standort, 0), 6);
+    s.Reisetage = std::max(s.Reisetage + Reisetage(London, s.Standort, 0, q), 6);
     Zug.Gerettet[q] = 1;
 }
 
