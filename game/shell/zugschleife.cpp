@@ -265,7 +265,9 @@ void Abfahrt(int p, int& s) {
     if (OffeneSee()) WandleSeetage(sp.Reisetage);
 }
 
-bool Uebergabe(int& entscheidung) {
+}  // namespace
+
+bool UebergibOhneTag(int& entscheidung) {
     const int n = NaechsterSpielerAmZug();
     if (n < 0 || entscheidung == 2) return false;
     if (Sp(1).Spielerstatus != 0 && Sp(2).Spielerstatus != 0 && Sp(3).Spielerstatus != 0) return false;
@@ -277,8 +279,6 @@ bool Uebergabe(int& entscheidung) {
     SetzeSpielerMaus(n);
     return true;
 }
-
-}  // namespace
 
 int32_t AnzahlSpieler = 1;
 int32_t FreierMeister = -1;
@@ -325,7 +325,7 @@ int Zugdurchlauf() {
     for (int i = 0; i < 4; ++i)
         if (Sp(i).Spielerstatus == 2) Sp(i).Spielerstatus = 0;
     ErsterZug = 0;
-    Uebergabe(entscheidung);
+    UebergibOhneTag(entscheidung);
     if (entscheidung == 0 && !QuestOffen()) {
         Tagesschleife();
         SetzeSpielerMaus(AktuellerSpieler);

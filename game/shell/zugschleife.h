@@ -21,6 +21,9 @@ extern int32_t FreierMeister;
 void Zugschleife();
 /// One pass of the current player in his town; the pass decision.
 int Zugdurchlauf();
+/// The turn passes to another human player who is due in port, without a day passing; true
+/// when it did (the pass decision then asks for another pass).
+bool UebergibOhneTag(int& entscheidung);
 /// Whole days until a human player is taken (he becomes `AktuellerSpieler`).
 void Tagesschleife();
 /// One merchant's steps of one day; true when he takes the turn.

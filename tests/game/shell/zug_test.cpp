@@ -98,3 +98,40 @@ TEST_F(Haendler, AusgeschiedenerWirdNichtNochmalGezogen) {
 }
 
 }  // namespace
+
+namespace {
+
+// After one player's immediate departure the next due player takes the turn on the same day,
+// free to act and standing in the town he reached.
+TEST_F(Haendler, UebergabeOhneTag) {
+    for (int i : {0, 1}) {
+        Spielerliste[i].Spielerstatus = 0;
+        Spielerliste[i].AktiveSchiffe = 1;
+        Spielerliste[i].Schiffe[0].Typ = 2;
+    }
+    Spielerliste[0].Reisetage = 4;  // just left
+    Spieler& s = Spielerliste[1];
+    s.Standort = 0;
+    s.Zielstadt = 3;
+    s.Reisetage = 0;
+    Questdaten.Sofort = 1;
+    AktuellerSpieler = 0;
+    int entscheidung = 0;
+    ASSERT_TRUE(UebergibOhneTag(entscheidung));
+    EXPECT_NE(entscheidung, 0);
+    EXPECT_NE(entscheidung, 2);
+    EXPECT_EQ(AktuellerSpieler, 1);
+    EXPECT_EQ(AktuelleStadt, 3);
+    EXPECT_EQ(s.Standort, 3);
+    EXPECT_EQ(Questdaten.Sofort, 0);
+
+    // an end of the game, or nobody due, hands nothing over
+    entscheidung = 2;
+    EXPECT_FALSE(UebergibOhneTag(entscheidung));
+    s.Reisetage = 2;
+    entscheidung = 0;
+    EXPECT_FALSE(UebergibOhneTag(entscheidung));
+    EXPECT_EQ(entscheidung, 0);
+}
+
+}  // namespace
