@@ -6,19 +6,25 @@
 #include <algorithm>
 #include <string>
 
+#include "game/screens/gebaeudeschleife.h"
 #include "game/screens/schirmschleife.h"
 #include "game/screens/urkunden.h"
 #include "game/state/datendateien.h"
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
+#include "game/state/zufall.h"
 #include "game/ui/anzeigen.h"
+#include "game/ui/meldung.h"
 #include "game/ui/ortsbild.h"
 #include "game/ui/spielschriften.h"
 #include "game/ui/tasten.h"
+#include "game/world/flotte.h"
+#include "game/world/gebaeude.h"
 #include "present/einblendung.h"
 #include "scrmodul/core/speicher.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/rles.h"
 #include "scrmodul/input/maus.h"
 
 void Rathausschirm(int stadt) {
@@ -26,6 +32,8 @@ void Rathausschirm(int stadt) {
     LoescheEinblendungen();
     ZeigeRathaus(stadt);
     ZeigeSeitentext("Das Rathaus, mit vielen Hinweisen, die der Spieler braucht.");
+    // A story bound to the town hall starts as the player leaves it.
+    QuestFaellig(stadt);
 }
 
 void Kerkerschirm(int stadt) {
@@ -179,4 +187,290 @@ void Kirchenspende(int stadt, int spieler) {
     }
     WarteLoslassen();
     ZeigeKirche(stadt);
+}
+
+int Quartal() {
+    return (Monat > 2) + (Monat > 5) + (Monat > 8);
+}
+
+int32_t Stadtkassenraum(int stadt, int spieler) {
+    const Stadt& t = Staedte[stadt];
+    const int q = Quartal();
+    int64_t raum = t.Konto791[q];
+    for (int p = 0; p < AnzahlMenschen; ++p) raum -= t.Konto887[q][p];
+    return static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(raum, Spielerliste[spieler].Geld), 0));
+}
+
+int32_t ZahleInStadtkasse(int stadt, int spieler, int32_t betrag) {
+    betrag = std::clamp(betrag, 0, Stadtkassenraum(stadt, spieler));
+    if (betrag <= 0) return 0;
+    Stadt& t = Staedte[stadt];
+    const int q = Quartal();
+    const int32_t frueher = t.Konto887[q][spieler];
+    Spielerliste[spieler].Geld -= betrag;
+    t.Konto887[q][spieler] += betrag;
+    const int32_t gewinn = std::min(std::max(betrag / 2500, 1), std::max(500 - frueher / 2500, 0));
+    t.AnsehenStadt[spieler] += gewinn;
+    return gewinn;
+}
+
+void ZahleStadtkonto(int stadt, int spieler) {
+    Stadt& t = Staedte[stadt];
+    int32_t& konto = t.Konto951[spieler];
+    if (konto <= 0) return;
+    t.AnsehenStadt[spieler] += Zufall(10) - konto / 2500;
+    Spielerliste[spieler].Geld += konto;
+    konto = 0;
+}
+
+void Stadtkasse(int stadt, int spieler) {
+    const Stadt& t = Staedte[stadt];
+    const int q = Quartal();
+    ZeigeOrtsbild(62);
+    ZeigeBild(0);
+    NimmFont(FontStandard);
+    SetzeTextFarbe(0);
+    const int fh = FontHoehe() + 2;
+    auto zeile = [&](int n, const std::string& text) {
+        SchreibeText(80 + n * fh, 20, 600, text.c_str(), Zentriert, 1);
+    };
+    zeile(0, Texte.WG0175.z);
+    zeile(1, fmt::format("{}. {} {}", q + 1, Texte.WG0176.z, Jahr));
+    zeile(3, fmt::format("{} : {} {}", Texte.WG0177.z, Stadtkassenraum(stadt, spieler), Texte.Pfund.z));
+    zeile(4, fmt::format("{} % {}", t.Konto807[q], Texte.WG0178.z));
+    zeile(6, fmt::format("{} :", Texte.WG0179.z));
+    zeile(7, fmt::format("{} {}", t.Konto887[q][spieler], Texte.Pfund.z));
+    zeile(9, fmt::format("{} :", Texte.WG0180.z));
+    zeile(10, fmt::format("{} {}", t.Konto951[spieler], Texte.Pfund.z));
+    SchreibeText(370, 20, 300, Texte.WG0181.z, Linksbuendig, 1);
+    SchreibeText(370, 320, 250, Texte.WG0182.z, Linksbuendig, 1);
+    for (;;) {
+        const int tasten = MausTasten();
+        if (tasten & 2) break;
+        if (!(tasten & 1)) continue;
+        if (MausImBereich(20, 370 - fh, 300, fh)) {
+            WarteLoslassen();
+            const int32_t hoechstens = Stadtkassenraum(stadt, spieler);
+            int32_t betrag = 0;
+            int knopf = 0;
+            while (!(knopf & 3)) {
+                betrag = static_cast<int32_t>(int64_t{std::clamp(MausX(), 0, 640)} * (hoechstens / 1000) / 640) * 1000;
+                SchreibeText(420, 20, 600, fmt::format("{} {}", betrag, Texte.Pfund.z).c_str(), Zentriert, 1);
+                knopf = MausTasten();
+            }
+            if (knopf & 1) ZahleInStadtkasse(stadt, spieler, betrag);
+            break;
+        }
+        if (MausImBereich(320, 370 - fh, 250, fh) && t.Konto951[spieler] > 0) {
+            WarteLoslassen();
+            int8_t antwort = 0;
+            if (FrageJaNein(Texte.WG0306.z, &antwort) == 1) ZahleStadtkonto(stadt, spieler);
+            break;
+        }
+    }
+    WarteLoslassen();
+    ZeigeRathaus(stadt);
+}
+
+int BieteGebaeudeAn(int spieler, int stadt, const int* gebaeude, int anzahl) {
+    Spieler& s = Spielerliste[spieler];
+    Stadt& t = Staedte[stadt];
+    if (anzahl <= 0) return 0;
+    if (t.Versteigerungszaehler == -1) {
+        t.Versteigerungszaehler = 25;
+        Meldung(fmt::format("{} {} {}.", Texte.WG0071.z, 25, Texte.Tage.z).c_str());
+    } else {
+        const std::string frage =
+            fmt::format("{} {} {}. {}", Texte.WG0071.z, t.Versteigerungszaehler, Texte.Tage.z, Texte.WG0072.z);
+        int8_t antwort = 0;
+        if (FrageJaNein(frage.c_str(), &antwort) != 1) return 0;
+    }
+    int angeboten = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        Gebaeude& g = Gebaeudeliste[gebaeude[i]];
+        if (s.FreieGesLagerkapazitaet[stadt] < g.NutzKapazitaet) {
+            Meldung(Texte.WG0078.z);
+            break;
+        }
+        g.Verkaeufer = static_cast<int8_t>(spieler);
+        g.Besitzer = Niemand;
+        g.Zurueckgehalten = 0;
+        s.GesLagerkapazitaet[stadt] -= g.NutzKapazitaet;
+        s.FreieGesLagerkapazitaet[stadt] -= g.NutzKapazitaet;
+        ++angeboten;
+        const int m = SucheMeister(spieler, stadt);
+        if (s.GesLagerkapazitaet[stadt] < 1 && m >= 0) {
+            Meister[m].Besitzer = Niemand;
+            Meister[m].Arbeiter = Meister[m].Kasse = Meister[m].Motivation = 0;
+        }
+    }
+    return angeboten;
+}
+
+void GebaeudeAnbieten(int spieler, int stadt) {
+    int liste[AnzahlGebaeude], n = 0;
+    for (int i = 0; i < AnzahlGebaeude; ++i)
+        if (Gebaeudeliste[i].Besitzer == spieler && Gebaeudeliste[i].Stadt == stadt &&
+            Gebaeudeliste[i].Zurueckgehalten == 0)
+            liste[n++] = i;
+    if (n == 0) {
+        Meldung(Texte.WG0069.z);
+        return;
+    }
+    int schon = 0;
+    for (int t = 0; t <= stadt; ++t)
+        for (const Gebaeude& g : Gebaeudeliste)
+            schon += g.Stadt == t && g.Besitzer == Niemand && g.Verkaeufer >= 0 && g.Verkaeufer < AnzahlMenschen;
+    bool markiert[AnzahlGebaeude]{};
+    ZeigeOrtsbild(62);
+    ZeigeBild(0);
+    NimmFont(FontStandard);
+    const int fh = FontHoehe() + 1;
+    auto zeichne = [&] {
+        SetzeTextFarbe(0);
+        SchreibeText(60, 20, 600, Texte.WG0070.z, Zentriert, 1);
+        for (int r = 0; r < 10; ++r) {
+            const std::string zeile =
+                r < n ? fmt::format("{}. {}: {} %, {} {}", r + 1, Texte.WG0029.z, Gebaeudeliste[liste[r]].Zustand,
+                                    Gebaeudeliste[liste[r]].NutzKapazitaet / 1000, Texte.Kubikmeter.z)
+                      : std::string("...............");
+            SetzeTextFarbe(r < n && markiert[r] ? 2 : 0);
+            SchreibeText(100 + r * fh, 60, 520, zeile.c_str(), Linksbuendig, 1);
+        }
+        SetzeTextFarbe(0);
+        SchreibeText(100 + 11 * fh, 60, 300, Texte.Versteigerung.z, Linksbuendig, 1);
+    };
+    zeichne();
+    for (;;) {
+        const int t = MausTasten();
+        if (t & 2) break;
+        if (!(t & 1)) continue;
+        WarteLoslassen();
+        if (MausImBereich(60, 100 + 10 * fh, 300, fh)) {
+            int auswahl[10], k = 0;
+            for (int r = 0; r < n && r < 10; ++r)
+                if (markiert[r]) auswahl[k++] = liste[r];
+            if (k > 0) BieteGebaeudeAn(spieler, stadt, auswahl, k);
+            break;
+        }
+        for (int r = 0; r < n && r < 10; ++r) {
+            if (!MausImBereich(60, 100 + (r - 1) * fh, 520, fh)) continue;
+            int zahl = schon;
+            for (bool m : markiert) zahl += m;
+            if (markiert[r] || zahl < 5) markiert[r] = !markiert[r];
+        }
+        zeichne();
+    }
+    WarteLoslassen();
+}
+
+void Gebaeudemarkt(int stadt) {
+    const int spieler = AktuellerSpieler;
+    ZeigeOrtsbild(62);
+    ZeigeBild(0);
+    NimmFont(FontStandard);
+    SetzeTextFarbe(0);
+    const int fh = FontHoehe() + 2;
+    SchreibeText(60, 20, 600, fmt::format("{} {} {}", Texte.WG0031.z, Staedte[stadt].Name.z, Texte.WG0032.z).c_str(),
+                 Zentriert, 1);
+    int angebot = -1;
+    for (int i = 0; i < AnzahlGebaeude && angebot < 0; ++i)
+        if (Gebaeudeliste[i].Stadt == stadt && Gebaeudeliste[i].Besitzer == Niemand &&
+            Gebaeudeliste[i].Zurueckgehalten == 1)
+            angebot = i;
+    if (angebot >= 0 && ZaehleGebaeude(spieler) < 10) {
+        const Gebaeude& g = Gebaeudeliste[angebot];
+        SchreibeText(100, 20, 600, Texte.ZustandH[Zustandsklasse(g.Zustand)].z, Zentriert, 1);
+        SchreibeText(100 + fh, 20, 600,
+                     fmt::format("{}: {} {}", Texte.Preis.z, Gebaeudepreis(angebot, stadt), Texte.Pfund.z).c_str(),
+                     Zentriert, 1);
+        SchreibeText(100 + 2 * fh, 20, 600,
+                     fmt::format("{}: {} {}", Texte.Kapazitaet.z, g.NutzKapazitaet / 1000, Texte.Kubikmeter.z).c_str(),
+                     Zentriert, 1);
+        SchreibeText(300, 100, 200, Texte.Kaufen.z, Linksbuendig, 1);
+    }
+    SchreibeText(300, 400, 200, Texte.WG0030.z, Linksbuendig, 1);
+    for (;;) {
+        const int t = MausTasten();
+        if (t & 2) break;
+        if (!(t & 1)) continue;
+        WarteLoslassen();
+        if (angebot >= 0 && MausImBereich(100, 300 - fh, 200, fh)) {
+            const std::string frage =
+                fmt::format("{} {} {}", Texte.WG0037.z, Gebaeudepreis(angebot, stadt), Texte.Pfund.z);
+            int8_t antwort = 0;
+            if (FrageJaNein(frage.c_str(), &antwort) == 1)
+                Meldung(KaufeGebaeude(angebot, spieler) == 1 ? Texte.WG0038.z : Texte.WG0039.z);
+            break;
+        }
+        if (MausImBereich(400, 300 - fh, 200, fh)) {
+            GebaeudeAnbieten(spieler, stadt);
+            break;
+        }
+    }
+    WarteLoslassen();
+}
+
+const char* StadtwappenDatei(int stadt) {
+    static constexpr const char* Wappen[12] = {"hamburbr.bru", "edinbubr.bru", "londonbr.bru", "antwerbr.bru",
+                                               "lehavrbr.bru", "larochbr.bru", "bayonnbr.bru", "lacorubr.bru",
+                                               "lissabbr.bru", "cadicebr.bru", "barcelbr.bru", "algierbr.bru"};
+    return stadt >= 0 && stadt < 12 ? Wappen[stadt] : "";
+}
+
+void ZeigeNachrichtenbild(int art) {
+    const char* datei = nullptr;
+    switch (art) {
+        case 2: datei = "nabrand.bru"; break;
+        case 3: datei = "napluend.bru"; break;
+        case 5: datei = "nawinter.bru"; break;
+        case 6: datei = "nagetrei.bru"; break;
+        case 7: datei = "nawein.bru"; break;
+        case 8: datei = "nahunger.bru"; break;
+        case 9: datei = "naratten.bru"; break;
+        case 10: datei = "napest.bru"; break;
+        case 12: datei = "nakerker.bru"; break;
+        default: return;
+    }
+    if (RlesSet* set = LoadBrush(datei)) {
+        ZeigeAmOrt(set, 0);
+        FreiBrush(set);
+    }
+}
+
+void Nachrichtenbrett() {
+    const Stadt& t = Staedte[std::clamp<int>(AktuelleStadt, 0, AnzahlStaedte - 1)];
+    int n = 0;
+    auto zeige = [&] {
+        ZeigeOrtsbild(57);
+        ZeigeBild(0);
+        NimmFont(FontStandard);
+        SetzeTextFarbe(0);
+        SchreibeText(3 * FontHoehe(), 100, 440, Texte.WG0055.z, Zentriert, 1);
+        const Stadtnachricht& e = t.Nachrichten[n];
+        const int ort = std::clamp(e.Wert, 0, AnzahlStaedte - 1);
+        const char* wappen = StadtwappenDatei(ort);
+        if (*wappen)
+            if (RlesSet* set = LoadBrush(wappen)) {
+                ZeigeBrush(set, 0, 100, 110);
+                FreiBrush(set);
+            }
+        ZeigeNachrichtenbild(e.Art);
+        const std::string kopf =
+            fmt::format("{}. {} {}", e.Monatstag, Texte.Monatsname[std::clamp(e.Monat, 0, 11)].z, Staedte[ort].Name.z);
+        SchreibeText(100, 100, 440, kopf.c_str(), Zentriert, 1);
+        SchreibeTextblock(220, 130, 200, 200, e.Inhalt.z, 0, -1);
+    };
+    zeige();
+    for (;;) {
+        const int k = MausTasten();
+        if (k & 2) break;
+        if (!(k & 1)) continue;
+        if (MausImBereich(500, 70, 40, 30) && n < 5 && t.Nachrichten[n + 1].Inhalt.z[0] != 0)
+            ++n, zeige();
+        else if (MausImBereich(100, 70, 40, 30) && n > 0)
+            --n, zeige();
+        WarteLoslassen();
+    }
+    WarteLoslassen();
 }

@@ -184,3 +184,46 @@ TEST_F(Kirche, SpendeHebtAnsehenInJederStadtDerselbenKonfession) {
 }
 
 }  // namespace
+
+namespace {
+
+using Rathaus = Gebaeudetest;
+
+TEST_F(Rathaus, StadtkasseBegrenztUndZahltAus) {
+    Haendler(0, Hamburg, {20000});
+    Haendler(1, Hamburg, {20000});
+    Monat = 4;  // second quarter
+    Staedte[Hamburg].Konto791[1] = 30000;
+    Staedte[Hamburg].Konto887[1][1] = 10000;
+    Spielerliste[0].Geld = 100000;
+    EXPECT_EQ(Stadtkassenraum(Hamburg, 0), 20000);
+    EXPECT_EQ(ZahleInStadtkasse(Hamburg, 0, 50000), 8);
+    EXPECT_EQ(Spielerliste[0].Geld, 80000);
+    EXPECT_EQ(Staedte[Hamburg].Konto887[1][0], 20000);
+    EXPECT_EQ(ZahleInStadtkasse(Hamburg, 0, 1000), 0);
+    Staedte[Hamburg].Konto951[0] = 25000;
+    ZahleStadtkonto(Hamburg, 0);
+    EXPECT_EQ(Spielerliste[0].Geld, 105000);
+    EXPECT_EQ(Staedte[Hamburg].Konto951[0], 0);
+}
+
+TEST_F(Rathaus, GebaeudeAnbietenGibtLagerraumAb) {
+    Haendler(0, Hamburg, {20000});
+    Spieler& s = Spielerliste[0];
+    Gebaeude& g = Gebaeudeliste[2];
+    g.Besitzer = 0, g.Stadt = Hamburg, g.NutzKapazitaet = 30000;
+    s.GesLagerkapazitaet[Hamburg] = s.FreieGesLagerkapazitaet[Hamburg] = 30000;
+    Meister[0].Besitzer = 0, Meister[0].Stadt = Hamburg, Meister[0].Arbeiter = 5;
+    const int liste[1] = {2};
+    Skript("wait 50\nclick 320 300\n");
+    EXPECT_EQ(BieteGebaeudeAn(0, Hamburg, liste, 1), 1);
+    EXPECT_EQ(Staedte[Hamburg].Versteigerungszaehler, 25);
+    EXPECT_EQ(g.Besitzer, Niemand);
+    EXPECT_EQ(g.Verkaeufer, 0);
+    EXPECT_EQ(s.GesLagerkapazitaet[Hamburg], 0);
+    // Without warehouse room left the master goes.
+    EXPECT_EQ(Meister[0].Besitzer, Niemand);
+    EXPECT_EQ(Meister[0].Arbeiter, 0);
+}
+
+}  // namespace
