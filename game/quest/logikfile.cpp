@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/quest/questbuehne.h"
 #include "game/quest/questtext.h"
 #include "game/quest/questvariablen.h"
 #include "game/state/masken.h"
@@ -477,8 +478,7 @@ void FuehreLogikfileAus(const char* lgk, const char* asc) {
     if (Questdaten.Fortsetzen == 0) std::memset(Puffer(), 0, Logikgroesse);
     Questspeicher.AscName.Setze(asc ? asc : "");
     MarkiereQuesttextUngelesen();
-    Questspeicher.Sprecherzaehler = 0;
-    for (auto& s : Questspeicher.Sprecherliste) s = Sprecher{};
+    LoescheSprecher();
     if (Questdaten.Fortsetzen == 0 && lgk) {
         const std::string pfad = std::string(Questpfad.Sicht()) + lgk;
         LadeAnkerdatei(pfad.c_str());
