@@ -17,6 +17,7 @@
 #include "game/ui/spielschriften.h"
 #include "game/ui/tasten.h"
 #include "game/world/spielerschnittstelle.h"
+#include "platform/cp437.h"
 #include "present/einblendung.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/font.h"
@@ -203,6 +204,15 @@ void Warten(Kajuete& k) {
     }
 }
 
+// The sea chest: the picture of its inside until a click.
+void ZeigeKiste() {
+    LoescheEinblendungen();
+    ZeigeOrtsbild(47);
+    WarteLoslassen();
+    while (MausTasten() == 0) ZeigeStatus();
+    WarteLoslassen();
+}
+
 }  // namespace
 
 void ZeigeDatum() {
@@ -370,7 +380,7 @@ void KajuetenSchirm(int& stadt, int& ergebnis) {
         if (!k.AufSee && QuestFaellig(stadt)) break;
         if ((MausTasten() & 1) && MausImBereich(1, 1, 10, 10) && Questdaten.Fortsetzen == 1) {
             int8_t antwort = 0;
-            if (FrageJaNein("Sir, wollen Sie die Geschichte beenden und sich wieder Ihren Geschäften widmen?",
+            if (FrageJaNein("Sir, wollen Sie die Geschichte beenden und sich wieder Ihren Geschäften widmen?"_437,
                             &antwort) == 1)
                 Questdaten.Fortsetzen = 0;
         }
@@ -390,7 +400,10 @@ void KajuetenSchirm(int& stadt, int& ergebnis) {
         if (Geklickt(4)) {
             if (!k.AufSee && QuestFaellig(stadt)) break;
             WarteLoslassen();
-            if (Gebaeudeaufrufe.Kiste) Gebaeudeaufrufe.Kiste(AktuellerSpieler, stadt);
+            if (Gebaeudeaufrufe.Kiste)
+                Gebaeudeaufrufe.Kiste(AktuellerSpieler, stadt);
+            else
+                ZeigeKiste();
             ZeigeKabine(k, AktuellerSpieler);
         }
         if (Unterflagge(s) && Seekartenantwort != 0 && s.Reisetage > 0) break;

@@ -19,6 +19,8 @@
 #include "game/ui/spielschriften.h"
 #include "game/ui/tasten.h"
 #include "game/world/spielerschnittstelle.h"
+#include "platform/cp437.h"
+#include "present/einblendung.h"
 #include "scrmodul/core/speicher.h"
 #include "scrmodul/graphics/blitter.h"
 #include "scrmodul/graphics/font.h"
@@ -126,6 +128,16 @@ bool Endet(int stadt, bool& beendet) {
 }
 
 }  // namespace
+
+void Thronsaalschirm(int stadt) {
+    UebernehmeWahl(CodeThronsaal);
+    LoescheEinblendungen();
+    ZeigeOrtsbild(27);
+    ZeigeSeitentext(
+        "Der Vorraum des Thronsaals. Die Garde lässt nur vor, wen Königin Kordavine zur Audienz ruft. Wer sich "
+        "um Krone und Handel verdient macht, dem öffnet sich eines Tages auch die hohe Tür."_437);
+    QuestFaellig(stadt);
+}
 
 int Leerlauf(int wert) {
     return wert;
@@ -278,7 +290,8 @@ int Stadtansicht(int stadt) {
                     if ((index == StelleLager || code({CodeLagerTaste, CodeLager})) &&
                         (index == StelleLager || s.GesLagerkapazitaet[stadt] > 0))
                         oeffne(Gebaeudeaufrufe.Lager, stadt);
-                    if (index == StelleThronsaal || code({CodeThronsaal})) oeffne(Gebaeudeaufrufe.Thronsaal, stadt);
+                    if (index == StelleThronsaal || code({CodeThronsaal}))
+                        oeffne(Gebaeudeaufrufe.Thronsaal ? Gebaeudeaufrufe.Thronsaal : Thronsaalschirm, stadt);
                     if (index == StelleTaverne || code({CodeTaverne})) oeffne(Gebaeudeaufrufe.Taverne, stadt);
                     if (index == StelleRathaus || code({CodeRathaus})) oeffne(Gebaeudeaufrufe.Rathaus, stadt);
                     if ((index == StelleGesandtschaft || code({CodeGesandtschaft})) && Gebaeudeaufrufe.Gesandtschaft)

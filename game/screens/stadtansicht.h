@@ -29,6 +29,9 @@ struct Schirmaufrufe {
 };
 extern Schirmaufrufe Gebaeudeaufrufe;
 
+/// The court's anteroom with its page; what the town view opens unless the start-up names another.
+void Thronsaalschirm(int stadt);
+
 /// Runs the town view of `AktuellerSpieler`; 1 when it ends, 2 when the player asked to end the game.
 int Stadtansicht(int stadt);
 /// The hotspot under the pointer while the left button is down; 0 (the cabin) for the right button
