@@ -280,6 +280,12 @@ bool UebergibOhneTag(int& entscheidung) {
     return true;
 }
 
+int Passentscheidung(int stadtergebnis, bool gehandelt, int beenden) {
+    if (stadtergebnis == 2 || beenden == 1) return 2;  // an end chosen in town ends the game even without a quest run
+    if (stadtergebnis == 1 || !gehandelt) return 0;    // a player who could not act lets days pass
+    return 1;
+}
+
 int32_t AnzahlSpieler = 1;
 int32_t FreierMeister = -1;
 
@@ -307,13 +313,7 @@ int Zugdurchlauf() {
         s = AktuelleStadt;
         gehandelt = true;
     }
-    int entscheidung;
-    if (Zug.Stadtergebnis == 2 || Beenden == 1)
-        entscheidung = 2;  // an end chosen in town ends the game even without a quest run
-    else if (Zug.Stadtergebnis == 1 || !gehandelt)
-        entscheidung = 0;  // a player who cannot act lets days pass
-    else
-        entscheidung = 1;
+    int entscheidung = Passentscheidung(Zug.Stadtergebnis, gehandelt, Beenden);
     if (sp.Kerkertage[Ort(sp.Standort)] > 0 && Questdaten.Tagessperren[p][15] == 1 && !QuestOffen() &&
         entscheidung != 2)
         entscheidung = 0;

@@ -21,6 +21,9 @@ extern int32_t FreierMeister;
 void Zugschleife();
 /// One pass of the current player in his town; the pass decision.
 int Zugdurchlauf();
+/// After the town view: 2 end the game, 0 let days pass, 1 another pass. `gehandelt` is false
+/// when the player could not act (roadstead, prison, at sea).
+int Passentscheidung(int stadtergebnis, bool gehandelt, int beenden);
 /// The turn passes to another human player who is due in port, without a day passing; true
 /// when it did (the pass decision then asks for another pass).
 bool UebergibOhneTag(int& entscheidung);

@@ -135,3 +135,20 @@ TEST_F(Haendler, UebergabeOhneTag) {
 }
 
 }  // namespace
+
+namespace {
+
+// No pass repeats for ever: an end wish ends, and a player who cannot act lets days pass.
+TEST(Passentscheidung, KeineEndlosenDurchlaeufe) {
+    struct Fall {
+        int Stadtergebnis;
+        bool Gehandelt;
+        int Beenden, Entscheidung;
+    };
+    for (const Fall& f : {Fall{1, true, 0, 0}, Fall{2, true, 0, 2}, Fall{1, true, 1, 2}, Fall{0, true, 1, 2},
+                          Fall{0, false, 0, 0}, Fall{0, true, 0, 1}})
+        EXPECT_EQ(Passentscheidung(f.Stadtergebnis, f.Gehandelt, f.Beenden), f.Entscheidung)
+            << f.Stadtergebnis << " " << f.Gehandelt << " " << f.Beenden;
+}
+
+}  // namespace
