@@ -17,6 +17,7 @@
 #include "game/ui/ortsbild.h"
 #include "game/ui/spielschriften.h"
 #include "game/ui/tasten.h"
+#include "game/world/flotte.h"
 #include "game/world/gebaeude.h"
 #include "game/world/ware.h"
 #include "scrmodul/graphics/bild.h"
@@ -267,8 +268,23 @@ struct Ladebuch {
         rechts(10, fmt::format("{}", s.Geld), Rechtsbuendig);
     }
 
+    RlesSet *LagerPegel = nullptr, *SchiffPegel = nullptr, *WarenGrund = nullptr, *ZunftGrund = nullptr;
+
     void Zeichne() {
         ZeigeBild(0);
+        ZeigeAmOrt(Seite <= 2 ? WarenGrund : ZunftGrund, 0);
+        if (Seite <= 2) {
+            // Fill gauges in tenths, 10 shown as 9; nothing to fill gives 0.
+            const ::Spieler& s = Spielerliste[Spieler];
+            const int64_t h = int64_t{s.GRaum} - int64_t{RaumJeMann} * GesamtMannschaft(Spieler);
+            const int64_t c = s.GesLagerkapazitaet[Stadt];
+            const auto stufe = [](int64_t gesamt, int64_t frei) {
+                return gesamt < 1 ? 0
+                                  : static_cast<int>(std::clamp<int64_t>((gesamt - frei) * 100 / gesamt / 10, 0, 9));
+            };
+            ZeigeAmOrt(SchiffPegel, stufe(h, s.FRaum));
+            ZeigeAmOrt(LagerPegel, stufe(c, s.FreieGesLagerkapazitaet[Stadt]));
+        }
         SetzeTextFarbe(0);
         SchreibeText(440, 70, 50, Pfeillinks, Linksbuendig, 1);
         SchreibeText(440, 530, 50, Pfeilrechts, Linksbuendig, 1);
@@ -395,6 +411,10 @@ void WarenVerladen(int spieler, int stadt, int ersteSeite) {
     buch.Stadt = stadt;
     buch.Seite = std::clamp(ersteSeite, 0, 4);
     buch.Fh = FontHoehe();
+    buch.LagerPegel = LoadBrush("lagerh.bru");
+    buch.SchiffPegel = LoadBrush("lagers.bru");
+    buch.WarenGrund = LoadBrush("lagaufbr.bru");
+    buch.ZunftGrund = LoadBrush("lagzubr.bru");
     buch.Zeichne();
     WarteLoslassen();
     for (;;) {
@@ -427,6 +447,8 @@ void WarenVerladen(int spieler, int stadt, int ersteSeite) {
     }
     WarteLoslassen();
     if (!WahlOffen()) ZeigeLager(stadt, 400, ZunftartHier(spieler, stadt));
+    for (RlesSet* set : {buch.LagerPegel, buch.SchiffPegel, buch.WarenGrund, buch.ZunftGrund})
+        if (set) FreiBrush(set);
     SetzeTextFarbe(5);
 }
 

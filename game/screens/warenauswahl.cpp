@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/screens/gebaeudeschleife.h"
 #include "game/screens/schirmschleife.h"
+#include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
 #include "game/ui/meldung.h"
@@ -18,6 +20,7 @@
 #include "game/world/ware.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/rles.h"
 #include "scrmodul/input/maus.h"
 
 void FuelleAuswahlpool(int spieler, int32_t pool[30]) {
@@ -73,11 +76,21 @@ void Warenauswahl(int spieler) {
     SchreibeText(440, 70, 50, links, Linksbuendig, 1);
     SchreibeText(440, 530, 50, rechts, Linksbuendig, 1);
     HoleBildschirm();
+    RlesSet* gewicht = LoadBrush("hbschk.bru");
+    RlesSet* raum = LoadBrush("hbschl.bru");
     int seite = 0, zeile = 0, modus = 0;
     const int fh = FontHoehe() + 1;
     auto zeichne = [&] {
         ZeigeBild(0);
         const Spieler& s = Spielerliste[spieler];
+        // The fleet gauges: how full the hold is by weight and by volume, in tenths (10 shows as 9).
+        const auto stufe = [](int64_t gesamt, int64_t frei) {
+            if (gesamt <= 0) return 0;
+            return static_cast<int>(std::clamp<int64_t>((gesamt - frei) * 100 / gesamt / 10, 0, 9));
+        };
+        const int64_t mannschaft = GesamtMannschaft(spieler);
+        ZeigeAmOrt(gewicht, stufe(s.Gkap - mannschaft * GewichtJeMann, s.FKap));
+        ZeigeAmOrt(raum, stufe(s.GRaum - mannschaft * RaumJeMann, s.FRaum));
         NimmFont(FontZweit);
         SchreibeText(120 - FontHoehe(), 328, 120, "Warenauswahl", Rechtsbuendig, 1);
         SchreibeText(120 - FontHoehe(), 448, 70, Texte.Schiff.z, Rechtsbuendig, 1);
@@ -90,6 +103,7 @@ void Warenauswahl(int spieler) {
             SchreibeText(y, 68, 260, Texte.Ware[g].z, Linksbuendig, 1);
             SchreibeText(y, 328, 120, fmt::format("{}", pool[g] / Einheit(g)).c_str(), Rechtsbuendig, 1);
             SchreibeText(y, 448, 70, fmt::format("{}", s.Ladung[g] / Einheit(g)).c_str(), Rechtsbuendig, 1);
+            if (Warenbrush) ZeigeBrush(Warenbrush, Warentypen[g].Icon, 254, y - FontHoehe());
         }
         SetzeTextFarbe(0);
         SchreibeText(412, 68, 200, modus == 0 ? "in das Schiff" : "aus dem Schiff", Linksbuendig, 1);
@@ -133,4 +147,6 @@ void Warenauswahl(int spieler) {
         zeichne();
     }
     WarteLoslassen();
+    if (gewicht) FreiBrush(gewicht);
+    if (raum) FreiBrush(raum);
 }
