@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -358,9 +359,10 @@ void KajuetenSchirm(int& stadt, int& ergebnis) {
     k.Stadt = stadt;
     k.AufSee = s.Reisetage > 0;
     LoescheEinblendungen();
-    static constexpr const char* Schluessel[8] = {"Karte", "Tuer",     "Schreibzeug", "Buch",
-                                                  "Kiste", "Anschlag", "Lampe",       "Piratenlogbuch"};
-    for (int i = 0; i < 8; ++i) HoleText(Schluessel[i], std::span<char>(k.Labels[i], 40));
+    const char* labels[8] = {Texte.Karte.c_str(), Texte.Tuer.c_str(),          Texte.Schreibzeug.c_str(),
+                             Texte.Buch.c_str(),  Texte.Kiste.c_str(),         Texte.Anschlag.c_str(),
+                             Texte.Lampe.c_str(), Texte.Piratenlogbuch.c_str()};
+    for (int i = 0; i < 8; ++i) std::snprintf(k.Labels[i], sizeof k.Labels[i], "%s", labels[i]);
     auto letzterTag = [&] { return Unterflagge(s) && Seekartenantwort == 0 && s.Reisetage == 1; };
     if (letzterTag()) Kajuetenklickflaeche[1].An = 0;
     UebernehmeWahl(CodeKajuete);

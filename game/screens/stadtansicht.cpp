@@ -1,5 +1,6 @@
 #include "game/screens/stadtansicht.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,10 +32,6 @@ Schirmaufrufe Gebaeudeaufrufe;
 RlesSet* Werftschiffe = nullptr;
 
 namespace {
-
-constexpr const char* Labelschluessel[11] = {"M_Kajuete",       "M_Werft",     "M_Kerker",      "M_Lager",
-                                             "M_Haendler",      "M_Thronsaal", "M_Taverne",     "M_Rathaus",
-                                             "M_Gesandtschaft", "M_Kirche",    "M_Schiessplatz"};
 
 struct Stadtlabels {
     char Text[11][40]{};
@@ -209,7 +206,8 @@ int Stadtansicht(int stadt) {
     labels.Stadt = stadt;
     Schildzustand schild;
     NimmFont(FontStandard);
-    for (int i = 0; i < 11; ++i) HoleText(Labelschluessel[i], std::span<char>(labels.Text[i], 40));
+    for (int i = 0; i < 11; ++i)
+        std::snprintf(labels.Text[i], sizeof labels.Text[i], "%s", Texte.Hotspotname[i].c_str());
     if (stadt == 2) {
         std::strcpy(labels.Text[8], "Privy Council");
         std::strcpy(labels.Text[10], "Merchant Adventures Guild");
