@@ -6,7 +6,9 @@
 #include "game/screens/kontorbuch.h"
 #include "game/screens/lagerschirm.h"
 #include "game/screens/warenauswahl.h"
+#include "game/screens/werftschirme.h"
 #include "game/state/spielzustand.h"
+#include "game/state/texttabelle.h"
 #include "schirmwelt.h"
 
 namespace {
@@ -65,6 +67,30 @@ TEST_F(Schirme, WarenauswahlNimmtZurueckUndVerwirftDenRest) {
     Warenauswahl(0);
     EXPECT_EQ(Spielerliste[0].Ladung[0], 5000);  // the crew's room leaves 50 units
     EXPECT_EQ(Spielerliste[0].FRaum, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Schirme, SchiffsmarktKauftDasAngebot) {
+    Haendler(0, Hamburg, {100000});
+    Spielerliste[0].Geld = 987654321;
+    Texte.Kaufen.Setze("Kaufen");
+    Texte.Verkaufen.Setze("Verkaufen");
+    Texte.Ja.Setze("Ja");
+    Texte.Nein.Setze("Nein");
+    Schiffsverkauf& v = Staedte[Hamburg].Verkauf[2];
+    v.Typ = 3, v.Tonnage = 250000, v.SZ = 70, v.RZ = 60, v.Wert = 123456, v.Besitzer = 6;
+    // Buy, the confirm spot, yes: the only offer is gone and the screen ends by itself.
+    Skript("wait 100\nclick 150 405\nwait 100\nmove 350 150\nwait 100\n" + Foto("schiffsmarkt.png") +
+           "click 350 150\nwait 100\nclick 180 405\nwait 100\n");
+    Schiffsmarkt(Hamburg, 0);
+    EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 2);
+    EXPECT_EQ(Spielerliste[0].Schiffe[1].Tonnage, 250000);
+    EXPECT_EQ(Spielerliste[0].Geld, 987654321 - 123456);
+    EXPECT_EQ(Spielerliste[6].Geld, 123456);
+    EXPECT_EQ(v.Typ, KeinSchiff);
 }
 
 }  // namespace
