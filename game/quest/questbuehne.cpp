@@ -302,7 +302,7 @@ std::string BaueUntertitel(int von, int bis) {
             q = Leer(q);
             std::string sprecher = Lies(q, ">[", 40);
             sprecher = Ohneendblanks(sprecher);
-            if (sprecher.empty()) sprecher = " ";
+            if (sprecher.empty()) sprecher.assign(1, ' ');  // not = " ": g++ 12 warns falsely there
             std::string zeit;
             while (q < ende && Logikzeichen(q) != '[') ++q;
             if (q < ende) {
