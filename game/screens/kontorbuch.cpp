@@ -84,6 +84,7 @@ void Kontorbuch(int spieler) {
     SetzeTextFarbe(0);
     RlesSet* flaggen = LoadBrush("flagges.bru");
     RlesSet* typen = LoadBrush("typ.bru");
+    RlesSet* symbole = LoadBrush("kbicon.bru");
     const char links[2] = {static_cast<char>(171), 0}, rechts[2] = {static_cast<char>(187), 0};
     SchreibeText(440, 70, 50, links, Linksbuendig, 1);
     SchreibeText(440, 530, 50, rechts, Linksbuendig, 1);
@@ -165,7 +166,13 @@ void Kontorbuch(int spieler) {
                 for (int k = 0; k < 6; ++k)
                     SchreibeText(schiffzeile(i), Rechts.X + 40 * k, 40,
                                  fmt::format("{}", Geschuetzzahl(spieler, liste[i], k)).c_str(), Rechtsbuendig, 1);
-            for (int k = 0; k < 6; ++k) text(Rechts, 0, 40 * k, 40, Texte.Ware[24 + k].z, Rechtsbuendig);
+            for (int k = 0; k < 6; ++k) {
+                // Icons where the set is there, else the goods' names.
+                if (symbole)
+                    ZeigeBrush(symbole, Warentypen[24 + k].Icon, Rechts.X + 20 + 40 * k, zeile(Rechts, 0) - fh);
+                else
+                    text(Rechts, 0, 40 * k, 40, Texte.Ware[24 + k].z, Rechtsbuendig);
+            }
             const int y = schiffzeile(5);
             SchreibeText(y, Links.X, Links.W, Texte.WG0138.z, Linksbuendig, 1);
             static constexpr int Reihenfolge[6] = {24, 28, 29, 25, 26, 27};
@@ -341,4 +348,5 @@ void Kontorbuch(int spieler) {
     NimmFont(FontStandard);
     if (flaggen) FreiBrush(flaggen);
     if (typen) FreiBrush(typen);
+    if (symbole) FreiBrush(symbole);
 }
