@@ -1,0 +1,148 @@
+// The five programs as a user meets them, each a real run under the scripted host.
+#include <gtest/gtest.h>
+
+#include "lauf.h"
+
+namespace {
+
+struct Menuefall {
+    const char* programm;
+    const char* skript;
+    int code;
+};
+
+class Startmenue : public ::testing::TestWithParam<Menuefall> {};
+
+TEST_P(Startmenue, EndetMitDemCodeDerWahl) {
+    const Menuefall& fall = GetParam();
+    const std::string c = NeuesLaufwerkC();
+    const Lauf lauf = Starte(fall.programm, std::string("wait 300\n") + fall.skript, c, LaufwerkD());
+    EXPECT_EQ(lauf.Code, fall.code) << fall.skript << "\n" << lauf.Ausgabe;
+}
+
+// Keys, hover-and-click (the hover rectangle lies 20 rows above the baseline), the right button,
+// and a click beside every entry that does nothing before the key decides.
+INSTANTIATE_TEST_SUITE_P(Wahl, Startmenue,
+                         ::testing::Values(Menuefall{"harbsel", "key 1\n", 16}, Menuefall{"harbsel", "key 2\n", 14},
+                                           Menuefall{"harbsel", "key 3\n", 10}, Menuefall{"harbsel", "key Esc\n", 10},
+                                           Menuefall{"harbsel", "move 100 295\nwait 200\nclick 100 295\n", 10},
+                                           Menuefall{"harbsel", "move 100 265\nwait 200\nclick 100 265\n", 14},
+                                           Menuefall{"harbsel", "rclick\n", 10},
+                                           Menuefall{"harbsel", "click 300 100\nwait 200\nkey 1\n", 16},
+                                           Menuefall{"quaysel", "key 3\n", 20}, Menuefall{"quaysel", "key 4\n", 10},
+                                           Menuefall{"quaysel", "move 100 235\nwait 200\nclick 100 235\n", 16},
+                                           Menuefall{"quaysel", "move 100 295\nwait 200\nclick 100 295\n", 20},
+                                           Menuefall{"quaysel", "move 100 385\nwait 200\nclick 100 385\n", 10},
+                                           Menuefall{"quaysel", "key Esc\n", 10}));
+
+TEST(Startmenue, OhneBildEndetMitDemZeichenDesEndeEintrags) {
+    const std::string c = NeuesLaufwerkC();
+    const std::string leer = NeuesLaufwerkC();
+    Lauf lauf = Starte("harbsel", "wait 300\n", c, leer, leer);
+    EXPECT_EQ(lauf.Code, '3');
+    EXPECT_NE(lauf.Ausgabe.find("PictLoadErr !"), std::string::npos);
+    lauf = Starte("quaysel", "wait 300\n", c, leer, leer);
+    EXPECT_EQ(lauf.Code, '4');
+}
+
+// Videosetup: Ok at the bottom of its panel; the boxes of row 0 lie 20 rows below its top.
+const char* const VideoOk = "wait 500\nclick 155 173\nwait 300\n";
+const char* const VesaMeldungen = "key Enter\nwait 500\nkey Enter\nwait 300\n";
+
+TEST(Setup, SchreibtVideoeinstellungenUndKlangkonfiguration) {
+    const std::string c = NeuesLaufwerkC();
+    const std::string spiel = Spielverzeichnis(c);
+    std::remove((spiel + "/qxsound.cfg").c_str());
+    // "nein" of the hardware scroll, then Ok; yes to the sound card, "M" (no card); no video.
+    const std::string skript = std::string("wait 500\nclick 232 38\nwait 200\nclick 155 173\nwait 300\n") +
+                               VesaMeldungen +
+                               "click 245 285\nwait 500\nkey M\nwait 300\nrclick\nwait 300\nkey Enter\n";
+    const Lauf lauf = Starte("setup", skript, c, spiel);
+    ASSERT_EQ(lauf.Code, 0) << lauf.Ausgabe;
+    const std::string ini = LeseText(spiel + "/kori.ini");
+    EXPECT_NE(ini.find("[VIDEO.CFG]\r\nResolution =  1\r\nFarbtiefe  =  8\r\nRGB_Tausch =  0\r\n"
+                       "Breitbildschirm =  0\r\nFlicker    =  0\r\n[VIDSPEZ.CFG]"),
+              std::string::npos)
+        << ini;
+    EXPECT_NE(LeseText(spiel + "/qxsound.cfg").find("midi=none"), std::string::npos);
+}
+
+TEST(Setup, NeinZurSoundkarteLaesstQxsoundUnberuehrt) {
+    const std::string c = NeuesLaufwerkC();
+    const std::string spiel = Spielverzeichnis(c);
+    const std::string vorher = LeseText(spiel + "/qxsound.cfg");
+    const Lauf lauf = Starte(
+        "setup", std::string(VideoOk) + VesaMeldungen + "rclick\nwait 300\nrclick\nwait 300\nkey Enter\n", c, spiel);
+    ASSERT_EQ(lauf.Code, 0) << lauf.Ausgabe;
+    EXPECT_EQ(LeseText(spiel + "/qxsound.cfg"), vorher);
+}
+
+// The kind menu's buttons: 2 fh + 3 apart from y + fh, the box centred on 320 x 200 (fh = 5).
+std::string Installation(int art) {
+    const int y = 100 - (9 * 5 + 12) / 2 + 5 + art * 13 + 5;
+    return "wait 2000\nclick 160 100\nwait 300\nclick 160 " + std::to_string(y) +
+           "\nwait 300\nkey Enter\nwait 1000\nclick 155 173\nwait 300\n" + VesaMeldungen +
+           "key M\nwait 300\nrclick\nwait 300\nkey Enter\nwait 300\nkey Enter\n";
+}
+
+TEST(Install, JedeArtAufEinLeeresLaufwerk) {
+    const char* const fonts[] = {nullptr, "FONTKORI", "INSTFONT"};
+    for (int art = 0; art < 3; ++art) {
+        SCOPED_TRACE(art);
+        const std::string c = NeuesLaufwerkC();
+        const Lauf lauf = Starte("install", Installation(art), c, LaufwerkD());
+        ASSERT_EQ(lauf.Code, 0) << lauf.Ausgabe;
+        const std::string ziel = c + "/TALVO/KORIDEMO";
+        EXPECT_TRUE(Gibt(ziel + "/KORDAVIN.BAT"));
+        EXPECT_TRUE(Gibt(ziel + "/KORDAVIN/SAVE"));
+        EXPECT_TRUE(Gibt(ziel + "/KORDAVIN/qxsound.cfg"));
+        if (fonts[art]) {
+            EXPECT_TRUE(Gibt(ziel + "/KORDAVIN/" + fonts[art]));
+        } else {
+            EXPECT_FALSE(Gibt(ziel + "/KORDAVIN/FONTKORI"));
+        }
+        const std::string ini = LeseText(ziel + "/KORDAVIN/kori.ini");
+        EXPECT_NE(ini.find("[machzugriffkori]\r\nD:\\KORDAVIN\\ C:\\TALVO"), std::string::npos) << ini;
+        EXPECT_NE(ini.find("Resolution =  1\r\nFarbtiefe  =  8\r\n"), std::string::npos) << ini;
+        EXPECT_EQ(ini.find('>'), std::string::npos) << ini;
+    }
+}
+
+TEST(Install, NochmalsInstallierenBehaeltDieSpielstaende) {
+    const std::string c = NeuesLaufwerkC();
+    ASSERT_EQ(Starte("install", Installation(1), c, LaufwerkD()).Code, 0);
+    const std::string stand = c + "/TALVO/KORIDEMO/KORDAVIN/SAVE/SPIEL1.SAV";
+    SchreibeText(stand, "gespeichert");
+    ASSERT_EQ(Starte("install", Installation(1), c, LaufwerkD()).Code, 0);
+    EXPECT_EQ(LeseText(stand), "gespeichert");
+}
+
+TEST(Install, AbbrechenSchreibtNichts) {
+    const std::string c = NeuesLaufwerkC();
+    const Lauf lauf =
+        Starte("install", "wait 2000\nclick 160 100\nwait 300\nclick 160 120\nwait 300\n", c, LaufwerkD());
+    EXPECT_EQ(lauf.Code, 1);
+    EXPECT_NE(lauf.Ausgabe.find("Installation Abgebrochen"), std::string::npos);
+    EXPECT_FALSE(Gibt(c + "/TALVO"));
+}
+
+TEST(Slide, LaeuftImKreisBisZurTaste) {
+    const std::string c = NeuesLaufwerkC();
+    const std::string spiel = Spielverzeichnis(c);
+    // Longer than one round of the show: without a key the script runs out first (99).
+    EXPECT_EQ(Starte("slide", "wait 40000\n", c, spiel).Code, 99);
+    EXPECT_EQ(Starte("slide", "wait 40000\nkey Space\nwait 3000\n", c, spiel).Code, 0);
+}
+
+TEST(Slide, OhneWartendenBefehlEndetEineTaste) {
+    const std::string c = NeuesLaufwerkC();
+    const std::string spiel = Spielverzeichnis(c);
+    std::string skript = ">STOPPE_SOUND;";
+    for (char& z : skript) z = static_cast<char>(z ^ 0x5A);
+    SchreibeText(spiel + "/slide.scr", skript);
+    EXPECT_EQ(Starte("slide", "wait 1000\nkey Space\nwait 1000\n", c, spiel).Code, 0);
+    SchreibeText(spiel + "/slide.scr", std::string(20, 'x'));  // no command at all: ends at once
+    EXPECT_EQ(Starte("slide", "wait 10000\n", c, spiel).Code, 0);
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// The programs' routines on small fixtures: text replacement, the [VIDEO.CFG] rewriter, the path
+// check, the installer's refusals, the old animation decoder, the card table and the CD piece.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "lauf.h"
+#include "platform/maschine.h"
+#include "programs/einrichtung/brle.h"
+#include "programs/einrichtung/dialoge.h"
+#include "programs/install/installation.h"
+#include "programs/slide/cdstueck.h"
+#include "programs/slide/diashow.h"
+#include "programs/startmenu/lumo.h"
+
+namespace {
+
+std::string laufwerk;
+
+/// Drive C in a fresh directory, which is also the current one.
+class Umgebung : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!laufwerk.empty()) return;
+        laufwerk = NeuesLaufwerkC();
+        setenv("KORDAVINE_DRIVE_C", laufwerk.c_str(), 1);
+        pc::SetzeSkript("", false);
+    }
+    void SetUp() override {
+        verzeichnis_ = laufwerk + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(verzeichnis_);
+        ASSERT_EQ(chdir(verzeichnis_.c_str()), 0);
+    }
+    std::string verzeichnis_;
+};
+
+std::string Ersetzt(std::string text, const char* alt, const char* neu, size_t kapazitaet = 200,
+                    int (*routine)(char*, size_t, const char*, const char*) = ErsetzeText) {
+    std::vector<char> puffer(kapazitaet, 0);
+    std::memcpy(puffer.data(), text.c_str(), std::min(text.size(), kapazitaet - 1));
+    routine(puffer.data(), kapazitaet, alt, neu);
+    return puffer.data();
+}
+
+TEST(Textersatz, FallblindUeberallUndHinterDemEingesetzten) {
+    struct Fall {
+        const char* text;
+        const char* alt;
+        const char* neu;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {"resolution = 1\r\nX RESOLUTION = 1", "Resolution = 1", "Resolution =  1",
+         "Resolution =  1\r\nX Resolution =  1"},
+        {"aaa", "a", "aa", "aaaaaa"},  // the new text holds the old one: no endless loop
+        {"abc", "", "x", "abc"},       // an empty pattern replaces nothing
+        {"ab", "abc", "x", "ab"},      // a pattern longer than the text
+        {"Flicker = 0", "flicker = 0", "Flicker    =  0", "Flicker    =  0"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Ersetzt(f.text, f.alt, f.neu), f.ergebnis) << f.text;
+    // The room given is never left: what would not fit stays unreplaced.
+    EXPECT_EQ(Ersetzt("a a a", "a", "xxxx", 12), "xxxx xxxx a");
+    EXPECT_EQ(Ersetzt("aaa", "a", "aa", 200, ErsetzeTextNeu), "aaaaaa");
+    EXPECT_EQ(Ersetzt("abc", "", "x", 200, ErsetzeTextNeu), "abc");
+    EXPECT_EQ(FindeText("abcabc", "ca"), 2);
+    EXPECT_EQ(FindeText("abc", "C"), -1);
+    EXPECT_EQ(FindeText("", "a"), -1);
+    EXPECT_EQ(SucheTextOhneGross("x", ""), nullptr);
+}
+
+TEST_F(Umgebung, VideoCfgNurImEigenenAbschnittUndMitZeilenvorschub) {
+    VideoEinstellung = Videoeinstellung{};
+    VideoEinstellung.Farbtiefe = 32;
+    // LF only, a short section, a 60-character line elsewhere and a later section of similar keys.
+    const std::string lang = "farbtiefe = 8" + std::string(47, 'z');
+    SchreibeText("kori.ini", "[video.cfg]\nresolution = 1\n" + lang + "\n[ANDERES]\nFlicker = 0\n");
+    SchreibeVideoCfg("kori.ini");
+    EXPECT_EQ(LeseText("kori.ini"),
+              "[video.cfg]\nResolution =  1\nFarbtiefe  =  32" + std::string(11, 'z') + "\n[ANDERES]\nFlicker = 0\n");
+}
+
+TEST_F(Umgebung, VideoCfgOhneLesbareDateiEndetMitIhremNamen) {
+    EXPECT_EXIT(SchreibeVideoCfg("fehlt.ini"), ::testing::ExitedWithCode(1), "");
+    EXPECT_FALSE(Gibt("fehlt.ini"));
+}
+
+TEST_F(Umgebung, PruefePfad) {
+    Platzbedarf = 8000000;
+    struct Fall {
+        const char* pfad;
+        int code;
+        const char* danach;
+    };
+    const Fall faelle[] = {
+        {"C:\\GAMES\\", 0, "C:\\GAMES"}, {"C:\\", 2, "C:"},
+        {"C:\\ABCDEFGH", 0, nullptr},    {"C:\\ABCDEFGH.TXT", 3, nullptr},
+        {"C:\\ABCDEFG.TXT", 0, nullptr}, {"C:\\ABC.TEXT", 4, nullptr},
+        {"X:\\GAMES", 5, nullptr},       {"CD:\\GAMES", 1, nullptr},
+        {"GAMES", 1, nullptr},           {"C:GAMES", 2, nullptr},
+        {"D:\\KORDAVIN", 5, nullptr},  // the CD has no room
+    };
+    for (const Fall& f : faelle) {
+        char pfad[128], lw[16];
+        std::strcpy(pfad, f.pfad);
+        EXPECT_EQ(PruefePfad(pfad, lw), f.code) << f.pfad;
+        if (f.danach) {
+            EXPECT_STREQ(pfad, f.danach);
+        }
+    }
+    Platzbedarf = 2147483647;  // beyond every real free space below the cap
+    char pfad[128] = "C:\\GAMES", lw[16];
+    EXPECT_EQ(PruefePfad(pfad, lw), FreierPlatz(3) == 2147483647 ? 0 : 5);
+    EXPECT_GE(FreierPlatz(3), 0);
+    EXPECT_EQ(FreierPlatz(26), -1);
+    EXPECT_EQ(LaufwerkNummer("c:"), -1);
+    Platzbedarf = 8000000;
+}
+
+TEST_F(Umgebung, KopierlisteDieHinausfuehrtWirdAbgewiesen) {
+    Platzbedarf = 8000000;
+    std::filesystem::create_directories("ZIEL");
+    SchreibeText("A.TXT", "a");
+    const char* const listen[] = {">=..\r\nA.TXT\r\n",    ">=.\r\n..\\A.TXT\r\n",      ">=.\r\n\\ETC\\A.TXT\r\n",
+                                  ">C:\\=.\r\nA.TXT\r\n", ">KEIN GLEICH\r\nA.TXT\r\n", ">=.\r\nFEHLT.TXT\r\n"};
+    for (const char* liste : listen) {
+        SchreibeText("instmin.scr", liste);
+        EXPECT_EXIT(KopiereNachListe("ZIEL"), ::testing::ExitedWithCode(1), "") << liste;
+    }
+    EXPECT_FALSE(Gibt("A.TXT.kopie"));
+    std::remove("instmin.scr");
+    EXPECT_EXIT(KopiereNachListe("ZIEL"), ::testing::ExitedWithCode(1), "");
+}
+
+TEST_F(Umgebung, EineDateiAufSichSelbstBleibtHeil) {
+    SchreibeText("A.TXT", "inhalt");
+    EXPECT_EQ(KopiereDatei("", "", "A.TXT"), 0);
+    EXPECT_EQ(LeseText("A.TXT"), "inhalt");
+}
+
+TEST_F(Umgebung, OhneVorlageKeineKoriIni) {
+    Platzbedarf = 8000000;
+    std::filesystem::create_directories("ZIEL/KORDAVIN");
+    EXPECT_EXIT(SchreibeIniVorlage("ZIEL", "KORDAVIN"), ::testing::ExitedWithCode(1), "");
+    EXPECT_FALSE(Gibt("ZIEL/KORDAVIN/kori.ini"));
+}
+
+TEST_F(Umgebung, SoundpfadAusSlideIniSonstKoriIni) {
+    std::strcpy(DiashowSoundpfad, "ALT");
+    SchreibeText("kori.ini", "[SOUNDFILES]\r\nSoundpfad = C:\\KORI\\\r\n");
+    SchreibeText("slide.ini", "[ANIM.CFG]\r\nD:\\\r\n");
+    LeseSoundpfad();
+    EXPECT_STREQ(DiashowSoundpfad, "C:\\KORI\\");
+    SchreibeText("slide.ini", "[SOUNDFILES]\r\nSoundpfad = C:\\SND\\\r\n");
+    LeseSoundpfad();
+    EXPECT_STREQ(DiashowSoundpfad, "C:\\SND\\");
+    SchreibeText("slide.ini", "[SOUNDFILES]\r\nsoundpfad = X\r\n");
+    LeseSoundpfad();
+    EXPECT_STREQ(DiashowSoundpfad, "C:\\SND\\");
+    SchreibeText("slide.ini", "[SOUNDFILES]\r\nSoundpfad = " + std::string(140, 'p') + "\r\n");
+    LeseSoundpfad();
+    EXPECT_EQ(std::strlen(DiashowSoundpfad), 99u);
+}
+
+std::vector<uint8_t> BrleKopf(int x, int y, int w, int zeilen, int pitch, int hoehe, uint32_t gepackt) {
+    std::vector<uint8_t> k(40, 0);
+    std::memcpy(k.data(), "BRLEV0.9", 8);
+    auto wort = [&](size_t o, int v) { k[o] = static_cast<uint8_t>(v), k[o + 1] = static_cast<uint8_t>(v >> 8); };
+    wort(8, x), wort(10, y), wort(12, w), wort(14, zeilen), wort(16, pitch), wort(18, hoehe);
+    for (int i = 0; i < 4; ++i) k[20 + static_cast<size_t>(i)] = static_cast<uint8_t>(gepackt >> (8 * i));
+    return k;
+}
+
+TEST(Brle, KopierenUeberspringenUndGrenzen) {
+    // 3 x 2 at (1, 0) in a 5 x 2 destination: copy 2, skip 1; then copy 3.
+    std::vector<uint8_t> bild = BrleKopf(1, 0, 3, 2, 5, 2, 8);
+    for (uint8_t b : {2, 7, 8, 0, 1, 3, 4, 5, 6}) bild.push_back(b);
+    bild.resize(bild.size() - 1);  // the stated size ends inside the last run
+    std::vector<uint8_t> ziel(10, 9);
+    EXPECT_EQ(EntpackeBrle(bild, ziel), 10);
+    EXPECT_EQ(ziel, (std::vector<uint8_t>{9, 7, 8, 9, 9, 9, 4, 5, 9, 9}));
+    // A position and runs far outside the destination, a packed size beyond the data.
+    std::vector<uint8_t> wild = BrleKopf(60000, 60000, 65535, 65535, 5, 2, 0xFFFFFFFF);
+    for (int i = 0; i < 20; ++i) wild.push_back(255);
+    EXPECT_EQ(EntpackeBrle(wild, ziel), 10);
+    std::vector<uint8_t> zuGross = BrleKopf(0, 0, 1, 1, 100, 100, 0);
+    EXPECT_EQ(EntpackeBrle(zuGross, ziel), -1);
+    EXPECT_EQ(EntpackeBrle(std::vector<uint8_t>(39, 0), ziel), -1);
+}
+
+TEST(Brle, TonbytesUndRing) {
+    AniKopf kopf;
+    kopf.Abtastrate = 22050;
+    kopf.BilderOderTonbytes = 44;
+    kopf.Bildbytes = 320 * 200;
+    EXPECT_EQ(TonbytesProBild(kopf), 501);
+    kopf.Tonart = static_cast<int32_t>(0x80000000u);
+    EXPECT_EQ(TonbytesProBild(kopf), 1002);
+    int32_t slots = 0;
+    EXPECT_EQ(PruefeBrleRing(kopf, 306176, slots), BrleOk);
+    EXPECT_EQ(slots, 4);
+    EXPECT_EQ(PruefeBrleRing(kopf, 100000, slots), BrleSpeicherfehler);  // one slot: always full
+    kopf.BilderOderTonbytes = 0;
+    EXPECT_EQ(PruefeBrleRing(kopf, 306176, slots), BrleDateifehler);
+    kopf.BilderOderTonbytes = 20000;
+    EXPECT_EQ(PruefeBrleRing(kopf, 306176, slots), BrleSpeicherfehler);
+    std::vector<uint8_t> datei(48, 0);
+    std::memcpy(datei.data(), "ANI\t", 4);
+    datei[4] = 64;
+    ASSERT_TRUE(LeseAniKopf(datei, kopf));
+    EXPECT_EQ(kopf.Art, AniKopf::Ani);
+    EXPECT_EQ(kopf.Breite, 64);
+    EXPECT_FALSE(LeseAniKopf(std::span<const uint8_t>(datei.data(), 47), kopf));
+}
+
+TEST_F(Umgebung, KartentabelleUndSamples) {
+    SchreibeText("ScrmLumo.cfg",
+                 "Index:     20\nioaddr:    1\ncardtype:  1\ncardint:   1\ncarddma:   1\ncardint16: 1\n"
+                 "carddma16: 1\nhard_dep:  1\nlock:      1\n\n"
+                 "Index:      3\nioaddr:    220\ncardtype:  6\ncardint:   5\ncarddma:   1\ncardint16: 5\n"
+                 "carddma16: 5\nhard_dep:  0\nlock:      1FF\n\n");
+    ASSERT_EQ(LumoCfgLesen(nullptr), 0);
+    EXPECT_EQ(LumoTabelle[3].Cardtype, 6);
+    EXPECT_EQ(LumoTabelle[3].Lock, 0xFF);  // narrowed to its byte
+    EXPECT_EQ(LumoTabelle[0].Ioaddr, 0x220);
+    EXPECT_EQ(LumoTabelle[0].Cardtype, 0);
+    ASSERT_EQ(LumoCfgSchreiben("kopie.cfg"), 0);
+    EXPECT_NE(LeseText("kopie.cfg").find("Index:      3\nioaddr:         220\ncardtype:         6\n"),
+              std::string::npos);
+    EXPECT_EQ(LumoCfgLesen("fehlt.cfg"), -1);
+
+    EXPECT_EQ(LumoSoundInit(0, 4, 22050, 0), 3);  // the library has nothing behind its entries
+    EXPECT_EQ(LumoSoundInit(0, 9, 22050, 0), 1);
+    EXPECT_EQ(SampLaden("a.smp"), nullptr);
+    std::vector<uint8_t> samp(64 + 4, 0);
+    std::memcpy(samp.data(), "SAMPV0.9", 8);
+    samp[8] = 4;
+    samp[24] = 1;
+    samp[64] = 1, samp[65] = 2, samp[66] = 3, samp[67] = 4;
+    LumoSample* s = SampAusDaten(samp);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Links, (std::vector<uint8_t>{1, 3}));
+    EXPECT_EQ(s->Rechts, (std::vector<uint8_t>{2, 4}));
+    SampFrei(s);
+    samp[8] = 5;  // one byte more than the file holds
+    EXPECT_EQ(SampAusDaten(samp), nullptr);
+    EXPECT_EQ(LumoSoundEnde(), 0);
+}
+
+TEST_F(Umgebung, CdStueck) {
+    // Without an audio disc the wait for it ends by a key.
+    pc::SkriptAnhaengen("wait 200\nkey a\n");
+    const int start = CdStueckStart();
+    EXPECT_TRUE(start == -1 || start == -2 || start == 0) << start;
+    EXPECT_EQ(CdSpieleStueck(1, 0, 0), -1);
+    if (start != 0) {
+        EXPECT_EQ(CdSpieleStueck(0, 0, 0), -3);
+    }
+    EXPECT_EQ(CdStueckTakt(), -1);
+    const int32_t vorher = CdStueckPosition();
+    CdStueckUhr();
+    EXPECT_EQ(CdStueckPosition(), vorher);  // nothing to play: the position stays at the end
+}
+
+}  // namespace
