@@ -24,6 +24,7 @@
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/palette.h"
 #include "scrmodul/graphics/rles.h"
+#include "scrmodul/graphics/vesa.h"
 #include "scrmodul/input/maus.h"
 
 namespace {
@@ -261,7 +262,9 @@ void Seekarte(int& stadt) {
         Seekartenklickflaeche[Irland].An = 1;
         bruecke = LoadBrush("kartebru.bru");
     }
+    // The map is drawn with the display off and shown whole with its names.
     BildschirmGehalten = 1;
+    BildschirmAus();
     ZeigeOrtsbild(21);
     if (bruecke) ZeigeAmPlatz(bruecke, 0);
     NimmFont(FontTitel);
@@ -286,6 +289,7 @@ void Seekarte(int& stadt) {
     };
     for (int t = 0; t < 13; ++t)
         if (Seekartenklickflaeche[t].An == 1) zeichne(t, t == start ? 5 : 1);
+    BildschirmAn();
     BildschirmGehalten = 0;
     MausZeigen();
     if (start >= 0 && start < 13) {
