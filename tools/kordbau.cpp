@@ -10,6 +10,7 @@
 //   kordbau palette PNG ZIEL [--palette-wie VORBILD.png:ERSTER-LETZTER] [--gemeinsam PALETTE.pal]
 //   kordbau sprites LISTE ZIEL [--roh]
 //   kordbau film LISTE ZIEL
+//   kordbau quest QUELLE ZIEL_LGK ZIEL_ASC [--bilder BILD.INI]
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/quest/questbau.h"
 #include "game/world/regeldaten.h"
 #include "tools/ausgabe.h"
 #include "tools/bilder.h"
@@ -44,7 +46,7 @@ bool BrauchtWert(std::string_view schalter) {
     return schalter == "--hoechstens" || schalter == "--schluessel" || schalter == "--textlaenge" ||
            schalter == "--schriften" || schalter == "--schluesselliste" || schalter == "--saetze" ||
            schalter == "--palette-wie" || schalter == "--gemeinsam" || schalter == "--wertlaenge" ||
-           schalter == "--abschnitte";
+           schalter == "--abschnitte" || schalter == "--bilder";
 }
 
 bool IstSchalter(std::string_view schalter) {
@@ -215,11 +217,35 @@ void BaueFilmdatei(const Aufruf& aufruf) {
     SchreibeAusgabe(aufruf.Werte[1], BaueFilmAusListe(aufruf.Werte[0]));
 }
 
+/// A quest source: its scrambled logic file and its text file, after the quest builder's checks;
+/// with --bilder the pictures it shows must be places of that location list.
+void BaueQuestdateien(const Aufruf& aufruf) {
+    VerlangeWerte(aufruf, 3, "quest QUELLE ZIEL_LGK ZIEL_ASC [--bilder BILD.INI]");
+    const std::string& quelle = aufruf.Werte[0];
+    const std::vector<uint8_t> roh = LeseQuelle(quelle);
+    const std::string text = NachCp437(std::string_view(reinterpret_cast<const char*>(roh.data()), roh.size()), quelle);
+    std::set<std::string> bilder;
+    if (const auto liste = aufruf.Schalter1("--bilder")) {
+        const std::vector<uint8_t> ini = LeseQuelle(*liste);
+        bilder = BildnamenAusBildIni(
+            NachCp437(std::string_view(reinterpret_cast<const char*>(ini.data()), ini.size()), *liste));
+    }
+    Questbau bau;
+    if (!BaueQuest(text, quelle, bau, aufruf.Schalter1("--bilder") ? &bilder : nullptr)) {
+        std::string alle;
+        for (const std::string& f : bau.Fehler) alle += (alle.empty() ? "" : "\n") + f;
+        throw std::runtime_error(alle);
+    }
+    SchreibeAusgabe(aufruf.Werte[1], bau.Logik);
+    SchreibeAusgabe(aufruf.Werte[2], bau.Texte);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
-        if (argc < 2) throw Baufehler("kordbau", 0, "usage: kordbau text|schrift|bild|palette|sprites|film|waren ...");
+        if (argc < 2)
+            throw Baufehler("kordbau", 0, "usage: kordbau text|schrift|bild|palette|sprites|film|waren|quest ...");
         const std::string_view art = argv[1];
         const Aufruf aufruf = Zerlege(argc, argv);
         if (art == "text") {
@@ -236,6 +262,8 @@ int main(int argc, char** argv) {
             BaueWaren(aufruf);
         } else if (art == "film") {
             BaueFilmdatei(aufruf);
+        } else if (art == "quest") {
+            BaueQuestdateien(aufruf);
         } else {
             throw Baufehler("kordbau", 0, fmt::format("unknown kind \"{}\"", art));
         }

@@ -43,6 +43,17 @@ TEST(Kordbau, RefusesWithLineAndWritesOnlyGoodFiles) {
     EXPECT_EQ(lies(ordner + "/fehler"), "kordbau: unknown option \"--verwuerfel\"\n") << "a typo must not build plain";
     EXPECT_FALSE(std::filesystem::exists(ordner + "/tippfehler.dat"));
 
+    // a quest: both files from a good source; a path without an end is refused and nothing written
+    std::ofstream(ordner + "/gut.quest") << "#8\nT:1\n#10 ENDE\n== TEXTE ==\nT:1 Ein Brief.\n";
+    EXPECT_EQ(lauf("quest " + ordner + "/gut.quest " + ordner + "/gut.lgk " + ordner + "/gut.asc"), 0)
+        << lies(ordner + "/fehler");
+    EXPECT_TRUE(std::filesystem::exists(ordner + "/gut.lgk"));
+    EXPECT_TRUE(std::filesystem::exists(ordner + "/gut.asc"));
+    std::ofstream(ordner + "/offen.quest") << "#8\nT:1\n== TEXTE ==\nT:1 Ein Brief.\n";
+    EXPECT_NE(lauf("quest " + ordner + "/offen.quest " + ordner + "/offen.lgk " + ordner + "/offen.asc"), 0);
+    EXPECT_NE(lies(ordner + "/fehler").find(ordner + "/offen.quest:2:"), std::string::npos) << lies(ordner + "/fehler");
+    EXPECT_FALSE(std::filesystem::exists(ordner + "/offen.lgk"));
+
     EXPECT_NE(lauf("malen x y"), 0);
     EXPECT_EQ(lies(ordner + "/fehler"), "kordbau: unknown kind \"malen\"\n");
     std::filesystem::remove_all(ordner);
