@@ -124,6 +124,32 @@ TEST_F(Stadt, BuchVerweigertOhneGeld) {
     EXPECT_EQ(Staedte[3].Warenbestand[0], 5000);
 }
 
+TEST_F(Stadt, KreditDesHaendlersZaehltNurDasAusgegebene) {
+    // A credit of 5000 just accepted: the book opens at once in buy mode; 25 units for 250 are
+    // bought. The debt is what was spent plus a year's 10 %, and the money is back where it was.
+    WARENKREDIT_OK = 1;
+    Kreditangebot& k = Staedte[3].Kredite[0];
+    k.KREDITRAHMEN = 5000;
+    k.KREDITDAUER = 360;
+    k.ZINSSATZ = 10;
+    Skript("wait 200\nkey Enter\nwait 100\nkey Enter\nwait 200\nkey Esc\nwait 300\nclick 320 300\nwait 300\nrclick\n");
+    Haendlerschirm(3);
+    EXPECT_EQ(Spielerliste[0].Ladung[0], 2500);
+    EXPECT_EQ(Spielerliste[0].Geld, 1000);
+    EXPECT_EQ(k.KREDITRAHMEN, 275);
+    EXPECT_EQ(k.WARENKREDIT_AKTIV, 1);
+    EXPECT_EQ(WARENKREDIT_OK, 0);
+
+    // Nothing spent: the offer stays as it was.
+    WARENKREDIT_OK = 1;
+    k = Kreditangebot{5000, 360, 10, 0};
+    Skript("wait 200\nkey Esc\nwait 300\nclick 320 300\nwait 300\nrclick\n");
+    Haendlerschirm(3);
+    EXPECT_EQ(k.KREDITRAHMEN, 5000);
+    EXPECT_EQ(k.WARENKREDIT_AKTIV, 0);
+    EXPECT_EQ(Spielerliste[0].Geld, 1000);
+}
+
 TEST_F(Stadt, HotkeysSetzenDieWahl) {
     struct Fall {
         const char* Name;
