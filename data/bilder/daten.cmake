@@ -18,3 +18,6 @@ endforeach()
 # The scroll frame of every message box, and the empty picture that stands in for a missing one at any width.
 kord_sprites(bilder/rahmen/stdmenu.liste stdmenu.bru)
 kord_bild(bilder/leer/nichts.png nichts.piz 1920 480)
+# The goods icons: plain beside prices and amounts, on a parchment token in the ledger.
+kord_sprites(bilder/waren/waren.liste waren.bru)
+kord_sprites(bilder/waren/kbicon.liste kbicon.bru)

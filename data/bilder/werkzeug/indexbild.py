@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Small helpers for the indexed PNGs of the sprites and pictures, with nothing but the standard library.
 
-  sprite SZENE.ppm AUS.png         maps a render on a magenta ground (255,0,255) to the shared palette range:
+  sprite SZENE.ppm AUS.png [N]     maps a render on a magenta ground (255,0,255) to the shared palette range:
                                    magenta becomes entry 0 (transparent), every other pixel the nearest shared
                                    entry 3..63 (entries 17 and 18 stand in for white and red, since the title
-                                   book fades 1 and 2)
+                                   book fades 1 and 2); N > 1 first averages N x N blocks (small icons)
   flaeche BILD.png AUS.png X0 Y0 X1 Y1 INDEX
                                    paints the rectangle [X0,X1) x [Y0,Y1) in one entry (a quiet ground for text)
   ersetze BILD.png AUS.png ALT=NEU ...
@@ -124,8 +124,29 @@ def schreibe_png(pfad, w, h, pixel, palette):
         f.write(stueck(b"IEND", b""))
 
 
-def sprite(ein, aus):
+def verkleinere(w, h, roh, n):
+    """Averages n x n blocks; a block that is mostly magenta ground stays ground."""
+    aus = bytearray()
+    for by in range(h // n):
+        for bx in range(w // n):
+            summe, zahl = [0, 0, 0], 0
+            for y in range(by * n, by * n + n):
+                for x in range(bx * n, bx * n + n):
+                    i = 3 * (y * w + x)
+                    r, g, b = roh[i], roh[i + 1], roh[i + 2]
+                    if not (r > 200 and b > 200 and g < 60):
+                        summe[0] += r; summe[1] += g; summe[2] += b; zahl += 1
+            if zahl * 2 < n * n:
+                aus += bytes((255, 0, 255))
+            else:
+                aus += bytes(v // zahl for v in summe)
+    return w // n, h // n, bytes(aus)
+
+
+def sprite(ein, aus, n=1):
     w, h, roh = lese_ppm(ein)
+    if n > 1:
+        w, h, roh = verkleinere(w, h, roh, n)
     palette = volle_palette()
     kandidaten = [i for i in range(3, 64)]
     cache = {}
@@ -146,7 +167,7 @@ def main(a):
     if not a:
         raise SystemExit(__doc__)
     if a[0] == "sprite":
-        sprite(a[1], a[2])
+        sprite(a[1], a[2], int(a[3]) if len(a) > 3 else 1)
     elif a[0] == "flaeche":
         w, h, pixel, pal = lese_png(a[1])
         x0, y0, x1, y1, idx = (int(v) for v in a[3:8])
