@@ -46,3 +46,6 @@ add_custom_command(OUTPUT ${cd_ordner}/KORDAVIN.BAT
     DEPENDS ${programme}/kordavin.bat.in
     COMMENT "Start file KORDAVIN.BAT" VERBATIM)
 list(APPEND kord_daten ${cd_ordner}/KORDAVIN.BAT)
+
+# The test video of the configuration sequence, found through [ANIM.CFG].
+kord_film(programme/film/animkori.liste animkori.z10)

@@ -77,6 +77,17 @@ TEST(Setup, NeinZurSoundkarteLaesstQxsoundUnberuehrt) {
     EXPECT_EQ(LeseText(spiel + "/qxsound.cfg"), vorher);
 }
 
+TEST(Setup, SpieltDasTestvideoUndEndetMitDerSchlussmeldung) {
+    const std::string c = NeuesLaufwerkC();
+    const std::string spiel = Spielverzeichnis(c);
+    // No to the sound card, yes to the video; Enter closes the last message only after the film.
+    const Lauf lauf = Starte(
+        "setup",
+        std::string(VideoOk) + VesaMeldungen + "rclick\nwait 300\nclick 245 385\nwait 5000\nkey Enter\nwait 300\n", c,
+        spiel);
+    EXPECT_EQ(lauf.Code, 0) << lauf.Ausgabe;
+}
+
 // The kind menu's buttons: 2 fh + 3 apart from y + fh, the box centred on 320 x 200 (fh = 5).
 std::string Installation(int art) {
     const int y = 100 - (9 * 5 + 12) / 2 + 5 + art * 13 + 5;

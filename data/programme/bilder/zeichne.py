@@ -40,7 +40,7 @@ def schreibe_png(pfad, w, h, pixel, pal):
     with open(pfad, 'wb') as f:
         f.write(png)
 
-def szene(w, h, horizont):
+def szene(w, h, horizont, schiff=0.3):
     """The harbour mouth; `horizont` is the sea line's row."""
     s = w / 320.0
     px = [0] * (w * h)
@@ -91,7 +91,7 @@ def szene(w, h, horizont):
         for x in range(turm_x - int(2 * s), turm_x + int(2 * s)):
             px[y * w + x] = 15  # the lantern
     # the caravel: hull, three masts, sails lit by the sun
-    sx, sy = int(w * 0.3), horizont + int(20 * s)
+    sx, sy = int(w * schiff), horizont + int(20 * s)
     def fuelle(x0, y0, x1, y1, farbe, schraeg=0.0):
         for y in range(int(y0), int(y1)):
             versatz = int((y - y0) * schraeg)
@@ -136,6 +136,12 @@ if __name__ == '__main__':
     zwei = szene(640, 480, 250)
     zwei = [zwei[y * 640 + 639 - x] for y in range(480) for x in range(640)]
     schreibe_png(os.path.join(HIER, 'diashow2.png'), 640, 480, zwei, pal)
+    # the test video: the caravel sails into the harbour mouth
+    film = os.path.join(HIER, '..', 'film')
+    os.makedirs(film, exist_ok=True)
+    for n in range(1, 25):
+        bild = szene(640, 480, 300, 0.12 + n * 0.02)
+        schreibe_png(os.path.join(film, 'f%03d.png' % n), 640, 480, bild, pal)
     menue = szene(640, 480, 200)
     tafel(menue, 640, 212, 470)
     schreibe_png(os.path.join(HIER, 'menue.png'), 640, 480, menue, pal)
