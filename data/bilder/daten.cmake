@@ -21,3 +21,4 @@ kord_bild(bilder/leer/nichts.png nichts.piz 1920 480)
 # The goods icons: plain beside prices and amounts, on a parchment token in the ledger.
 kord_sprites(bilder/waren/waren.liste waren.bru)
 kord_sprites(bilder/waren/kbicon.liste kbicon.bru)
+kord_bild(bilder/kajuete/kajuete.png kajuete.piz 640 480)
