@@ -5,13 +5,14 @@ find_program(KORD_ABC2MIDI abc2midi)
 find_program(KORD_SOX sox)
 set(musik ${CMAKE_CURRENT_SOURCE_DIR}/musik)
 
-# A song: kord_song(TUNE.abc NAME), the MIDI file NAME on the CD. The player reads songs by
-# content, so the same tune may go out under several names.
+# A song: kord_song(TUNE.abc NAME), the MIDI file NAME on the CD; a tune with a fault is refused.
+# The player reads songs by content, so the same tune may go out under several names.
 function(kord_song quelle name)
     set(aus ${cd_ordner}/${name})
     add_custom_command(OUTPUT ${aus}
-        COMMAND ${KORD_ABC2MIDI} ${musik}/${quelle} -o ${aus} -silent
-        DEPENDS ${musik}/${quelle}
+        COMMAND ${CMAKE_COMMAND} -DABC2MIDI=${KORD_ABC2MIDI} -DQUELLE=${musik}/${quelle} -DZIEL=${aus}
+                -P ${musik}/song.cmake
+        DEPENDS ${musik}/${quelle} ${musik}/song.cmake
         COMMENT "Song ${name}" VERBATIM)
     set(kord_daten ${kord_daten} ${aus} PARENT_SCOPE)
 endfunction()
