@@ -87,7 +87,8 @@ void Seeschlacht::ZoomeHeraus() {
     Schiff* a = Flaggschiff(FlotteSpieler[0]);
     Schiff* b = Flaggschiff(FlotteSpieler[1]);
     Schiff* ziel = a ? a : b;
-    if (!ziel) return;
+    const bool zwei = FlotteSpieler[0] != KeineFlotte && FlotteSpieler[1] != KeineFlotte;
+    if (!ziel || (zwei && !(a && b))) return;  // two players: both flagships or nothing
     int w, h;
     KartenFenster(Zoom, w, h);
     int mx = ziel->GetX(), my = ziel->GetY();
@@ -210,6 +211,38 @@ int Seeschlacht::BearbeiteMausSpieler1() {
     return 0;
 }
 
+int Seeschlacht::ZeigeInfoSpieler2(Schiff* flaggschiff) {
+    const auto& alle = AlleSchiffe();
+    const int anzahl = static_cast<int>(alle.size());
+    if (anzahl == 0) return 0;
+    int zuege = 0;
+    auto weiter = [&] {
+        InfoZeiger = (InfoZeiger + 1) % anzahl;
+        ++zuege;
+        return alle[static_cast<size_t>(InfoZeiger)];
+    };
+    Schiff* s = weiter();
+    if (!s->IstSichtbar() || s == flaggschiff) s = weiter();
+    if (s == flaggschiff || !s->IstSichtbar() || zuege >= anzahl) return 0;
+    if (!Zeichnen) return 0;
+    s->DrawMarkierung(5);
+    int x = 0, y = 0;
+    s->GetBildschirmPosition(x, y);
+    s->ZeigeSchiffInfo(x, y);
+    int taste = 0;
+    for (;;) {  // the box stays until a key other than blank
+        if (PruefeTaste()) {
+            taste = HoleTaste() & 0xFF;
+            if (taste != ' ') break;
+            continue;
+        }
+        MausTasten();
+        pc::Warte(10);
+    }
+    s->SchliesseSchiffInfo();
+    return taste == '0' || taste == ',' ? 0 : taste;  // those two were tested already
+}
+
 int Seeschlacht::BearbeiteTastenSpieler2(int taste) {
     Schiff* fs = GueltigeFlotteNr(FlotteSpieler[1]) ? Flaggschiff(FlotteSpieler[1]) : nullptr;
     Bedienung& b = Bedienung2;
@@ -233,8 +266,9 @@ int Seeschlacht::BearbeiteTastenSpieler2(int taste) {
             b.MarkerX = std::clamp(b.MarkerX + dx, 5, 630);
             b.MarkerY = std::clamp(b.MarkerY + dy, 15, 475);
         };
+        if (taste == '0') return 2;
+        if (taste == ',') taste = ZeigeInfoSpieler2(fs);
         switch (taste) {
-            case '0': return 2;
             case '6':
                 if (b.Markierung)
                     marker(12, 0);

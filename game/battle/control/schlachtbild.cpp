@@ -52,6 +52,11 @@ void WarteAufKlick(int x, int y, int w, int h) {
     }
 }
 
+int HoleMaustasten() {
+    pc::Warte(10);
+    return MausTasten();
+}
+
 int WarteAufTaste() {
     for (;;) {
         if (PruefeTaste()) {
@@ -106,6 +111,7 @@ void Seeschlacht::RichteSchirmEin(const char* iniDatei) {
     Blende(false);
     SchlachtWarten.AufKlick = WarteAufKlick;
     SchlachtWarten.AufTaste = WarteAufTaste;
+    SchlachtWarten.Maustasten = HoleMaustasten;
     SchirmEingerichtet = true;
 }
 

@@ -426,9 +426,9 @@ bool Seeschlacht::Frame() {
             }
         }
     }
+    PruefeFlaggschiffAbstand();
     BewegeObjekte(seite, true);
     WeicheAlleAus();
-    PruefeFlaggschiffAbstand();
     if (Zeichnen) DrawSchlachtStatus();
     // Now and then a seagull.
     if (SchlachtZufall() % 30 == 0 && SchlachtKlangAktiv == 1) {
@@ -468,16 +468,36 @@ bool Seeschlacht::Frame() {
 
 void Seeschlacht::SetzeZoomUndAnsicht() {
     if (Zoom < 0 || Zoom > 4) Zoom = 0;
+    // The map may not be loaded yet: the view is placed on the map's fixed size, nothing is drawn.
+    BildZustand = Zoom < 3 ? 1 : 0;
+    Karte.NeuZeichnen = Zoom < 3;
+    Karte.UrsprungX = Karte.UrsprungY = 0;
+    ZoomBlende = 0;
     if (Zoom >= 3) {
         AnsichtX = AnsichtY = 0;
+        if (Zoom == 3) Karte.SetSchlachtAusschnitt(0, 0, 3);
         return;
     }
-    // Centre on the human flagships (ZoomeHeraus does that for the level in force).
-    ++Zoom;
-    const int ziel = Zoom - 1;
-    ZoomeHinein();
-    Zoom = ziel;
-    ZoomBlende = 0;
+    Schiff* a = Flaggschiff(FlotteSpieler[0]);
+    Schiff* b = Flaggschiff(FlotteSpieler[1]);
+    if (!a && !b) return;
+    int w, h;
+    KartenFenster(Zoom, w, h);
+    int mx = a ? a->GetX() : b->GetX(), my = a ? a->GetY() : b->GetY();
+    if (a && b) {
+        if (std::abs(a->GetX() - b->GetX()) >= 2 * w - 345 || std::abs(a->GetY() - b->GetY()) >= 2 * h - 345) {
+            if (Zoom > 0) --Zoom;  // once, without centring; the distance test below raises it again
+            PruefeFlaggschiffAbstand();
+            return;
+        }
+        mx = (a->GetX() + b->GetX()) >> 1;
+        my = (a->GetY() + b->GetY()) >> 1;
+    }
+    if (mx > w) AnsichtX = mx - w;
+    if (my > h) AnsichtY = my - h;
+    Karte.SetSchlachtAusschnitt(AnsichtX, AnsichtY, Zoom);
+    AnsichtX = Karte.AnsichtX;
+    AnsichtY = Karte.AnsichtY;
     PruefeFlaggschiffAbstand();
 }
 
@@ -500,6 +520,7 @@ void Seeschlacht::PruefeFlaggschiffAbstand() {
         Karte.SetSchlachtAusschnitt(AnsichtX, AnsichtY, Zoom);
         AnsichtX = Karte.AnsichtX, AnsichtY = Karte.AnsichtY;
     }
+    if (Zeichnen) DrawSchlachtKarte();  // draws nothing while the map is not loaded
     ZoomBlende = 1;
 }
 

@@ -76,6 +76,11 @@ public:
     // ---- the players' input, once a frame; 2 asks for the lower deck
     int BearbeiteMausSpieler1();
     int BearbeiteTastenSpieler2(int taste);
+    /// Player 2's info key: the next ship on screen shows its box until a key other than blank;
+    /// that key goes on through the rest of player 2's key tests (0 when none or already tested).
+    int ZeigeInfoSpieler2(Schiff* flaggschiff);
+    /// Position in `AlleSchiffe` of the ship last shown by player 2's info key.
+    int InfoZeiger = 0;
     /// Changes of the zoom level asked for by a player (the level already changed by one).
     void ZoomeHeraus();
     void ZoomeHinein();

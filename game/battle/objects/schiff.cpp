@@ -188,10 +188,11 @@ void Schiff::ZeigeSchiffInfo(int x, int y) {
     InfoSichtseite = HoleSichtSeite();
     InfoZeichenseite = HoleZeichenSeite();
     SetzeZeichenSeite(InfoSichtseite);
-    InfoX = std::clamp(x, 0, 405);
-    InfoY = std::clamp(y, 0, 400);
+    InfoX = std::clamp(x, 1, 404);
+    InfoY = std::clamp(y, 1, 399);
     if (InfoHintergrund) FreiBrush(InfoHintergrund);
-    InfoHintergrund = HoleBereich(InfoX, InfoY, 235, 80);
+    // The frame's second ring lies one pixel outside the box: it is saved and given back too.
+    InfoHintergrund = HoleBereich(InfoX - 1, InfoY - 1, 237, 82);
     MausVerstecken();
     const int farbe = Besitzer == 4 ? 6 : (Besitzer == 0 ? 2 : (Besitzer == 1 ? 3 : -1));
     if (farbe >= 0) ZeichneRahmen(InfoX, InfoY, 234, 79, 2, farbe);
@@ -209,7 +210,7 @@ void Schiff::ZeigeSchiffInfo(int x, int y) {
 
 void Schiff::SchliesseSchiffInfo() {
     if (!InfoHintergrund) return;
-    ZeigeBrush(InfoHintergrund, 0, InfoX, InfoY);
+    ZeigeBrush(InfoHintergrund, 0, InfoX - 1, InfoY - 1);
     SetzeZeichenSeite(InfoZeichenseite);
     FreiBrush(InfoHintergrund);
     InfoHintergrund = nullptr;

@@ -53,6 +53,8 @@ struct EnterWarten {
     void (*AufKlick)(int x, int y, int w, int h) = nullptr;
     /// Returns the next key (BIOS word) for player 2's choices.
     int (*AufTaste)() = nullptr;
+    /// Pumps, sleeps a moment and returns the mouse buttons, for player 1's choices.
+    int (*Maustasten)() = nullptr;
 };
 extern EnterWarten SchlachtWarten;
 

@@ -346,8 +346,23 @@ void Schiff::UpdateEntern(int flotte2, const char* name2, int flotte1, const cha
                 if (Ersatzkapitaene <= 0 && s == 0) s = 1;
                 zeichne();
             }
-        } else if (SchlachtWarten.AufKlick) {
-            SchlachtWarten.AufKlick(130, 238 + 15 * s, 200, 14);
+        } else if (SchlachtWarten.Maustasten) {
+            // A new press on a choice selects it (the highlight follows); its release takes it.
+            int vorher = SchlachtWarten.Maustasten();
+            for (bool gewaehlt = false;;) {
+                const int k = SchlachtWarten.Maustasten();
+                if (k == 1 && vorher != 1) {
+                    for (int i = 0; i < 3; ++i) {
+                        if (!MausImBereich(130, 238 + 15 * i, 200, 14) || (i == 0 && Ersatzkapitaene <= 0)) continue;
+                        s = i;
+                        gewaehlt = true;
+                        zeichne();
+                    }
+                } else if (k == 0 && gewaehlt) {
+                    break;
+                }
+                vorher = k;
+            }
         }
         if (s == 0) {
             p->SetEnterErgebnis(1);

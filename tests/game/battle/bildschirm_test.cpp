@@ -1,6 +1,10 @@
 // A whole battle on the screen of the scripted machine: set-up, map over the sea, the end screens
 // answered by the script, and the screen given back.
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "../../hilfe/testfont.h"
@@ -21,8 +25,10 @@ protected:
         SchlachtTest::SetUp();
         HigruPfad[0] = '\0';
         for (const char* f : {"font14", "font14b", "font20"}) testfont::Schreibe(f);
-        const std::vector<uint8_t> palette(768, 20), pixel(640 * 480, 1);
-        for (const char* b : {"meer.piz", "kleinHAM.piz", "endschla.piz", "layout35.piz", "batstart.piz"})
+        std::vector<uint8_t> palette(768), pixel(640 * 480, 1);
+        for (size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<uint8_t>((i * 37 / 3) % 64);
+        for (const char* b :
+             {"meer.piz", "kleinHAM.piz", "endschla.piz", "layout35.piz", "batstart.piz", "UNTRDECK.PIZ"})
             ASSERT_GT(SchreibePitz(b, 640, 480, palette, pixel, false), 0) << b;
         for (const char* set : {"laden.rle", "game.rle", "winkel.rle", "ships.rle"}) {
             std::vector<SpriteVorlage> bilder(25);
@@ -42,7 +48,77 @@ protected:
         std::ofstream("schlaham.idx", std::ios::binary)
             .write(reinterpret_cast<const char*>(index.data()), static_cast<std::streamsize>(index.size()));
     }
+    /// Where a shot goes: the test's directory, or KORD_SCHLACHTBILDER to keep it for a look.
+    static std::string Foto(const char* name) {
+        const char* ziel = std::getenv("KORD_SCHLACHTBILDER");
+        return ((ziel ? std::filesystem::path(ziel) : std::filesystem::current_path()) / name).string();
+    }
+    static std::string Lies(const std::string& pfad) {
+        std::ifstream f(pfad, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    static Schiff* Setze(Seeschlacht* s, int typ, int x, int y, int flotte, int flagge) {
+        return static_cast<Schiff*>(s->AddSchiffToFlotte(BaueSchiff(typ, x, y, x + 400, y, flotte), flotte, flagge));
+    }
 };
+
+TEST_F(Bildschirm, InfoboxDesZweitenSpielers) {
+    auto* s = new Seeschlacht(0, 0, 1);
+    s->RichteSchirmEin("kori.ini");
+    s->SetzeZoom(0);
+    Setze(s, Holk, 300, 300, 0, 1);
+    Schiff* zwei = Setze(s, Holk, 500, 300, 1, 1);
+    Setze(s, Pinasse, 400, 400, 4, 1);
+    s->RunSeeschlacht(2);
+    const std::string vor = Foto("info_vor.png"), box = Foto("info_box.png"), nach = Foto("info_nach.png");
+    ASSERT_TRUE(pc::Bildschirmfoto(vor.c_str()));
+    pc::SkriptAnhaengen("wait 100\nshot " + box + "\nkey 6\n");
+    EXPECT_EQ(s->ZeigeInfoSpieler2(zwei), '6') << "the closing key goes on to the other tests";
+    EXPECT_EQ(s->InfoZeiger, 2) << "player 2's own flagship is passed over";
+    ASSERT_TRUE(pc::Bildschirmfoto(nach.c_str()));
+    EXPECT_TRUE(Lies(box) != Lies(vor));
+    EXPECT_TRUE(Lies(nach) == Lies(vor)) << "closing the box gives the screen back, frame and all";
+    pc::SkriptAnhaengen("wait 100\nkey 0\n");
+    EXPECT_EQ(s->ZeigeInfoSpieler2(zwei), 0) << "0 closes the box but is not tested again";
+    EXPECT_EQ(s->InfoZeiger, 0) << "player 1's flagship is shown";
+    delete s;
+}
+
+TEST_F(Bildschirm, UnterdeckMitDerMaus) {
+    auto* s = new Seeschlacht(0, 0, KeineFlotte);
+    s->RichteSchirmEin("kori.ini");
+    Schiff* a = Setze(s, Fregatte, 300, 300, 0, 1);
+    Setze(s, Holk, 900, 300, 4, 1);
+    const std::string bild = Foto("unterdeck.png");
+    // "Halbe Breitseiten", the elevation down with the right button on the angle, then the door.
+    pc::SkriptAnhaengen("wait 300\nclick 50 342\nwait 200\nmove 240 340\nrclick\nwait 200\nshot " + bild +
+                        "\nclick 310 300\n");
+    s->ShowUnterdeck(0, a);
+    EXPECT_EQ(s->Bedienung1.Breitseite, 1);
+    EXPECT_LT(s->Bedienung1.Elevation, 45) << "steps of 3 while the button is held";
+    EXPECT_FALSE(Lies(bild).empty());
+    delete s;
+}
+
+TEST_F(Bildschirm, EnterDialogMitDerMausUndLangenNamen) {
+    auto* s = new Seeschlacht(0, 0, KeineFlotte);
+    s->RichteSchirmEin("kori.ini");
+    const std::string lang(300, 'N');  // cut in every dialog line, never overrun
+    s->SpielerName[0] = lang.c_str();
+    Schiff* a = Setze(s, Fregatte, 300, 300, 0, 1);
+    Schiff* b = Setze(s, Holk, 340, 300, 4, 1);
+    s->RunSeeschlacht(1);
+    a->BeginneEntern(b, 1, 0);
+    const std::string bild = Foto("entern.png");
+    // "versenken" is the second choice; a press on it moves the highlight, the release takes it.
+    pc::SkriptAnhaengen("wait 200\nshot " + bild + "\nmove 200 260\nwait 100\ndown left\nwait 100\nup left\n");
+    for (int i = 0; i < 64 && a->GetEnterAusgang() != 3; ++i)
+        a->UpdateEntern(-1, nullptr, 0, s->SpielerName[0], s->GameSprites, 14);
+    EXPECT_EQ(a->GetEnterAusgang(), 3) << "the attacker has resolved its fight";
+    EXPECT_FALSE(b->IstManoevrierfaehig()) << "sunk";
+    EXPECT_FALSE(Lies(bild).empty());
+    delete s;
+}
 
 TEST_F(Bildschirm, SchlachtMitEndbildschirm) {
     auto* s = new Seeschlacht(0, 0, KeineFlotte);
@@ -56,7 +132,8 @@ TEST_F(Bildschirm, SchlachtMitEndbildschirm) {
     s->AddSchiffToFlotte(BaueSchiff(Pinasse, 600, 500, 900, 500, 4), 4, 0);
     b->SetEnterErgebnis(2);
     // Wait for the end, then "Ende" and "OK".
-    pc::SkriptAnhaengen("wait 6000\nclick 300 400\nwait 300\nclick 300 355\n");
+    const std::string jubel = Foto("ende_jubel.png"), wahl = Foto("ende_wahl.png");
+    pc::SkriptAnhaengen("wait 6000\nshot " + jubel + "\nclick 300 400\nwait 300\nshot " + wahl + "\nclick 300 355\n");
     s->RunSeeschlacht(-1);
     EXPECT_TRUE(s->IstBeendet());
     EXPECT_EQ(s->Sieger(), 1);
