@@ -105,6 +105,7 @@ bool StelleFlottenAuf(Seeschlacht& schlacht) {
         if (!schiff) continue;  // a type that makes no ship
         SchiffsDaten d = FuelleSchiffsDaten(i);
         d.Id = i;
+        MeldeSchiffsDaten(d);
         schiff->LadeSchiffsDaten(d);
         const bool istFlagge = t.Fla == 1 && !flagge;
         if (istFlagge) schiff->SetFlaggschiff(1), flagge = true;
@@ -138,6 +139,7 @@ bool StelleFlottenAuf(Seeschlacht& schlacht) {
         d.Waffen1 = g.Ausruestung[3], d.Waffen2 = g.Ausruestung[4], d.Waffen3 = g.Ausruestung[5];
         d.Tonnage = g.Tonnage;
         Schlachtteilnehmer10[5 + n].Name.Setze(g.Name.Sicht());
+        MeldeSchiffsDaten(d);
         schiff->LadeSchiffsDaten(d);
         schiff->SetZielSchiff(ziel);
         schiff->SetFeuerModus(0);
@@ -197,6 +199,7 @@ void SchreibeErgebnisseZurueck(Seeschlacht& schlacht) {
             continue;
         }
         const auto e = s->GetSchiffsErgebnis();
+        MeldeSchiffsErgebnis(*e);
         if (e->Besitzer == FlotteSpieler1)
             UebernimmSchiffsErgebnis(n, t.Typ != LeererPlatz ? 0 : 1, *e);
         else if (t.Typ != LeererPlatz)
@@ -206,6 +209,9 @@ void SchreibeErgebnisseZurueck(Seeschlacht& schlacht) {
     if (sieger >= 0 && sieger <= 3) Schlachtvorgabe.AusgangSieger = sieger;
     Schlachtvorgabe.AusgangVerlierer = (verlierer >= 4 && verlierer <= 7) ? verlierer - 4 : -1;
 }
+
+void MeldeSchiffsDaten(const SchiffsDaten&) {}
+void MeldeSchiffsErgebnis(const SchiffsErgebnis&) {}
 
 void BeendeSeeschlacht() {
     delete Schlacht;  // the battle first: its ships still read the clock while they go
@@ -229,4 +235,8 @@ void SpieleSeeschlachtNeu() {
     Schlacht->RunSeeschlacht(-1);
     SchreibeErgebnisseZurueck(*Schlacht);
     Schlacht->ClearSeeschlacht();
+}
+
+void SpieleSeeschlacht() {
+    SpieleSeeschlachtNeu();
 }

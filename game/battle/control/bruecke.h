@@ -10,6 +10,12 @@ extern Seeschlacht* AktuelleSeeschlacht;
 
 /// Runs one interactive battle from the battle table; an earlier battle and clock are deleted first.
 void SpieleSeeschlachtNeu();
+/// The same battle for a caller that has ended the earlier one; one still left is deleted all the
+/// same, since a second battle would find the screen set up and leave the first unowned.
+void SpieleSeeschlacht();
+/// Hooks that see a copy of every record going into and coming out of the battle; they do nothing.
+void MeldeSchiffsDaten(const SchiffsDaten& d);
+void MeldeSchiffsErgebnis(const SchiffsErgebnis& e);
 /// Deletes the battle and its clock.
 void BeendeSeeschlacht();
 

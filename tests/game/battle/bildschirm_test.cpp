@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "../../hilfe/testfont.h"
+#include "game/battle/control/bruecke.h"
 #include "game/battle/control/seeschlacht.h"
+#include "game/world/seeschlacht.h"
 #include "platform/maschine.h"
 #include "scrmodul/core/start.h"
 #include "scrmodul/graphics/bild.h"
@@ -140,6 +142,36 @@ TEST_F(Bildschirm, SchlachtMitEndbildschirm) {
     EXPECT_EQ(s->Flaggschiff(0), a);
     delete s;
     EXPECT_FALSE(pc::BiosDaten()[0x17] & 0x20);
+}
+
+TEST_F(Bildschirm, SpieleSeeschlachtNeuBisZumEnde) {
+    Uhr.reset();  // the bridge brings its own clock
+    AktuelleSchlachtuhr = nullptr;
+    for (auto& t : Schlachtteilnehmer10) t = Schlachtteilnehmer{};
+    Schlachtvorgabe = SchlachtvorgabeSatz{};
+    Schlachtanhang1 = Schlachtanhang{};
+    Schlachtvorgabe.SchlachtOrt = 0;
+    Schlachtvorgabe.Gegnerzahl = 1;
+    Schlachtteilnehmer& t = Schlachtteilnehmer10[0];
+    t.Typ = Holk, t.Verw = 0, t.Fla = 1, t.RZ = 80, t.SZ = 90, t.Matr = 30, t.Kapitaene = 1, t.Tonnage = 50000;
+    t.Ausruestung[0] = 6, t.Ausruestung[1] = 4, t.Ausruestung[2] = 40;
+    t.Name.Setze("Ilsabe");
+    // Should the player win, the end screens get their answers late.
+    pc::SkriptAnhaengen("wait 600000\nclick 300 400\nwait 300\nclick 300 355\n");
+    SpieleSeeschlachtNeu();
+    ASSERT_NE(AktuelleSeeschlacht, nullptr);
+    EXPECT_TRUE(AktuelleSeeschlacht->IstBeendet());
+    EXPECT_TRUE(AktuelleSeeschlacht->Objekte().empty()) << "the objects go with the battle's end";
+    EXPECT_TRUE(AlleSchiffe().empty());
+    EXPECT_NE(AktuelleSchlachtuhr, nullptr) << "battle and clock stay until the next battle or the end";
+    const bool verloren = t.Typ == 8;  // an empty place
+    EXPECT_TRUE(verloren || t.RZ <= 80) << "the flagship is lost or comes back with its damage";
+    EXPECT_TRUE(pc::BiosDaten()[0x17] & 0x20);
+    BeendeSeeschlacht();
+    EXPECT_EQ(AktuelleSeeschlacht, nullptr);
+    EXPECT_EQ(AktuelleSchlachtuhr, nullptr);
+    EXPECT_FALSE(pc::BiosDaten()[0x17] & 0x20) << "the last battle gone, NumLock is off again";
+    BeendeSeeschlacht();  // nothing left: nothing happens
 }
 
 }  // namespace
