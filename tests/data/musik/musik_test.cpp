@@ -81,6 +81,7 @@ protected:
         char muster[] = "/tmp/kord-musik-XXXXXX";
         ASSERT_NE(mkdtemp(muster), nullptr);
         laufwerkC_ = muster;
+        vorher_ = fs::current_path();
         setenv("KORDAVINE_DRIVE_C", muster, 1);
         setenv("KORDAVINE_DRIVE_D", (Bauwurzel() / "cd").c_str(), 1);
         pc::SetzeSkript("", false);
@@ -94,6 +95,7 @@ protected:
     static void TearDownTestSuite() {
         if (gestartet_) ScrmExit();
         gestartet_ = false;
+        if (!vorher_.empty()) fs::current_path(vorher_);
         if (!laufwerkC_.empty()) fs::remove_all(laufwerkC_);
     }
     void SetUp() override {
@@ -139,7 +141,7 @@ protected:
     }
 
     static inline bool gestartet_ = false;
-    static inline fs::path laufwerkC_;
+    static inline fs::path laufwerkC_, vorher_;
 };
 
 TEST_F(Musik, EverySongLastsAMinuteEndsAndIsNeitherSilentNorClipped) {
