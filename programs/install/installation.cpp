@@ -306,9 +306,10 @@ void KopiereNachListe(const char* ziel) {
     const char* liste = Kopierliste();
     const int laenge = DateiLaenge(liste);
     if (laenge < 0) ScrmFehler("%s fehlt", liste);
-    if (laenge >= Listengroesse) ScrmFehler("%s ist zu lang", liste);
+    // The list buffer holds 19,999 bytes; a longer list is cut there.
+    const int lesen = std::min(laenge, Listengroesse - 1);
     std::vector<char> text(Listengroesse, 0);
-    if (laenge > 0 && LeseDateiTeil(liste, text.data(), laenge, 0, 0) != laenge)
+    if (lesen > 0 && LeseDateiTeil(liste, text.data(), lesen, 0, 0) != lesen)
         ScrmFehler("%s kann nicht gelesen werden", liste);
     MausVerstecken();
     const std::string inhalt(text.data());
@@ -326,13 +327,14 @@ void KopiereNachListe(const char* ziel) {
     };
     while (pos != std::string::npos && pos < inhalt.size()) {
         // The header >SRC=DST; DST ends at the first CR or blank, the rest of that line names files.
-        const size_t gleich = inhalt.find('=', pos);
+        // A header without "=" is all SRC, with an empty DST.
         const size_t zeilenEnde = zeileBis(pos);
-        if (gleich == std::string::npos || gleich > zeilenEnde) ScrmFehler("%s: Kopfzeile ohne =", liste);
+        size_t gleich = inhalt.find('=', pos);
+        if (gleich == std::string::npos || gleich > zeilenEnde) gleich = zeilenEnde;
         quelle = gross(inhalt.substr(pos + 1, gleich - pos - 1));
-        size_t e = gleich + 1;
+        size_t e = std::min(gleich + 1, zeilenEnde);
         while (e < zeilenEnde && inhalt[e] != ' ') ++e;
-        const std::string dst = gross(inhalt.substr(gleich + 1, e - gleich - 1));
+        const std::string dst = e > gleich ? gross(inhalt.substr(gleich + 1, e - gleich - 1)) : std::string();
         if (IstFremdpfad(quelle) || IstFremdpfad(dst))
             ScrmFehler("%s: unerlaubter Pfad %s=%s", liste, quelle.c_str(), dst.c_str());
         std::string zielPrefix;
