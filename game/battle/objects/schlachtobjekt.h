@@ -111,6 +111,14 @@ public:
                             int seite);
     int ZeigeSpriteVersetztMitBild(int slot, int bild, int bezug, const ScanPunkt* a, const ScanPunkt* b, int f1,
                                    int f2, int n, int seite);
+    /// The slot at `bild`, its size scaled by `faktor` percent, aligned to the reference slot as
+    /// seen at a given world point.
+    int ZeigeSpriteVersetztSkaliert(int slot, int bild, int weltX, int weltY, int bezug, const ScanPunkt* a,
+                                    const ScanPunkt* b, int f1, int f2, int n, int faktor, int seite);
+    /// A line from the object to a screen point, clipped; a frame and a box at the object.
+    int ZeichneLinieVon(int x, int y, int farbe);
+    int ZeichneRahmenBei(int w, int h, int dicke, int farbe);
+    int FuelleRechteckBei(int w, int h, int farbe);
     int ZeigeKartenPunkt();
     int DrawMarkierung(int farbe);
     int DrawKurs(int a, int b);
@@ -193,6 +201,8 @@ int ProjiziereFlug(int& x, int& y, double v, double e, double psi, double phi, d
 
 // ---- segment clipping to the 640 x 480 screen
 int ClipStrecke(int& x1, int& y1, int& x2, int& y2);
+/// The same clipping to the world, 2560 x 1920.
+int ClipWeltStrecke(int& x1, int& y1, int& x2, int& y2);
 int ZeichneStrecke(int x1, int y1, int x2, int y2, int farbe);
 
 // ---- the shared sprite and sound tables

@@ -193,13 +193,13 @@ int SchlachtObjekt::DrawKurs(int a, int b) {
 }
 
 namespace {
-int RandCode(int x, int y) {
-    return (x < 0 ? 1 : 0) | (y < 0 ? 2 : 0) | (x >= 640 ? 4 : 0) | (y >= 480 ? 8 : 0);
-}
-}  // namespace
-
-int ClipStrecke(int& x1, int& y1, int& x2, int& y2) {
-    int c1 = RandCode(x1, y1), c2 = RandCode(x2, y2);
+/// Cohen-Sutherland against 0..breite-1 x 0..hoehe-1; 1 when a part of the segment remains.
+int Schneide(int& x1, int& y1, int& x2, int& y2, int breite, int hoehe) {
+    const int rx = breite - 1, ry = hoehe - 1;
+    auto code = [&](int x, int y) {
+        return (x < 0 ? 1 : 0) | (y < 0 ? 2 : 0) | (x >= breite ? 4 : 0) | (y >= hoehe ? 8 : 0);
+    };
+    int c1 = code(x1, y1), c2 = code(x2, y2);
     for (int runde = 0; runde < 16; ++runde) {
         if ((c1 | c2) == 0) return 1;
         if (c1 & c2) return 0;
@@ -215,15 +215,60 @@ int ClipStrecke(int& x1, int& y1, int& x2, int& y2) {
             x1 += y1 * (x1 - x2) / (y2 - y1);
             y1 = 0;
         } else if (c1 & 4) {
-            y1 += (639 - x1) * (y2 - y1) / (x2 - x1);
-            x1 = 639;
+            y1 += (rx - x1) * (y2 - y1) / (x2 - x1);
+            x1 = rx;
         } else {
-            x1 += (479 - y1) * (x2 - x1) / (y2 - y1);
-            y1 = 479;
+            x1 += (ry - y1) * (x2 - x1) / (y2 - y1);
+            y1 = ry;
         }
-        c1 = RandCode(x1, y1);
+        c1 = code(x1, y1);
     }
     return 0;
+}
+}  // namespace
+
+int ClipStrecke(int& x1, int& y1, int& x2, int& y2) {
+    return Schneide(x1, y1, x2, y2, 640, 480);
+}
+
+int ClipWeltStrecke(int& x1, int& y1, int& x2, int& y2) {
+    return Schneide(x1, y1, x2, y2, 2560, 1920);
+}
+
+int SchlachtObjekt::ZeichneLinieVon(int x, int y, int farbe) {
+    return ZeichneStrecke(X, Y, x, y, farbe);
+}
+
+int SchlachtObjekt::ZeichneRahmenBei(int w, int h, int dicke, int farbe) {
+    ZeichneRahmen(X, Y, w, h, dicke, farbe);
+    return 1;
+}
+
+int SchlachtObjekt::FuelleRechteckBei(int w, int h, int farbe) {
+    FuelleRechteck(X, Y, w, h, farbe);
+    return 1;
+}
+
+int SchlachtObjekt::ZeigeSpriteVersetztSkaliert(int slot, int bild, int weltX, int weltY, int bezug, const ScanPunkt* a,
+                                                const ScanPunkt* b, int f1, int f2, int n, int faktor, int seite) {
+    if (slot < 0 || slot >= 10 || bezug < 0 || bezug >= 10) return 0;
+    int w0, h0, w, h;
+    GetSpriteGroesseZoom(bezug, w0, h0);
+    const int alt = Bild;
+    Bild = bild;
+    GetSpriteGroesse(slot, w, h);
+    Bild = alt;
+    if (w >= 320 || h >= 200) w = h = 0;
+    w = faktor * Massstab() * w / 10000;
+    h = faktor * Massstab() * h / 10000;
+    const int px = Massstab() * (weltX - AusschnittX) / 100, py = Massstab() * (weltY - AusschnittY) / 100;
+    if (w <= 0 || h <= 0 || !(px < w + 640 && py < h + 480)) return 0;
+    if (bild < 0 || bild >= ScanEintraege || alt < 0 || alt >= ScanEintraege) return 0;
+    Flottenfarbe(KartenFarbe, f1, f2, n);
+    const int x = Massstab() * (b[bild].x - a[alt].x) / 100 + px - w0 / 2;
+    const int y = Massstab() * (b[bild].y - a[alt].y) / 100 + py - h0 / 2;
+    ZeigeSetBildUmgefaerbt(Sprites[slot], bild, x, y, seite, w, h, 0, f1, f2, n);
+    return 1;
 }
 
 int ZeichneStrecke(int x1, int y1, int x2, int y2, int farbe) {

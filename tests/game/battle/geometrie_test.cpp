@@ -77,6 +77,15 @@ TEST(Zeichnen, StreckeWirdAnDenSchirmGeschnitten) {
     EXPECT_EQ(std::max(x1, x2), 639);
     int a = -50, b = 10, c = -5, d = 100;
     EXPECT_EQ(ClipStrecke(a, b, c, d), 0);
+    // The world's edges are 2559 and 1919; a diagonal through the corner lands on both.
+    int wx1 = 2000, wy1 = 1400, wx2 = 3000, wy2 = 2400;
+    ASSERT_EQ(ClipWeltStrecke(wx1, wy1, wx2, wy2), 1);
+    EXPECT_EQ(std::max(wx1, wx2), 2519);
+    EXPECT_EQ(std::max(wy1, wy2), 1919);
+    EXPECT_EQ(std::min(wx1, wx2), 2000);
+    int e = 700, f = 100, g = 700, h = 100;
+    EXPECT_EQ(ClipWeltStrecke(e, f, g, h), 1) << "a point on the map, off the screen";
+    EXPECT_EQ(ClipStrecke(e, f, g, h), 0);
 }
 
 }  // namespace
