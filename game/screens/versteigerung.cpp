@@ -33,14 +33,32 @@ bool Anwesend(int m, int stadt) {
     return s.Standort == stadt && s.Kerkertage[stadt] <= 0 && s.Reisetage <= 0;
 }
 
-/// Waits up to `n` times `retraces` for a key; 0 when none came.
+/// Waits up to `n` times two retraces for a mouse button, watching every poll (a retrace wait
+/// polls the mouse itself and would swallow the click). True when one was pressed.
+bool WarteAufKnopf(int n) {
+    const uint32_t start = UhrStand();
+    const uint32_t dauer = 1000u * 2u * static_cast<uint32_t>(n) / 70u;
+    while (UhrStand() - start <= dauer)
+        if (MausTasten() != 0) return true;
+    return false;
+}
+
+/// Waits up to `n` times `retraces` vertical retraces (70 a second) for a key; 0 when none came.
 int WarteAufTaste(int n, int retraces) {
-    for (int i = 0; i < n; ++i) {
-        const int taste = LeseTastencode();
-        if (taste) return taste;
-        WarteRetrace(retraces);
-    }
+    const uint32_t start = UhrStand();
+    const uint32_t dauer = 1000u * static_cast<uint32_t>(n * retraces) / 70u;
+    do {
+        MausTasten();
+        if (const int taste = LeseTastencode()) return taste;
+    } while (UhrStand() - start <= dauer);
     return 0;
+}
+
+/// A pause of `retraces` vertical retraces that keeps the machine polled.
+void Pause(int retraces) {
+    const uint32_t start = UhrStand();
+    const uint32_t dauer = 1000u * static_cast<uint32_t>(retraces) / 70u;
+    while (UhrStand() - start <= dauer) MausTasten();
 }
 
 }  // namespace
@@ -89,7 +107,7 @@ void Los(int gebaeude, int32_t& zustand, int verkaeufer, int32_t& startpreis) {
     Zeile(y += fh, fmt::format("{} : {} {}", Texte.Kapazitaet.z, g.NutzKapazitaet / 1000, Texte.Kubikmeter.z), 10, 0);
     Zeile(y += fh, fmt::format("{} : {} {}", Texte.Anfangsgebot.z, startpreis, Texte.Pfund.z), 10, 0);
     MausZeigen();
-    for (int i = 0; i < 350 && MausTasten() == 0; ++i) WarteRetrace(2);
+    WarteAufKnopf(350);
     WarteLoslassen();
     ZeigeBild(0);
     MausVerstecken();
@@ -126,7 +144,7 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
                 continue;
             }
             Zeile(350, Texte.WG0083.z);
-            WarteRetrace(70);
+            Pause(70);
             taste[i] = k;
             break;
         }
@@ -169,12 +187,12 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
             }
             if (rufeBegonnen) rufe = 0;
             Zeile(300, fmt::format("{} {}", Spielerliste[i].Name.z, Texte.WG0086.z));
-            WarteRetrace(70);
+            Pause(70);
             Zeile(300, " ");
             p += schritt.Spieler;
             Zeile(50, fmt::format("{} {} {} {} {}", Texte.WG0084.z, Spielerliste[i].Name.z, Texte.WG0085.z, p,
                                   Texte.Pfund.z));
-            WarteRetrace(100);
+            Pause(100);
             fuehrend = i;
             menschBot = true;
         }
@@ -217,7 +235,7 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
     Zeile(400, fmt::format("{} {}. {} {} {}", Texte.WG0091.z, Spielerliste[fuehrend].Name.z, Texte.Preis.z, p,
                            Texte.Pfund.z));
     MausZeigen();
-    for (int i = 0; i < 350 && MausTasten() == 0; ++i) WarteRetrace(2);
+    WarteAufKnopf(350);
     WarteLoslassen();
     ZeigeBild(0);
     SetzeTextFarbe(5);
