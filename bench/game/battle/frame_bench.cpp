@@ -1,4 +1,4 @@
-// One whole frame of a battle with ten ships, drawn, at each zoom level.
+// One whole frame of a battle with ten ships, drawn, at each zoom level and in the fleet overview.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -69,5 +69,25 @@ void GanzerFrame(benchmark::State& state) {
     AktuelleSchlachtuhr = nullptr;
 }
 BENCHMARK(GanzerFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+/// Level 4: a frame of the fleet overview, with its panel of figures.
+void UebersichtsFrame(benchmark::State& state) {
+    Vorbereiten();
+    Schlachtuhr uhr(42);
+    AktuelleSchlachtuhr = &uhr;
+    auto s = BaueSchlacht(3);
+    for (auto _ : state) {
+        if (!s->UebersichtsFrame()) {
+            state.PauseTiming();
+            s.reset();
+            s = BaueSchlacht(3);
+            state.ResumeTiming();
+        }
+        pc::Warte(24);
+    }
+    s.reset();
+    AktuelleSchlachtuhr = nullptr;
+}
+BENCHMARK(UebersichtsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -76,7 +76,8 @@ void Seeschlacht::ZeichneEndKopf() {
 }
 
 void Seeschlacht::ZeigeEndBildschirme() {
-    if (!Zeichnen || SiegerFlotte == FlotteComputer || SiegerFlotte < 0) return;
+    // Only on a screen set up for battles (its fonts and pictures), and for a human winner.
+    if (!Zeichnen || !SchirmEingerichtet || SiegerFlotte == FlotteComputer || SiegerFlotte < 0) return;
     if (LadeBild("endschla.piz") != 0) ScrmFehler("LoadScreen");
     const bool tasten = SiegerFlotte == FlotteSpieler[1];
     int index = 0, wahl = 0;

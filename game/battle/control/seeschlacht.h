@@ -55,6 +55,9 @@ public:
     /// The fleet overview at level 4: the battle goes on as boxes on the small map until the player
     /// leaves it; the level is then 3.
     void ZeigeFlottenUebersicht();
+    /// One frame of the overview: the objects move on as boxes on the small map; false when the
+    /// battle has ended in it.
+    bool UebersichtsFrame();
     struct FlottenWerte {
         int Typen[7];
         int Kugeln;

@@ -62,6 +62,27 @@ void Seeschlacht::ZeichneFlottenTafel() {
     }
 }
 
+bool Seeschlacht::UebersichtsFrame() {
+    const int seite = Zeichenseite;
+    if (Zeichnen) {
+        SetzeZeichenSeite(seite);
+        StreckeHintergrund(0, 0, 640, 480, 0, 0, 640, 480);
+    }
+    const int stufe = Zoom;
+    Zoom = 4;
+    BewegeObjekte(seite, false);
+    WeicheAlleAus();
+    Zoom = stufe;
+    if (Zeichnen) {
+        ZeichneFlottenTafel();
+        SetzeSichtSeite(seite);
+    }
+    Zeichenseite ^= 1;
+    SortiereObjekte();
+    UpdateWind();
+    return !IstSchlachtZuEnde();
+}
+
 void Seeschlacht::ZeigeFlottenUebersicht() {
     const SchlachtOrt& ort = SchlachtOrte[Ort < 0 || Ort >= OrtAnzahl ? 0 : Ort];
     AnsichtX = AnsichtY = 0;
@@ -85,24 +106,7 @@ void Seeschlacht::ZeigeFlottenUebersicht() {
             HoleTaste();
         }
         if (MausTasten()) break;
-        const int seite = Zeichenseite;
-        if (Zeichnen) {
-            SetzeZeichenSeite(seite);
-            StreckeHintergrund(0, 0, 640, 480, 0, 0, 640, 480);
-        }
-        const int stufe = Zoom;
-        Zoom = 4;
-        BewegeObjekte(seite, false);
-        WeicheAlleAus();
-        Zoom = stufe;
-        if (Zeichnen) {
-            ZeichneFlottenTafel();
-            SetzeSichtSeite(seite);
-        }
-        Zeichenseite ^= 1;
-        SortiereObjekte();
-        UpdateWind();
-        if (IstSchlachtZuEnde()) break;
+        if (!UebersichtsFrame()) break;
     }
     LeereTastenpuffer();
     Zoom = 3;
