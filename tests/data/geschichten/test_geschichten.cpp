@@ -97,6 +97,24 @@ int Keines(int position) {
     return Zeilenende(position);
 }
 
+// Pictures are not drawn here; a letter's text is checked like any other.
+int BildOderBrief(int position) {
+    std::istringstream zeile(Zeilentext(position));
+    std::string befehl, art, name;
+    zeile >> befehl >> art >> name;
+    if (art != "BRIEF") return Zeilenende(position);
+    for (int p = 0; p < Logikgroesse; p = Zeilenende(p) + 1) {
+        if (Zeilentext(p) != "#13 " + name) continue;
+        const std::string nummer = Zeilentext(Zeilenende(p) + 1);
+        const auto d = nummer.find(':');
+        if (d != std::string::npos) PruefeText(std::atoi(nummer.c_str() + d + 1), 999, "letter " + name);
+        ++Gesehen.Schritte;
+        return Zeilenende(position);
+    }
+    Gesehen.Fehler.push_back("no letter " + name);
+    return Zeilenende(position);
+}
+
 // The quests that run inside another step of the day and so must never park.
 const std::set<std::string> OhneHalt = {
     "haendl01", "kapitaen", "kapitaep", "bewekap",  "tribunal", "freikerk", "pricoun",  "kaperx09", "kajuete1",
@@ -130,7 +148,7 @@ void Vorbereiten(int geld) {
     Buehne.DialogAuswahl = &Dialog;
     Buehne.KlickflaechenAuswahl = &Keines;
     Buehne.ZufallsAussage = &Keines;
-    Buehne.ZeigeBildOderAnim = &Keines;
+    Buehne.ZeigeBildOderAnim = &BildOderBrief;
     Buehne.Seeschlacht = [](int) { ++Gesehen.Schlachten; };
 }
 
