@@ -67,6 +67,25 @@ TEST_F(Spieler, TastenFuerAlle) {
     EXPECT_EQ(a->GetDreht(), 0);
 }
 
+TEST_F(Spieler, ZoomwechselBlendetImUebernaechstenFrame) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    s.SetzeZoom(1);
+    Setze(s, Holk, 300, 300, 0, 1);
+    Setze(s, Holk, 2000, 1500, 4, 1);
+    s.BearbeiteTastenSpieler2('/');
+    EXPECT_EQ(s.Zoomstufe(), 2);
+    EXPECT_EQ(s.ZoomBlende, 2);
+    s.BearbeiteTastenSpieler2('/');
+    EXPECT_EQ(s.Zoomstufe(), 2) << "no second change while the fade is pending";
+    s.Frame();
+    EXPECT_EQ(s.ZoomBlende, 1);
+    s.Frame();
+    EXPECT_EQ(s.ZoomBlende, 0) << "faded out and in, then done";
+    s.BearbeiteTastenSpieler2('*');
+    EXPECT_EQ(s.Zoomstufe(), 1);
+}
+
 TEST_F(Spieler, FlottenwerteMittelUndHalbierung) {
     Seeschlacht s(0, 0, 1);
     s.Zeichnen = false;
