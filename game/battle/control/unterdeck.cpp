@@ -141,7 +141,6 @@ void Seeschlacht::ShowUnterdeck(int flotte, Schiff* schiff) {
         SetzeSichtSeite(seite);
         seite ^= 1;
         if (BearbeiteUnterdeck(flotte, schiff, taste, knopf)) break;
-        pc::Warte(1);
     }
     LeereTastenpuffer();
     FreiBrush(schiffe);
