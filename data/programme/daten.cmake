@@ -52,17 +52,15 @@ kord_film(programme/film/animkori.liste animkori.z10)
 
 # The first-use kori.ini of drive C is the installer's template as a minimal installation from
 # drive D fills it in, so that play.sh and install write the same file.
-if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/laufwerk_c/kori.ini)
-    set(ausgefuellt ${CMAKE_BINARY_DIR}/programme/kori.ini)
-    add_custom_command(OUTPUT ${ausgefuellt}
-        COMMAND ${CMAKE_COMMAND} -DVORLAGE=${programme}/kori_vorlage.ini -DZIEL=${ausgefuellt}
-                -P ${programme}/fuelle_vorlage.cmake
-        DEPENDS ${programme}/kori_vorlage.ini ${programme}/fuelle_vorlage.cmake
-        COMMENT "kori.ini from the installer's template" VERBATIM)
-    set(aus ${CMAKE_BINARY_DIR}/laufwerk_c/TALVO/KORIDEMO/KORDAVIN/kori.ini)
-    add_custom_command(OUTPUT ${aus}
-        COMMAND kordbau text ${ausgefuellt} ${aus}
-        DEPENDS ${ausgefuellt} kordbau
-        COMMENT "Text laufwerk_c/TALVO/KORIDEMO/KORDAVIN/kori.ini" VERBATIM)
-    list(APPEND kord_daten ${aus})
-endif()
+set(ausgefuellt ${CMAKE_BINARY_DIR}/programme/kori.ini)
+add_custom_command(OUTPUT ${ausgefuellt}
+    COMMAND ${CMAKE_COMMAND} -DVORLAGE=${programme}/kori_vorlage.ini -DZIEL=${ausgefuellt}
+            -P ${programme}/fuelle_vorlage.cmake
+    DEPENDS ${programme}/kori_vorlage.ini ${programme}/fuelle_vorlage.cmake
+    COMMENT "kori.ini from the installer's template" VERBATIM)
+set(aus ${CMAKE_BINARY_DIR}/laufwerk_c/TALVO/KORIDEMO/KORDAVIN/kori.ini)
+add_custom_command(OUTPUT ${aus}
+    COMMAND kordbau text ${ausgefuellt} ${aus}
+    DEPENDS ${ausgefuellt} kordbau
+    COMMENT "Text laufwerk_c/TALVO/KORIDEMO/KORDAVIN/kori.ini" VERBATIM)
+list(APPEND kord_daten ${aus})
