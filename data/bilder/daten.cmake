@@ -31,3 +31,31 @@ kord_bild(bilder/haendler/haendle0.png haendle0.piz 640 480)
 kord_bild(bilder/haendler/haendle1.png haendle1.piz 640 480)
 kord_bild(bilder/haendler/algihndl.png algihndl.piz 640 480)
 kord_bild(bilder/haendler/farender.png farender.piz 640 480)
+# The interiors: shipyard, warehouse, town hall, prison, churches, embassy, auction, the court's anteroom, taverns.
+foreach(bild werft algiwrft werft02 lager lager1 lager2 lager3 lager4 lager5 rathaus algirath knastgan zelle kirche kirchea
+        kirchek algikerk gesandts gesandt1 versteig algistei vorraum taverne2)
+    kord_bild(bilder/innen/${bild}.png ${bild}.piz 640 480)
+endforeach()
+kord_bild(bilder/innen/taverne.png taverne.piz 1088 480)
+kord_bild(bilder/innen/algitvrn.png algitvrn.piz 1088 480)
+# The shipyard hall's other lights, laid over the hall picture's indices, and the ship models of the office.
+foreach(licht 1 2 3 4 5)
+    kord_palette(bilder/innen/werft${licht}.png werft${licht}.pal)
+endforeach()
+kord_sprites(bilder/innen/werftsch.liste werftsch.bru)
+# Papers on the table and the board: notes, letters, the town notice, the council's black board.
+foreach(bild papier2 brief aushang tafel)
+    kord_bild(bilder/papier/${bild}.png ${bild}.piz 640 480)
+endforeach()
+# At sea: the ship under sail, the storm, the spyglass with the ships it shows, and the black screen.
+foreach(bild schiff1 sturm sicht1 black)
+    kord_bild(bilder/see/${bild}.png ${bild}.piz 640 480)
+endforeach()
+foreach(guck guck1fer guck2fer guck3fer guck1nah guck2nah)
+    kord_sprites(bilder/see/${guck}.liste ${guck}.bru)
+endforeach()
+# The cabin in each port: the view through the stern windows and the port's light over the cabin's colours.
+foreach(kaj kajhambg kajedinb kajlondn kajantwp kajlehav kajlaroc kajbayon kajlacor kajlissa kajcadic kajbarcl kajalgir kajpirat)
+    kord_sprites(bilder/kajuete/${kaj}.liste ${kaj}.bru)
+    kord_palette(bilder/kajuete/${kaj}_pal.png ${kaj}.pal)
+endforeach()
