@@ -11,6 +11,7 @@
 //   kordbau sprites LISTE ZIEL [--roh]
 //   kordbau film LISTE ZIEL
 //   kordbau quest QUELLE ZIEL_LGK ZIEL_ASC [--bilder BILD.INI]
+//   kordbau kueste KARTE.png MEER.png ORDNER KUERZEL "X,Y X,Y ..."
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "tools/bilder.h"
 #include "tools/fehler.h"
 #include "tools/film.h"
+#include "tools/kueste.h"
 #include "tools/schrift.h"
 #include "tools/textwandlung.h"
 
@@ -245,7 +247,8 @@ void BaueQuestdateien(const Aufruf& aufruf) {
 int main(int argc, char** argv) {
     try {
         if (argc < 2)
-            throw Baufehler("kordbau", 0, "usage: kordbau text|schrift|bild|palette|sprites|film|waren|quest ...");
+            throw Baufehler("kordbau", 0,
+                            "usage: kordbau text|schrift|bild|palette|sprites|film|waren|quest|kueste ...");
         const std::string_view art = argv[1];
         const Aufruf aufruf = Zerlege(argc, argv);
         if (art == "text") {
@@ -264,6 +267,8 @@ int main(int argc, char** argv) {
             BaueFilmdatei(aufruf);
         } else if (art == "quest") {
             BaueQuestdateien(aufruf);
+        } else if (art == "kueste") {
+            BaueKuestendateien(aufruf.Werte);
         } else {
             throw Baufehler("kordbau", 0, fmt::format("unknown kind \"{}\"", art));
         }

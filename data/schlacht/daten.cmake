@@ -1,0 +1,57 @@
+# The sea battle's data: its three fonts and its six sound effects.
+set(schlacht ${CMAKE_CURRENT_SOURCE_DIR}/schlacht)
+
+# The fonts: FONT20 (titles), FONT14B (bold) and FONT14 (plain), loose on the CD.
+foreach(name FONT20 FONT14B FONT14)
+    set(aus ${cd_ordner}/${name})
+    add_custom_command(OUTPUT ${aus}
+        COMMAND kordbau schrift ${schlacht}/schriften/${name}.schrift ${aus} --schriften ${KORD_SCHRIFTEN}
+        DEPENDS ${schlacht}/schriften/${name}.schrift kordbau
+        COMMENT "Font ${name}" VERBATIM)
+    list(APPEND kord_daten ${aus})
+endforeach()
+
+find_program(KORD_SOX sox)
+
+# The sound effects: one-shots, so no loop seam; each recipe is one line of sox arguments after
+# "-n FILE". The result is a 16-bit mono WAV at 44,100 Hz, the mixer's rate, under the ending .sss.
+if(KORD_SOX)
+    foreach(name kanonef1 kanonen1 knarloop treffer kanonew1 moewe)
+        set(rezept ${schlacht}/klaenge/${name}.klang)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${rezept})
+        file(STRINGS ${rezept} zeilen REGEX "^[^#]")
+        separate_arguments(argumente UNIX_COMMAND "${zeilen}")
+        set(aus ${cd_ordner}/${name}.sss)
+        add_custom_command(OUTPUT ${aus}
+            COMMAND ${KORD_SOX} -V1 -n -r 44100 -b 16 -c 1 -t wav ${aus} ${argumente}
+            DEPENDS ${rezept}
+            COMMENT "Sound ${name}.sss" VERBATIM)
+        list(APPEND kord_daten ${aus})
+    endforeach()
+endif()
+
+# The sea behind every map, in the battle's own palette.
+set(aus ${cd_ordner}/meer.piz)
+add_custom_command(OUTPUT ${aus}
+    COMMAND kordbau bild ${schlacht}/meer.png ${aus} 640 480 --gemeinsam ${schlacht}/schlacht.pal
+    DEPENDS ${schlacht}/meer.png ${schlacht}/schlacht.pal kordbau
+    COMMENT "Picture meer.piz" VERBATIM)
+list(APPEND kord_daten ${aus})
+
+# The thirteen coasts: map, row index, land mask and overview all from one painted PNG, refused
+# unless the ten start points lie in open water that joins them and leads off the map.
+set(punkte_datei ${schlacht}/kueste/startpunkte.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${punkte_datei})
+file(STRINGS ${punkte_datei} kuesten REGEX "^[A-Z]")
+foreach(zeile IN LISTS kuesten)
+    string(REGEX MATCH "^([A-Z]+) +(.*)$" treffer "${zeile}")
+    set(ort ${CMAKE_MATCH_1})
+    set(punkte "${CMAKE_MATCH_2}")
+    set(ausgaben ${cd_ordner}/schla${ort}.dat ${cd_ordner}/schla${ort}.idx ${cd_ordner}/maske${ort}.bmp
+                 ${cd_ordner}/klein${ort}.piz)
+    add_custom_command(OUTPUT ${ausgaben}
+        COMMAND kordbau kueste ${schlacht}/kueste/${ort}.png ${schlacht}/meer.png ${cd_ordner} ${ort} "${punkte}"
+        DEPENDS ${schlacht}/kueste/${ort}.png ${schlacht}/meer.png ${punkte_datei} kordbau
+        COMMENT "Coast ${ort}" VERBATIM)
+    list(APPEND kord_daten ${ausgaben})
+endforeach()
