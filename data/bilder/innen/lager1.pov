@@ -1,0 +1,12 @@
+// bild 640 480
+// The warehouse, a fifth of its floor stacked with goods; the stock book on its desk.
+#version 3.7;
+#declare Saat = 87;
+#include "raum.inc"
+Zimmer(texture { Planke }, texture { Pflaster }, 11, 6)
+Lampe(<-1,4.8,3>, <1,.85,.6>, 1.2) Tageslicht(<-.4,.7,-.6>, <1,.95,.85>, .5) Fuelle(.35)
+object { Stubenfenster scale <1.6,1.6,1> translate <-2.5,3,Wand - .05> }
+// the stock book on its desk
+Setze(Pult, 500,390,140,70, .6)
+Setze(Fassstapel, 20,300,140,120, .7)
+Setze(Segeltuch, 170,250,120,110, .7)

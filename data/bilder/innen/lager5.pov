@@ -1,0 +1,20 @@
+// bild 640 480
+// The warehouse, all of its floor stacked with goods; the stock book on its desk.
+#version 3.7;
+#declare Saat = 91;
+#include "raum.inc"
+Zimmer(texture { Planke }, texture { Pflaster }, 11, 6)
+Lampe(<-1,4.8,3>, <1,.85,.6>, 1.2) Tageslicht(<-.4,.7,-.6>, <1,.95,.85>, .5) Fuelle(.35)
+object { Stubenfenster scale <1.6,1.6,1> translate <-2.5,3,Wand - .05> }
+// the stock book on its desk
+Setze(Pult, 500,390,140,70, .6)
+Setze(Segeltuch, 20,300,140,120, .7)
+Setze(Kistenstapel, 170,250,120,110, .7)
+Setze(Segeltuch, 300,220,110,100, .7)
+Setze(Kistenstapel, 420,240,90,100, .7)
+Setze(Segeltuch, 40,200,100,90, .7)
+Setze(Segeltuch, 330,300,120,90, .7)
+Setze(Segeltuch, 180,330,110,90, .7)
+Setze(Segeltuch, 560,200,70,100, .7)
+Setze(Fassstapel, 250,180,80,70, .7)
+Setze(Kistenstapel, 440,330,50,50, .7)

@@ -1,0 +1,10 @@
+// bild 640 480
+// The auction room: a hall of benches facing the auctioneer at his stand; the middle of the room stays quiet.
+#version 3.7;
+#declare Saat = 0;
+#include "raum.inc"
+Zimmer(texture { Kalk }, texture { Dielen }, 11, 6)
+Lampe(<-1,4.6,4>, <1,.85,.6>, 1.3) Tageslicht(<-.4,.7,-.6>, <1,.95,.85>, .6) Fuelle(.35)
+Setze(Pult, 280,250,80,90, .7) object { Figur(<.20,.20,.22>, <.15,.1,.1>, <.86,.64,.50>, 1, 1, 1) translate <.35,0,7.2> }
+#for (X, -4, 4, 8) object { Regal scale <1.2,3,.5> translate <X,0,7.6> } #end
+#for (I, 0, 5) object { Leute() rotate 180*y translate <Zwischen(-4,4),0,Zwischen(3.5,5)> } #end
