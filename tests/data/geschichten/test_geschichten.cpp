@@ -177,8 +177,12 @@ const std::vector<std::vector<Wert>> Lagen = {
      {"KERKER", 12}},
 };
 
+// Cargo of good 2 in the merchant's ship for the next play.
+int Ladung = 0;
+
 Ausgang Spiele(const std::string& name, int geld, const std::vector<Wert>& lage) {
     Vorbereiten(geld);
+    Spielerliste[0].Ladung[2] = Ladung;
     Ausgang a;
     Questdaten.Status = 1;
     Questdaten.Fortsetzen = 0;
@@ -189,6 +193,10 @@ Ausgang Spiele(const std::string& name, int geld, const std::vector<Wert>& lage)
     // A parked quest is resumed as if its condition had come true; it must end within a few rounds.
     while (Questdaten.Fortsetzen == 1 && a.Halte < 6) {
         ++a.Halte;
+        // A parked story lets its player sail only when it waits for a town.
+        if (Questdaten.Stopart != 1 ||
+            (Questdaten.Stopoperand1.Sicht() != "STADT" && Questdaten.Stopoperand2.Sicht() != "STADT"))
+            Gesehen.Fehler.push_back("parks on something other than a town");
         Questdaten.Status = 1;
         QuestVariablenAuffrischen();
         FuehreLogikpufferAus();
@@ -255,6 +263,84 @@ TEST_P(Geschichten, EndsWithEveryAnswerAndShowsOnlyWhatFits) {
                 for (const auto& f : Gesehen.Fehler) ADD_FAILURE() << f;
             }
     EXPECT_GT(gezeigt, 0) << "shows nothing in any situation";
+}
+
+// What no rule of the game does and a quest must: the values a quest leaves behind.
+struct Wirkung {
+    const char* Quest;
+    std::vector<Wert> Lage;
+    int Geld;
+    int Antworten;
+    std::vector<Wert> Danach;
+};
+
+TEST_F(Geschichten, SetWhatOnlyAQuestCanSet) {
+    const std::vector<Wirkung> faelle = {
+        {"haendl01", {{"KREDITRAHMEN", 1500}, {"KREDITDAUER", 30}}, 0, 0, {{"WARENKREDIT_OK", 1}}},
+        {"haendl01", {{"WARENMENGE", 20}}, 0, 0, {{"WARENTERMIN_OK", 1}, {"WARENKREDIT_OK", 0}}},
+        {"haendl01",
+         {{"WARENKREDIT_AKTIV", 1}, {"KREDITRAHMEN", 1500}, {"KREDITDAUER", 5}},
+         2000,
+         0,
+         {{"WARENKREDIT_AKTIV", 0}, {"GELD", 500}}},
+        {"haendl01",
+         {{"WARENKREDIT_AKTIV", 1}, {"KREDITRAHMEN", 1500}, {"KREDITDAUER", 5}},
+         1000,
+         0,
+         {{"WARENKREDIT_AKTIV", 1}, {"GELD", 1000}}},
+        // Overdue: collected with a fee, or the whole purse when it does not reach.
+        {"haendl01",
+         {{"WARENKREDIT_AKTIV", 1}, {"KREDITRAHMEN", 1500}, {"KREDITDAUER", -1}},
+         2000,
+         0,
+         {{"WARENKREDIT_AKTIV", 0}, {"GELD", 400}}},
+        {"haendl01",
+         {{"WARENKREDIT_AKTIV", 1}, {"KREDITRAHMEN", 1500}, {"KREDITDAUER", -1}},
+         900,
+         0,
+         {{"WARENKREDIT_AKTIV", 0}, {"GELD", 0}}},
+        {"kapitaen", {{"KAPITAENE", 1}}, 800, 0, {{"KAPITAENE", 2}, {"GELD", 300}}},
+        {"kapitaen", {{"KAPITAENE", 1}}, 100, 0, {{"KAPITAENE", 1}, {"GELD", 100}}},
+        {"kapitaep", {{"KAPITAENE", 0}}, 400, 0, {{"KAPITAENE", 1}, {"GELD", 0}}},
+        {"bewekap", {}, 0, 0, {{"KAPITAENE", 1}}},
+        {"mfm00001", {{"MANUFAKTURPREIS", 4000}}, 5000, 0, {{"ZUNFTPRODUKTIVITAET", 100}, {"GELD", 5000}}},
+        {"mfm00001", {{"MANUFAKTURPREIS", 4000}, {"ZUNFTPRODUKTIVITAET", -1}}, 3000, 0, {{"ZUNFTPRODUKTIVITAET", -1}}},
+        {"tribunal", {{"BEKANNT_ALS_PIRAT", 70}}, 0, 0, {{"KERKER", 30}, {"BEKANNT_ALS_PIRAT", 50}}},
+        {"tribunal", {{"BEKANNT_ALS_PIRAT", 70}}, 2500, 0, {{"KERKER", 0}, {"GELD", 500}}},
+        {"freikerk", {{"KERKER", 40}}, 0, 0, {{"KERKER", 0}}},
+        {"pricoun", {}, 0, 0, {{"GELD", 3000}}},
+        {"kaperx09", {}, 0, 0, {{"SPIELERZUSTAND", 1}}},
+        {"kaperx09", {{"SPIELERZUSTAND", 1}}, 0, 1, {{"SPIELERZUSTAND", 0}}},
+        {"quest063", {}, 0, 0, {{"SPIELERZUSTAND", 2}, {"PIRATENHUETTE_OK", 1}}},
+        {"gd_101", {{"WARESCHIFF[2]", 30}}, 0, 0, {{"GD_ERGEBNIS", 1}, {"POLITIKVARIABLE", 10}, {"GELD", 1500}}},
+        {"gd_101", {}, 0, 0, {{"GD_ERGEBNIS", 0}}},
+        {"gd_101", {}, 0, 1, {{"GD_ERGEBNIS", 2}}},
+        {"gd_110", {}, 1000, 0, {{"GD_ERGEBNIS", 1}, {"GELD", 0}}},
+        {"sekrtx15", {}, 0, 0, {{"SPIELENDE", 1}}},
+    };
+    for (const auto& f : faelle) {
+        const fs::path quelle = fs::path(KORD_GESCHICHTEN) / (std::string(f.Quest) + ".quest");
+        Questbau bau;
+        ASSERT_TRUE(BaueQuest(NachCp437(LiesDatei(quelle), quelle.string()), quelle.string(), bau));
+        std::ofstream(std::string(f.Quest) + ".lgk", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bau.Logik.data()), static_cast<std::streamsize>(bau.Logik.size()));
+        std::ofstream(std::string(f.Quest) + ".asc", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bau.Texte.data()), static_cast<std::streamsize>(bau.Texte.size()));
+        Gesehen = Beobachtung{};
+        Gesehen.Antwortmuster = f.Antworten;
+        Warentypen[2] = WarenTyp{1, 1};
+        std::vector<Wert> lage;
+        for (const auto& w : f.Lage)
+            if (std::string_view(w.Name).find('[') == std::string_view::npos) lage.push_back(w);
+        // Cargo lies in the ship, not in a quest variable.
+        for (const auto& w : f.Lage)
+            if (std::string_view(w.Name) == "WARESCHIFF[2]") Ladung = w.Zahl;
+        const Ausgang a = Spiele(f.Quest, f.Geld, lage);
+        Ladung = 0;
+        SCOPED_TRACE(f.Quest);
+        EXPECT_TRUE(a.Beendet);
+        for (const auto& w : f.Danach) EXPECT_EQ(WertVonVariable(w.Name), w.Zahl) << w.Name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Alle, Geschichten, ::testing::ValuesIn(AlleQuests()),
