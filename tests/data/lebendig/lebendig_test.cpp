@@ -1,0 +1,165 @@
+// The films, the introduction and the living pictures as the data build puts them on the CD, run
+// through the real players on the scripted host: every film plays to its end with its sound, the
+// introduction ends in under a minute with music, and every harbour's animation loads and runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/maschine.h"
+#include "present/schmu.h"
+#include "present/skript.h"
+#include "scrmodul/core/start.h"
+#include "scrmodul/core/timer.h"
+#include "scrmodul/graphics/bild.h"
+#include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/vesa.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Cd() {
+    const char* bin = std::getenv("KORD_BIN");
+    return bin ? fs::absolute(fs::path(bin).parent_path()) / "cd" / "KORDAVIN" : fs::path();
+}
+
+fs::path Wurzel;
+
+// Drive C in a temporary directory; the current directory C:\KORD holds links to the CD's files.
+class Laufwerk : public testing::Environment {
+public:
+    void SetUp() override {
+        char muster[] = "/tmp/kord-leben-XXXXXX";
+        ASSERT_NE(mkdtemp(muster), nullptr);
+        Wurzel = muster;
+        setenv("KORDAVINE_DRIVE_C", muster, 1);
+        pc::SetzeSkript("", false);
+        fs::create_directories(Wurzel / "KORD");
+        std::error_code fehler;
+        for (const auto& e : fs::directory_iterator(Cd(), fehler))
+            if (e.is_regular_file()) fs::create_symlink(e.path(), Wurzel / "KORD" / e.path().filename());
+        ASSERT_EQ(pc::WechsleVerzeichnis("C:\\KORD"), 0);
+    }
+    void TearDown() override { fs::remove_all(Wurzel); }
+};
+const auto* laufwerk = testing::AddGlobalTestEnvironment(new Laufwerk);
+
+std::vector<std::string> Musikstuecke;
+void MerkeMusik(const char* datei) {
+    Musikstuecke.emplace_back(datei);
+}
+int TonAn() {
+    return 1;
+}
+
+class Lebendig : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(Cd() / "intro.scr")) GTEST_SKIP() << "the data build has not run";
+        ASSERT_GE(ScrmInit(0, nullptr), -1);
+    }
+    void TearDown() override {
+        StoppeSchmu();
+        FreiSchmu();
+        while (ScrmExit() != 0) {
+        }
+    }
+};
+
+std::vector<uint8_t> Lies(const fs::path& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+size_t Finde(const std::vector<uint8_t>& d, const char* marke, size_t ab = 0) {
+    const auto it = std::search(d.begin() + static_cast<long>(ab), d.end(), marke, marke + 4);
+    return static_cast<size_t>(it - d.begin());
+}
+
+TEST_F(Lebendig, FilmeLaufenMitTonBisZumEnde) {
+    SetzeSkriptUmgebung({nullptr, nullptr, nullptr, nullptr, nullptr, &TonAn});
+    for (const char* film : {"see.anm", "t03.anm", "animkori.z06", "animkori.z20"}) {
+        SCOPED_TRACE(film);
+        // the sound starts before the first picture, as the player needs it
+        const std::vector<uint8_t> d = Lies(Cd() / film);
+        const size_t ton = Finde(d, "SAMP"), bild = Finde(d, "BILD");
+        EXPECT_LT(ton, bild);
+        const uint32_t start = ScrmZeit();
+        EXPECT_EQ(SpieleAnimation(film, 1), 0);
+        EXPECT_FALSE(LetzterFilmAbgebrochen());
+        const uint32_t dauer = ScrmZeit() - start;
+        EXPECT_GE(dauer, 2500u);  // 20 frames at 6.67 a second
+        EXPECT_LE(dauer, 6000u);
+    }
+}
+
+TEST_F(Lebendig, EinleitungUnterEinerMinute) {
+    Musikstuecke.clear();
+    SkriptUmgebung u;
+    u.Textfont = LadeFont("fontkori");
+    ASSERT_NE(u.Textfont, nullptr);
+    u.Musik = &MerkeMusik;
+    u.TonErlaubt = &TonAn;
+    SetzeSkriptUmgebung(u);
+    const uint32_t start = ScrmZeit();
+    SpieleSkript("intro.scr");
+    const uint32_t dauer = ScrmZeit() - start;
+    EXPECT_GT(dauer, 30000u);  // every picture, text and the film had its time
+    EXPECT_LT(dauer, 60000u) << dauer << " ms";
+    std::printf("introduction: %u ms\n", dauer);
+    ASSERT_EQ(Musikstuecke.size(), 1u);
+    EXPECT_EQ(Musikstuecke[0], "TH1.MID");
+    SetzeSkriptUmgebung({});
+}
+
+TEST_F(Lebendig, JederHafenLebt) {
+    int geprueft = 0;
+    for (const auto& e : fs::directory_iterator(Cd())) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() != ".DAT") continue;
+        SCOPED_TRACE(name);
+        std::string bild = name.substr(0, name.size() - 4);
+        std::transform(bild.begin(), bild.end(), bild.begin(), [](unsigned char c) { return std::tolower(c); });
+        bild += ".piz";
+        ASSERT_TRUE(fs::exists(Cd() / bild));
+        if (bild == "piraten.piz")
+            SetzeBreite1088();
+        else
+            SetzeBreite1920();
+        ASSERT_EQ(LadeBild(bild.c_str()), 0);
+        ZeigeBild(0);
+        ZeigeSeite(0);
+        ASSERT_EQ(LadeSchmu(name.c_str()), 0);
+        int n = 0;
+        const SchmuObjekt* objekte = HoleSchmuObjekte(n);
+        ASSERT_GE(n, 4);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_NE(objekte[i].Set, nullptr) << "object " << i;
+            EXPECT_EQ(objekte[i].ZuSpielen, objekte[i].Bildanzahl) << "object " << i;
+        }
+        StarteSchmu();
+        int gezeigt = 0;
+        for (int schritt = 0; schritt < 400; ++schritt) {
+            pc::Warte(30);
+            SchmuTakt();
+            for (int i = 0; i < n; ++i) gezeigt += objekte[i].Sichtbar;
+        }
+        EXPECT_GT(gezeigt, 0);
+        // KORD_FOTOS=DIR keeps a shot of every harbour after its steps, to look at
+        if (const char* fotos = std::getenv("KORD_FOTOS"))
+            pc::Bildschirmfoto((fs::path(fotos) / (bild + ".png")).c_str());
+        StoppeSchmu();
+        FreiSchmu();
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, 13);
+}
+
+}  // namespace
