@@ -55,3 +55,10 @@ foreach(zeile IN LISTS kuesten)
         COMMENT "Coast ${ort}" VERBATIM)
     list(APPEND kord_daten ${ausgaben})
 endforeach()
+
+# The ships: hulls 2r and 3r, rigging 1t, 2t and 3t, shot-away rigging 1tkk, 2tkk and 3tkk, 60 headings
+# each, with their hot-spot tables (the scan directory is the CD's directory, as for the maps).
+foreach(name 2r 3r 1t 2t 3t 1tkk 2tkk 3tkk)
+    kord_sprites(schlacht/schiffe/${name}/${name}.liste ${name}.spr)
+    kord_kopie(schlacht/schiffe/${name}/${name}.txt cd/KORDAVIN/${name}.txt)
+endforeach()
