@@ -14,7 +14,12 @@ foreach(auftrag IN LISTS auftraege)
     list(GET teile 4 mehr)
     list(GET teile 5 ordner)
     set(veraltet FALSE)
-    foreach(quelle IN LISTS szene bibliothek PALETTE)
+    # a picture laid over another's indices is stale when that one changed
+    set(grundbild "")
+    if(mehr MATCHES "--ueber[ ]+([^ ]+)")
+        get_filename_component(grundbild ${CMAKE_MATCH_1} ABSOLUTE BASE_DIR ${ordner})
+    endif()
+    foreach(quelle IN LISTS szene bibliothek PALETTE grundbild)
         # also true for equal times or a missing picture
         if("${quelle}" IS_NEWER_THAN "${bild}")
             set(veraltet TRUE)
