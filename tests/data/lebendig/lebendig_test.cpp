@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/maschine.h"
 #include "present/schmu.h"
 #include "present/skript.h"
@@ -108,6 +110,11 @@ TEST_F(Lebendig, EinleitungUnterEinerMinute) {
     u.Musik = &MerkeMusik;
     u.TonErlaubt = &TonAn;
     SetzeSkriptUmgebung(u);
+    if (const char* fotos = std::getenv("KORD_FOTOS")) {
+        std::string plan;
+        for (int s = 1; s <= 45; s += 4) plan += fmt::format("wait 4000\nshot {}/intro{:02d}.png\n", fotos, s);
+        pc::SkriptAnhaengen(plan);
+    }
     const uint32_t start = ScrmZeit();
     SpieleSkript("intro.scr");
     const uint32_t dauer = ScrmZeit() - start;
