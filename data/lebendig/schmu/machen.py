@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Makes the living pictures of the harbours: the sprite set leben (gulls and glints on the water,
-drawn in the shared palette range only, so that one set serves every picture) and one animation
-script per harbour picture (NAME.DAT), with gulls crossing the sky and glints coming and going
-on the water. Run it after a harbour picture changes its sky or water line; the build uses the
-results."""
+"""Makes the living pictures: the sprite set leben (gulls, glints on the water and flames, drawn in
+the shared palette range only, so that one set serves every picture) and one animation script per
+picture (NAME.DAT): gulls crossing the sky and glints coming and going on the water of every
+harbour, the fire in the tavern's hearth. Run it after a picture changes its sky, water line or
+hearth; the build uses the results."""
 import os
 import random
 import sys
@@ -45,7 +45,34 @@ GLANZ = [
     [".S.", "SWS", ".S."],
     ["..S..", "..P..", "SPWPS", "..P..", "..S.."],
 ]
-FARBE = {".": 0, "G": G, "D": D, "W": W, "S": S, "P": P}
+# Flames of a hearth: 11 orange, 15 gold, 5 yellow, 18 red.
+FLAMMEN = [
+    ["....R.......",
+     "...RO...R...",
+     "...OO..RO...",
+     "..ROYO.OO...",
+     "..OYYO.OYR..",
+     ".ROYYOROYO..",
+     ".OYYYYOYYOR.",
+     "ROYYYYYYYYOR"],
+    [".......R....",
+     "..R...RO....",
+     "..OR..OO....",
+     "..OO.ROYO...",
+     ".ROYOOYYO...",
+     ".OYYOYYYOR..",
+     "ROYYYYYYYOR.",
+     "OYYYYYYYYYOR"],
+    ["............",
+     "...R....R...",
+     "..RO...RO...",
+     "..OO..ROO...",
+     ".ROYO.OYOR..",
+     ".OYYOOYYYO..",
+     "ROYYYYYYYOR.",
+     "RYYYYYYYYYYR"],
+]
+FARBE = {".": 0, "G": G, "D": D, "W": W, "S": S, "P": P, "R": 18, "O": 11, "Y": 5}
 
 
 def schreibe(name, zeilen):
@@ -65,8 +92,11 @@ def sprites():
     for i, f in enumerate(GLANZ):  # 9..11
         schreibe(f"glanz{i + 1}.png", f)
         namen.append(f"glanz{i + 1}.png")
+    for i, f in enumerate(FLAMMEN):  # 12..14
+        schreibe(f"flamme{i + 1}.png", f)
+        namen.append(f"flamme{i + 1}.png")
     with open(os.path.join(HIER, "leben.liste"), "w") as aus:
-        aus.write("# Gulls (1..4 flying right, 5..8 left) and glints on the water (9..11), by machen.py.\n")
+        aus.write("# Gulls (1..4 flying right, 5..8 left), glints on the water (9..11) and flames (12..14), by machen.py.\n")
         for n in namen:
             aus.write(f"{n} 0 0\n")
 
@@ -111,7 +141,25 @@ def glanz(rnd, x, y):
     return f"{kopf}\n{zeilen(folge)}\n\nKOORDSN\n"
 
 
+def feuer(rnd, x, y):
+    folge = [12, 13, 14, 13, 12, 14, 13, 14]
+    kopf = (f"leben.bru FEUER {rnd.randrange(0, 300)} ZEIT {rnd.choice([110, 130])} POS {x} {y} BRUSH "
+            f"BILDER {len(folge)} SCHLEIFEN -1 PAUSE 0 0")
+    return f"{kopf}\n{zeilen(folge)}\n\nKOORDSN\n"
+
+
+# Fires in the hearths of the rooms: picture, then the flames' top-left corners.
+FEUER = {"TAVERNE": [(238, 331), (252, 330), (266, 331)]}
+
+
 def skripte():
+    for name, orte in FEUER.items():
+        rnd = random.Random(name)
+        bloecke = [feuer(rnd, x, y) for x, y in orte]
+        with open(os.path.join(HIER, f"{name}.DAT"), "w", newline="\r\n") as aus:
+            aus.write(f"; Living picture of {name.lower()}.piz: the fire in the hearth.\n")
+            aus.write(f"SCHMU {name}\nBLOECKE {len(bloecke)}\n\n")
+            aus.write("\n".join(bloecke))
     for name, (breite, oben, unten, wasser) in HAEFEN.items():
         rnd = random.Random(name)
         bloecke = [moewe(rnd, breite, oben, unten, k % 2 == 0) for k in range(3 if breite > 1100 else 2)]
