@@ -1,4 +1,4 @@
-# The sea battle's data: its three fonts and its six sound effects.
+# The sea battle's data: palette, sea, coasts, ships, fonts and sound effects.
 set(schlacht ${CMAKE_CURRENT_SOURCE_DIR}/schlacht)
 
 # The fonts: FONT20 (titles), FONT14B (bold) and FONT14 (plain), loose on the CD.
@@ -57,8 +57,9 @@ foreach(zeile IN LISTS kuesten)
 endforeach()
 
 # The ships: hulls 2r and 3r, rigging 1t, 2t and 3t, shot-away rigging 1tkk, 2tkk and 3tkk, 60 headings
-# each, with their hot-spot tables (the scan directory is the CD's directory, as for the maps).
-foreach(name 2r 3r 1t 2t 3t 1tkk 2tkk 3tkk)
+# each; running aground (k), sinking (s) and the explosion, 8 headings of 15 frames. Each with its
+# hot-spot table (the scan directory is the CD's directory, as for the maps).
+foreach(name 2r 3r 1t 2t 3t 1tkk 2tkk 3tkk 2rk 3rk 1tk 2tk 3tk 2rs 3rs 1ts 2ts 3ts expl)
     kord_sprites(schlacht/schiffe/${name}/${name}.liste ${name}.spr)
     kord_kopie(schlacht/schiffe/${name}/${name}.txt cd/KORDAVIN/${name}.txt)
 endforeach()

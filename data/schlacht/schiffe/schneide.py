@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Cuts a rendered sheet of 60 headings (blatt.pov) into tightly cropped frames in the battle palette.
 
-  schneide.py SHEET.ppm NAME    writes NAME/NAME_DD.png, NAME/NAME.liste (the sprite list) and NAME/NAME.txt
+  schneide.py SHEET.ppm NAME [gruppen]
+                                writes NAME/NAME_DD.png, NAME/NAME.liste (the sprite list) and NAME/NAME.txt
                                 (the hot-spot table: each frame's box on the cell's common canvas, so that
                                 hull and rigging of one heading line up).
 Magenta is transparent (entry 0); the pure green pennant becomes entry 11, which the battle recolours per fleet;
@@ -60,6 +61,9 @@ def schreibe_png(pfad, pixel, w, h, pal):
 
 def main():
     quelle, name = sys.argv[1], sys.argv[2]
+    # A heading sheet holds 60 frames in ten columns; an event sheet 8 groups of 15, a row each.
+    gruppen = len(sys.argv) > 3 and sys.argv[3] == "gruppen"
+    spalten, anzahl = (15, 120) if gruppen else (10, 60)
     pal = lese_palette()
     w, _, rgb = lese_ppm(quelle)
     ziel = os.path.join(HIER, name)
@@ -78,8 +82,8 @@ def main():
         return cache[schluessel]
 
     liste, kasten = [], {}
-    for d in range(60):
-        x0, y0 = (d % 10) * SPALTE, (d // 10) * ZEILE
+    for d in range(anzahl):
+        x0, y0 = (d % spalten) * SPALTE, (d // spalten) * ZEILE
         zelle = [index(*rgb[((y0 + y) * w + x0 + x) * 3:((y0 + y) * w + x0 + x) * 3 + 3])
                  for y in range(ZEILE) for x in range(SPALTE)]
         xs = [i % SPALTE for i, v in enumerate(zelle) if v]
@@ -95,9 +99,16 @@ def main():
         liste.append(f"{datei} {l} {o}")
         kasten[d] = (l, o, r - l, u - o)
     with open(os.path.join(ziel, name + ".liste"), "w") as f:
-        f.write(f"# {name}: 60 headings clockwise from east, each at its box's corner on the cell's canvas.\n")
+        f.write(f"# {name}: each frame at its box's corner on the cell's canvas.\n")
         f.write("\n".join(liste) + "\n")
     with open(os.path.join(ziel, name + ".txt"), "w", newline="\r\n") as f:
+        if gruppen:
+            for g, richtung in enumerate(("E", "SE", "S", "SW", "W", "NW", "N", "NE")):
+                f.write(f"Hot spots of {name}, heading {richtung}: corner and size of each frame's box\n")
+                for k in range(15):
+                    x, y, bw, bh = kasten[g * 15 + k]
+                    f.write(f"Bild {k:02d} Ecke {x} , {y} Breite {bw} Hoehe {bh}\n")
+            return
         f.write(f"Hot spots of {name}: corner and size of each heading's box\n")
         for k in range(360):
             d = (15 - k // 6) % 60
