@@ -32,24 +32,6 @@ Text<100> Klickflaechenliste[20];
 
 namespace {
 
-int Zeilenende(int p) {
-    while (p < Logikgroesse && Logikzeichen(p) != '\0') ++p;
-    return std::min(p, Logikgroesse);
-}
-int Leer(int p) {
-    while (p < Logikgroesse && Logikzeichen(p) == ' ') ++p;
-    return p;
-}
-std::string Lies(int& p, const char* grenzen, size_t hoechstens) {
-    std::string wort;
-    while (p < Logikgroesse) {
-        const char c = Logikzeichen(p);
-        if (c == '\0' || std::strchr(grenzen, c) != nullptr) break;
-        if (wort.size() < hoechstens) wort += c;
-        ++p;
-    }
-    return wort;
-}
 void WarteKeineTaste() {
     while (MausTasten() != 0) WarteRetrace(1);
 }
@@ -61,7 +43,7 @@ int Fonthoehe() {
 
 std::string LiesSchalter(int position) {
     std::string schalter;
-    const int ende = Zeilenende(position);
+    const int ende = LogikZeilenende(position);
     for (int p = position; p < ende && schalter.size() < 12; ++p)
         if (Logikzeichen(p) == '+' || Logikzeichen(p) == '-') {
             schalter += Logikzeichen(p);
@@ -76,7 +58,7 @@ std::vector<Questoption> LiesOptionen(int position, bool dialog) {
     const size_t hoechstens = dialog ? 4 : 20;
     int p = position;
     while (p < Logikgroesse && Logikzeichen(p) != ' ' && Logikzeichen(p) != '\0') ++p;
-    p = Leer(p);
+    p = UeberspringeLeer(p);
     std::vector<std::string> ids;
     for (; p < Logikgroesse && Logikzeichen(p) != '\0' && Logikzeichen(p) != '#' && ids.size() < hoechstens; ++p)
         if (Logikzeichen(p) == '+') {
@@ -85,7 +67,7 @@ std::vector<Questoption> LiesOptionen(int position, bool dialog) {
             ids.push_back(id);
         }
     std::vector<Questoption> optionen;
-    int q = Zeilenende(p);
+    int q = LogikZeilenende(p);
     for (size_t n = 0; n < ids.size() && q < Logikgroesse; ++n) {
         // The next option line whose id is one of those offered.
         int start = -1;
@@ -102,26 +84,26 @@ std::vector<Questoption> LiesOptionen(int position, bool dialog) {
         if (start < 0) break;  // an id without its line is left out
         Questoption o;
         int r = start;
-        const int ende = Zeilenende(start);
+        const int ende = LogikZeilenende(start);
         if (dialog) {
             while (r < ende && Logikzeichen(r) != ':') ++r;
             if (r < ende) ++r;
-            o.Textnummer = std::atoi(Lies(r, " ", 10).c_str());
-            r = Leer(r);
+            o.Textnummer = std::atoi(LiesBis(r, " ", 10).c_str());
+            r = UeberspringeLeer(r);
             if (Logikzeichen(r) == '>') {
-                r = Leer(r + 1);
-                o.Befehl = GrossText(Lies(r, ")", 199)) + ")";
+                r = UeberspringeLeer(r + 1);
+                o.Befehl = GrossText(LiesBis(r, ")", 199)) + ")";
                 if (Logikzeichen(r) == ')') ++r;
                 if (Logikzeichen(r) == ')') ++r;
-                r = Leer(r);
+                r = UeberspringeLeer(r);
             }
         } else {
             while (r < ende && Logikzeichen(r) != ' ') ++r;
-            r = Leer(r);
-            o.Flaeche = Lies(r, " ", 29);
-            r = Leer(r);
+            r = UeberspringeLeer(r);
+            o.Flaeche = LiesBis(r, " ", 29);
+            r = UeberspringeLeer(r);
         }
-        o.Marke = GrossText(Lies(r, " ", 798));
+        o.Marke = GrossText(LiesBis(r, " ", 798));
         if (Logikzeichen(r) == ' ') o.Schalter = r;
         optionen.push_back(o);
         q = ende;
@@ -257,7 +239,7 @@ int OptionsMenue(Text<400> (&texte)[4]) {
 
 int DialogAuswahl(int position) {
     const auto optionen = LiesOptionen(position, true);
-    if (optionen.empty()) return Zeilenende(position);
+    if (optionen.empty()) return LogikZeilenende(position);
     LoescheOptionstexte();
     for (size_t i = 0; i < optionen.size(); ++i) Optionstexte[i].Setze(HoleQuestText(optionen[i].Textnummer));
     const int gewaehlt = OptionsMenue(Optionstexte);
@@ -399,7 +381,7 @@ int KlickflaechenAuswahl(int position) {
     int gewaehlt = 0;
     WarteAufKlickflaeche(static_cast<int>(optionen.size()), gewaehlt);
     // With nothing offered the command is passed over.
-    if (gewaehlt < 0 || optionen.empty()) return Zeilenende(position);
+    if (gewaehlt < 0 || optionen.empty()) return LogikZeilenende(position);
     const Questoption& o = optionen[gewaehlt];
     const int ziel = SucheMarke(o.Marke);
     if (o.Schalter >= 0) SchalteOptionen(ziel, LiesSchalter(o.Schalter));

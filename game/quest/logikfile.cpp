@@ -16,14 +16,7 @@
 #include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/dateizugriff.h"
 
-namespace {
-
-char* Puffer() {
-    return Questspeicher.Logikpuffer.z;
-}
-
-// The end of the line at or after the position (its zero byte, or the buffer's end).
-int Zeilenende(int p) {
+int LogikZeilenende(int p) {
     while (p < Logikgroesse && Logikzeichen(p) != '\0') ++p;
     return std::min(p, Logikgroesse);
 }
@@ -31,6 +24,23 @@ int Zeilenende(int p) {
 int UeberspringeLeer(int p) {
     while (p < Logikgroesse && Logikzeichen(p) == ' ') ++p;
     return p;
+}
+
+std::string LiesBis(int& p, const char* grenzen, size_t hoechstens) {
+    std::string wort;
+    while (p < Logikgroesse) {
+        const char c = Logikzeichen(p);
+        if (c == '\0' || std::strchr(grenzen, c) != nullptr) break;
+        if (wort.size() < hoechstens) wort += c;
+        ++p;
+    }
+    return wort;
+}
+
+namespace {
+
+char* Puffer() {
+    return Questspeicher.Logikpuffer.z;
 }
 
 // Behind the first blank of the line and the blanks after it.
@@ -72,7 +82,7 @@ void LeereIcons() {
 
 // Skips the command's line when the stage has no routine for it.
 int Zeilenrest(int p) {
-    return Zeilenende(p);
+    return LogikZeilenende(p);
 }
 
 }  // namespace
@@ -128,7 +138,7 @@ int QuestBedingung(int position) {
 namespace {
 
 int Stop(int p) {
-    const int zeile = Zeilenende(p);
+    const int zeile = LogikZeilenende(p);
     p = UeberspringeLeer(p);
     const std::string marke = LiesWort(p, "", 900);
     while (p < zeile && Logikzeichen(p) != '>' && Logikzeichen(p) != ':') ++p;
@@ -293,7 +303,7 @@ void Zuweisung(std::string name, int p, int zeile) {
 }  // namespace
 
 int QuestZuweisung(int position) {
-    const int zeile = Zeilenende(position);
+    const int zeile = LogikZeilenende(position);
     int p = NachBefehl(position);
     std::string name = LiesWort(p, "=", 80);
     name = WandleAnsehenstadt(name);
@@ -336,7 +346,7 @@ int QuestZuweisung(int position) {
 }
 
 int InventarAendern(int position) {
-    const int zeile = Zeilenende(position);
+    const int zeile = LogikZeilenende(position);
     int p = NachBefehl(position);
     const std::string art = LiesWort(p, "=", 30);
     while (p < zeile && Logikzeichen(p) != '+' && Logikzeichen(p) != '-') ++p;
@@ -350,13 +360,13 @@ int InventarAendern(int position) {
 }
 
 int DefiniereInventar(int position) {
-    int zeile = Zeilenende(position);
+    int zeile = LogikZeilenende(position);
     while (zeile < Logikgroesse - 1) {
         int p = UeberspringeLeer(zeile + 1);
         if (Logikzeichen(p) == '#') break;
         const std::string wort = LiesWort(p, "[", 10);
         if (wort != "INVENT" || Logikzeichen(p) != '[') break;
-        const int naechste = Zeilenende(p);
+        const int naechste = LogikZeilenende(p);
         ++p;
         std::string zahl;
         while (p < naechste && Logikzeichen(p) != ']' && zahl.size() < 5) zahl += Logikzeichen(p++);
@@ -397,7 +407,7 @@ void SchalteOptionen(int ab, const std::string& schalter) {
         }
     }
     if (kopf < 0) return;
-    const int ende = Zeilenende(kopf);
+    const int ende = LogikZeilenende(kopf);
     // Each toggle is a sign and the two characters behind it, which must stand behind a sign of
     // the header (for one-character ids the second is the blank or the line's end).
     for (size_t k = 0; k + 3 <= schalter.size(); k += 3) {
@@ -416,7 +426,7 @@ void SchalteOptionen(int ab, const std::string& schalter) {
 }
 
 int OptionenSchalten(int position) {
-    const int zeile = Zeilenende(position);
+    const int zeile = LogikZeilenende(position);
     int p = NachBefehl(position);
     const std::string marke = LiesWort(p, "", 80);
     std::string schalter;

@@ -3,6 +3,7 @@
 // ends, waits at a STOP or runs off its text. Speech, pictures and choices go through the stage.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -57,3 +58,10 @@ void SchalteOptionen(int ab, const std::string& schalter);
 bool IstZahlanfang(char c);
 /// The byte of the logic buffer, 0 outside it.
 char Logikzeichen(int position);
+/// The end of the line at or after the position: its zero byte, or the buffer's end.
+int LogikZeilenende(int position);
+/// The position behind the blanks at it.
+int UeberspringeLeer(int position);
+/// The characters from the position up to one of `grenzen` or the line's end, at most
+/// `hoechstens` of them kept; the position moves behind what was read.
+std::string LiesBis(int& position, const char* grenzen, size_t hoechstens);

@@ -33,27 +33,6 @@ namespace {
 constexpr int Sprecherfarben[13][2] = {{9, 0}, {1, 0}, {15, 0}, {13, 0}, {11, 0}, {4, 0}, {6, 0},
                                        {9, 0}, {1, 0}, {3, 0},  {4, 0},  {1, 0},  {1, 0}};
 
-int Zeilenende(int p) {
-    while (p < Logikgroesse && Logikzeichen(p) != '\0') ++p;
-    return std::min(p, Logikgroesse);
-}
-
-int Leer(int p) {
-    while (p < Logikgroesse && Logikzeichen(p) == ' ') ++p;
-    return p;
-}
-
-std::string Lies(int& p, const char* grenzen, size_t hoechstens) {
-    std::string wort;
-    while (p < Logikgroesse) {
-        const char c = Logikzeichen(p);
-        if (c == '\0' || std::strchr(grenzen, c) != nullptr) break;
-        if (wort.size() < hoechstens) wort += c;
-        ++p;
-    }
-    return wort;
-}
-
 std::string Ohneendblanks(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
@@ -87,7 +66,7 @@ int Textnummer(int& p) {
     while (p < Logikgroesse && Logikzeichen(p) != ':') ++p;
     if (p >= Logikgroesse) return -1;
     ++p;
-    return std::atoi(Lies(p, " ", 10).c_str());
+    return std::atoi(LiesBis(p, " ", 10).c_str());
 }
 
 }  // namespace
@@ -147,7 +126,7 @@ int ZeigeAussage(int position, int art) {
     std::string sprecher, befehl;
     if (Logikzeichen(p) == ' ') {
         ++p;
-        sprecher = Lies(p, ">", 80);
+        sprecher = LiesBis(p, ">", 80);
         if (Logikzeichen(p) == '>') {
             ++p;
             while (p < Logikgroesse && Logikzeichen(p) != '\0' && befehl.size() < 200) {
@@ -195,7 +174,7 @@ int ZeigeAussage(int position, int art) {
         }
         if (lesezeit >= 1) zeichne();
     }
-    return Zeilenende(position);
+    return LogikZeilenende(position);
 }
 
 int WaehleZufallszeile(const std::string& kopf) {
@@ -226,7 +205,7 @@ int WaehleZufallszeile(const std::string& kopf) {
 int ZufallsAussage(int position) {
     int oben = 100, breite = 620;
     const int links = ScrollX + 10;
-    const int zeile = Zeilenende(position);
+    const int zeile = LogikZeilenende(position);
     int p = position;
     while (p < zeile && Logikzeichen(p) != '(' && Logikzeichen(p) != '[') ++p;
     std::string kopf;
@@ -236,15 +215,15 @@ int ZufallsAussage(int position) {
     }
     const int wahl = WaehleZufallszeile(kopf);
     p += static_cast<int>(kopf.size());
-    p = Leer(p);
-    const std::string sprecher = Lies(p, "", 71);
+    p = UeberspringeLeer(p);
+    const std::string sprecher = LiesBis(p, "", 71);
     // The chosen "T:" line counted from here; 0 reads where the scan stands.
     for (int gezaehlt = 0; gezaehlt < wahl && p < Logikgroesse - 1; ++p)
         if (Logikzeichen(p) == 'T' && Logikzeichen(p + 1) == ':' && ++gezaehlt == wahl) break;
     while (p < Logikgroesse && Logikzeichen(p) != ':' && Logikzeichen(p) != '\0') ++p;
     if (Logikzeichen(p) == ':') ++p;
-    const int nummer = std::atoi(Lies(p, " ", 10).c_str());
-    p = Leer(p);
+    const int nummer = std::atoi(LiesBis(p, " ", 10).c_str());
+    p = UeberspringeLeer(p);
     std::string befehl, marke;
     if (Logikzeichen(p) == '>') {
         ++p;
@@ -255,8 +234,8 @@ int ZufallsAussage(int position) {
         if (Logikzeichen(p) == ')') ++p;
     }
     if (Logikzeichen(p) == ' ') {
-        p = Leer(p);
-        marke = GrossText(Lies(p, " ", 80));
+        p = UeberspringeLeer(p);
+        marke = GrossText(LiesBis(p, " ", 80));
     }
     const bool ton = befehl.rfind("SOUND", 0) == 0;
     if (!befehl.empty()) oben = 2 * Fonthoehe() + 42, breite = ton ? 620 : 250;
@@ -274,14 +253,14 @@ int ZufallsAussage(int position) {
     if (Aussagentexte == 1) zeichne();
     lesezeit = SzenenBefehl(befehl.c_str()) != 0 ? static_cast<int32_t>(text.size()) : 0;
     if (Aussagentexte != 1 && lesezeit >= 1) zeichne();
-    return marke.empty() ? Zeilenende(p) : SucheMarke(marke);
+    return marke.empty() ? LogikZeilenende(p) : SucheMarke(marke);
 }
 
 int SucheCutszene(int position) {
-    int p = Zeilenende(position);
+    int p = LogikZeilenende(position);
     bool beginn = false;
     while (p < Logikgroesse - 1) {
-        const int start = p + 1, ende = Zeilenende(start);
+        const int start = p + 1, ende = LogikZeilenende(start);
         const std::string_view zeile(Questspeicher.Logikpuffer.z + start, static_cast<size_t>(ende - start));
         // The block belongs to this ANIM only: the next picture command ends the search.
         if (zeile.rfind("#4 ", 0) == 0) return -1;
@@ -295,25 +274,25 @@ int SucheCutszene(int position) {
 std::string BaueUntertitel(int von, int bis) {
     std::string titel;
     for (int p = von; p < bis && p < Logikgroesse;) {
-        const int ende = Zeilenende(p);
+        const int ende = LogikZeilenende(p);
         if (Logikzeichen(p) == '#' && (Logikzeichen(p + 1) == '6' || Logikzeichen(p + 1) == '8') &&
             (Logikzeichen(p + 2) == ' ' || Logikzeichen(p + 2) == '\0')) {
             int q = p + 2;
-            q = Leer(q);
-            std::string sprecher = Lies(q, ">[", 40);
+            q = UeberspringeLeer(q);
+            std::string sprecher = LiesBis(q, ">[", 40);
             sprecher = Ohneendblanks(sprecher);
             if (sprecher.empty()) sprecher.assign(1, ' ');  // not = " ": g++ 12 warns falsely there
             std::string zeit;
             while (q < ende && Logikzeichen(q) != '[') ++q;
             if (q < ende) {
                 ++q;
-                zeit = Lies(q, "]", 20);
+                zeit = LiesBis(q, "]", 20);
             }
             std::string nummer;
             while (q < ende - 1 && !(Logikzeichen(q) == 'T' && Logikzeichen(q + 1) == ':')) ++q;
             if (q < ende - 1) {
                 q += 2;
-                nummer = Lies(q, "", 20);
+                nummer = LiesBis(q, "", 20);
             }
             const std::string text = nummer.empty() ? "" : HoleQuestText(std::atoi(nummer.c_str()));
             const std::string eintrag = zeit + "_250,250,250_" + sprecher + "_" + text + "_";
@@ -325,25 +304,25 @@ std::string BaueUntertitel(int von, int bis) {
 }
 
 int ZeigeBildOderAnim(int position) {
-    const int zeile = Zeilenende(position);
+    const int zeile = LogikZeilenende(position);
     int p = position;
     while (p < zeile && Logikzeichen(p) != ' ') ++p;
-    p = Leer(p);
-    const std::string wort = GrossText(Lies(p, " ", 20));
-    p = Leer(p);
+    p = UeberspringeLeer(p);
+    const std::string wort = GrossText(LiesBis(p, " ", 20));
+    p = UeberspringeLeer(p);
     if (wort == "BRIEF") {
-        const std::string name = GrossText(Lies(p, " ", 80));
+        const std::string name = GrossText(LiesBis(p, " ", 80));
         ZeigeBrief(name);
         return zeile;
     }
     if (wort == "BILD") {
-        const std::string ort = GrossText(Lies(p, " ", 79));
-        p = Leer(p);
+        const std::string ort = GrossText(LiesBis(p, " ", 79));
+        p = UeberspringeLeer(p);
         int32_t scroll = 0;
-        if (p < zeile && Logikzeichen(p) != '(') scroll = std::atoi(Lies(p, " ", 10).c_str());
+        if (p < zeile && Logikzeichen(p) != '(') scroll = std::atoi(LiesBis(p, " ", 10).c_str());
         if (scroll < 0 || scroll > 1280) scroll = 0;
         ScrollX = scroll;
-        p = Leer(p);
+        p = UeberspringeLeer(p);
         Gaesteliste.Leere();
         if (Logikzeichen(p) == '(') {
             std::string gaeste;
