@@ -2,8 +2,8 @@
 """Makes the living pictures: the sprite set leben (gulls, glints on the water and flames, drawn in
 the shared palette range only, so that one set serves every picture) and one animation script per
 picture (NAME.DAT): gulls crossing the sky and glints coming and going on the water of every
-harbour, the fire in the tavern's hearth. Run it after a picture changes its sky, water line or
-hearth; the build uses the results."""
+harbour, the fire in the tavern's hearth and the cabin's lamp. Run it after a picture changes its
+sky, water line, hearth or lamp; the build uses the results."""
 import os
 import random
 import sys
@@ -72,7 +72,13 @@ FLAMMEN = [
      "ROYYYYYYYOR.",
      "RYYYYYYYYYYR"],
 ]
-FARBE = {".": 0, "G": G, "D": D, "W": W, "S": S, "P": P, "R": 18, "O": 11, "Y": 5}
+# The flame in a lamp's glass: 27 pale parchment, 24 pale brass, 5 yellow, 11 orange.
+DOCHT = [
+    ["..L..", "..L..", ".LPL.", ".LPL.", "LPPPL", "LPPPL", ".LPL.", "..Y..", "..O.."],
+    ["...L.", "..L..", ".LPL.", "LPPL.", "LPPPL", "LPPPL", ".LPL.", "..Y..", "..O.."],
+    [".....", ".L...", ".LL..", ".LPL.", "LPPPL", "LPPPL", ".LPL.", "..Y..", "..O.."],
+]
+FARBE = {"L": 24, ".": 0, "G": G, "D": D, "W": W, "S": S, "P": P, "R": 18, "O": 11, "Y": 5, "p": 27}
 
 
 def schreibe(name, zeilen):
@@ -95,8 +101,12 @@ def sprites():
     for i, f in enumerate(FLAMMEN):  # 12..14
         schreibe(f"flamme{i + 1}.png", f)
         namen.append(f"flamme{i + 1}.png")
+    for i, f in enumerate(DOCHT):  # 15..17
+        schreibe(f"docht{i + 1}.png", [z.replace("P", "p") for z in f])
+        namen.append(f"docht{i + 1}.png")
     with open(os.path.join(HIER, "leben.liste"), "w") as aus:
-        aus.write("# Gulls (1..4 flying right, 5..8 left), glints on the water (9..11) and flames (12..14), by machen.py.\n")
+        aus.write("# Gulls (1..4 flying right, 5..8 left), glints on the water (9..11), flames (12..14) and a\n"
+                  "# lamp's flame (15..17), by machen.py.\n")
         for n in namen:
             aus.write(f"{n} 0 0\n")
 
@@ -141,23 +151,24 @@ def glanz(rnd, x, y):
     return f"{kopf}\n{zeilen(folge)}\n\nKOORDSN\n"
 
 
-def feuer(rnd, x, y):
-    folge = [12, 13, 14, 13, 12, 14, 13, 14]
+def feuer(rnd, x, y, folge=(12, 13, 14, 13, 12, 14, 13, 14)):
     kopf = (f"leben.bru FEUER {rnd.randrange(0, 300)} ZEIT {rnd.choice([110, 130])} POS {x} {y} BRUSH "
             f"BILDER {len(folge)} SCHLEIFEN -1 PAUSE 0 0")
     return f"{kopf}\n{zeilen(folge)}\n\nKOORDSN\n"
 
 
 # Fires in the hearths of the rooms: picture, then the flames' top-left corners.
-FEUER = {"TAVERNE": [(238, 331), (252, 330), (266, 331)]}
+FEUER = {"TAVERNE": [(238, 331), (252, 330), (266, 331)], "KAJUETE": [(402, 62)]}
+# Sprite sequence of each room's flames.
+FOLGE = {"TAVERNE": (12, 13, 14, 13, 12, 14, 13, 14), "KAJUETE": (15, 16, 15, 17, 15, 15, 16, 17)}
 
 
 def skripte():
     for name, orte in FEUER.items():
         rnd = random.Random(name)
-        bloecke = [feuer(rnd, x, y) for x, y in orte]
+        bloecke = [feuer(rnd, x, y, FOLGE[name]) for x, y in orte]
         with open(os.path.join(HIER, f"{name}.DAT"), "w", newline="\r\n") as aus:
-            aus.write(f"; Living picture of {name.lower()}.piz: the fire in the hearth.\n")
+            aus.write(f"; Living picture of {name.lower()}.piz: its flames.\n")
             aus.write(f"SCHMU {name}\nBLOECKE {len(bloecke)}\n\n")
             aus.write("\n".join(bloecke))
     for name, (breite, oben, unten, wasser) in HAEFEN.items():

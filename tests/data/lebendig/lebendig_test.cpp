@@ -136,7 +136,9 @@ TEST_F(Lebendig, JederHafenLebt) {
         std::transform(bild.begin(), bild.end(), bild.begin(), [](unsigned char c) { return std::tolower(c); });
         bild += ".piz";
         ASSERT_TRUE(fs::exists(Cd() / bild));
-        if (bild == "piraten.piz" || bild == "taverne.piz")
+        if (bild == "kajuete.piz")
+            SetzeBreite640();
+        else if (bild == "piraten.piz" || bild == "taverne.piz")
             SetzeBreite1088();
         else
             SetzeBreite1920();
@@ -146,7 +148,7 @@ TEST_F(Lebendig, JederHafenLebt) {
         ASSERT_EQ(LadeSchmu(name.c_str()), 0);
         int n = 0;
         const SchmuObjekt* objekte = HoleSchmuObjekte(n);
-        ASSERT_GE(n, 3);
+        ASSERT_GE(n, 1);
         for (int i = 0; i < n; ++i) {
             EXPECT_NE(objekte[i].Set, nullptr) << "object " << i;
             EXPECT_EQ(objekte[i].ZuSpielen, objekte[i].Bildanzahl) << "object " << i;
@@ -166,7 +168,7 @@ TEST_F(Lebendig, JederHafenLebt) {
         FreiSchmu();
         ++geprueft;
     }
-    EXPECT_EQ(geprueft, 14);  // the thirteen harbours and the tavern
+    EXPECT_EQ(geprueft, 15);  // the thirteen harbours, the tavern and the cabin
 }
 
 }  // namespace
