@@ -63,3 +63,8 @@ foreach(name 2r 3r 1t 2t 3t 1tkk 2tkk 3tkk 2rk 3rk 1tk 2tk 3tk 2rs 3rs 1ts 2ts 3
     kord_sprites(schlacht/schiffe/${name}/${name}.liste ${name}.spr)
     kord_kopie(schlacht/schiffe/${name}/${name}.txt cd/KORDAVIN/${name}.txt)
 endforeach()
+
+# The salvo and the cannonball, and the effects of splash, fire, smoke and shots on land.
+kord_sprites(schlacht/effekte/cann/cann.liste cann.spr)
+kord_sprites(schlacht/effekte/schla/schla.liste schla.rle)
+kord_kopie(schlacht/effekte/schla/schla.txt cd/KORDAVIN/schla.txt)
