@@ -68,3 +68,21 @@ endforeach()
 kord_sprites(schlacht/effekte/cann/cann.liste cann.spr)
 kord_sprites(schlacht/effekte/schla/schla.liste schla.rle)
 kord_kopie(schlacht/effekte/schla/schla.txt cd/KORDAVIN/schla.txt)
+
+# The full-screen pictures, in the same palette as the sea so that its water cycles move them too.
+foreach(bild batstart layout35 flottegr endschla)
+    set(aus ${cd_ordner}/${bild}.piz)
+    add_custom_command(OUTPUT ${aus}
+        COMMAND kordbau bild ${schlacht}/bilder/${bild}.png ${aus} 640 480 --gemeinsam ${schlacht}/schlacht.pal
+                --palette-wie ${schlacht}/meer.png:0-255
+        DEPENDS ${schlacht}/bilder/${bild}.png ${schlacht}/schlacht.pal ${schlacht}/meer.png kordbau
+        COMMENT "Picture ${bild}.piz" VERBATIM)
+    list(APPEND kord_daten ${aus})
+endforeach()
+set(aus ${cd_ordner}/UNTRDECK.PIZ)
+add_custom_command(OUTPUT ${aus}
+    COMMAND kordbau bild ${schlacht}/bilder/untrdeck.png ${aus} 640 480 --gemeinsam ${schlacht}/schlacht.pal
+            --palette-wie ${schlacht}/meer.png:0-255
+    DEPENDS ${schlacht}/bilder/untrdeck.png ${schlacht}/schlacht.pal ${schlacht}/meer.png kordbau
+    COMMENT "Picture UNTRDECK.PIZ" VERBATIM)
+list(APPEND kord_daten ${aus})

@@ -42,7 +42,7 @@ def schreibe_png(pfad, pixel, w, h, pal):
     roh = bytearray()
     for y in range(h):
         roh.append(0)
-        roh += pixel[y * w:(y + 1) * w]
+        roh += bytes(pixel[y * w:(y + 1) * w])
     daten = b"\x89PNG\r\n\x1a\n" + block(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 3, 0, 0, 0))
     daten += block(b"PLTE", bytes(c for f in pal for c in f)) + block(b"IDAT", zlib.compress(bytes(roh), 9))
     daten += block(b"IEND", b"")
