@@ -86,3 +86,7 @@ add_custom_command(OUTPUT ${aus}
     DEPENDS ${schlacht}/bilder/untrdeck.png ${schlacht}/schlacht.pal ${schlacht}/meer.png kordbau
     COMMENT "Picture UNTRDECK.PIZ" VERBATIM)
 list(APPEND kord_daten ${aus})
+
+# The lower deck's gauges: the charge and the elevation, 25 frames each.
+kord_sprites(schlacht/effekte/laden/laden.liste LADEN.RLE)
+kord_sprites(schlacht/effekte/winkel/winkel.liste WINKEL.RLE)

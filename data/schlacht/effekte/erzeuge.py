@@ -122,6 +122,33 @@ def main():
         schla.append(spritzer(zufall, 6 + k % 10, GISCHT) if k % 2 else wolke(zufall, 3 + k % 6, EISEN, 6, 4))
     schreibe_satz("schla", schla, pal, "Hot spots of schla: corner and size of each effect's box")
 
+    # The lower deck's gauges, 25 frames each: the charge filling up, and the barrel's elevation
+    # from level to 45 degrees (frame k at k x 45 / 24 degrees) over its wedge.
+    laden = []
+    for k in range(25):
+        w, h = 60, 14
+        bild = [EISEN] * (w * h)
+        flaeche = round((w - 4) * k / 24)
+        for y in range(2, h - 2):
+            for x in range(2, w - 2):
+                bild[y * w + x] = (ROT + 5 if y < h // 2 else ROT + 3) if x - 2 < flaeche else EISEN + 2
+        laden.append((bild, w, h, 0, 0))
+    schreibe_satz("laden", laden, pal)
+    winkel = []
+    for k in range(25):
+        w, h = 60, 45
+        bild = [HOLZ + 2] * (w * h)
+        a = math.radians(k * 45 / 24)
+        for t in range(6, 56):
+            for q in range(-3, 4):
+                x, y = int(4 + t * math.cos(a) - q * math.sin(a)), int(h - 8 - t * math.sin(a) - q * math.cos(a))
+                if 0 <= x < w and 0 <= y < h:
+                    bild[y * w + x] = EISEN + 3 + (q < 0)
+        for x in range(w):
+            bild[(h - 1) * w + x] = HOLZ
+        winkel.append((bild, w, h, 0, 0))
+    schreibe_satz("winkel", winkel, pal)
+
 
 if __name__ == "__main__":
     main()
