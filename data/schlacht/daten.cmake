@@ -90,3 +90,6 @@ list(APPEND kord_daten ${aus})
 # The lower deck's gauges: the charge and the elevation, 25 frames each.
 kord_sprites(schlacht/effekte/laden/laden.liste LADEN.RLE)
 kord_sprites(schlacht/effekte/winkel/winkel.liste WINKEL.RLE)
+
+# The lower deck's seven ship types, each at the place it is drawn.
+kord_sprites(schlacht/schiffe/ships/ships.liste SHIPS.RLE)

@@ -35,3 +35,9 @@ done <<LISTE
 3ts folgen 1 3 2
 expl folgen 3 3 0
 LISTE
+# The seven types from the side, for the lower deck.
+if [ $# -eq 0 ] || echo " $* " | grep -q " ships "; then
+    nice povray +I"$hier/typen.pov" +O"$tmp/ships.ppm" +FP +W1820 +H220 -A -D +L"$hier/../../bilder/szene" +WT4 -V -GA \
+        >/dev/null 2>&1 || { echo "povray failed on ships" >&2; exit 1; }
+    python3 "$hier/schneide.py" "$tmp/ships.ppm" ships typen
+fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Cuts a rendered sheet of 60 headings (blatt.pov) into tightly cropped frames in the battle palette.
 
-  schneide.py SHEET.ppm NAME [gruppen]
+  schneide.py SHEET.ppm NAME [gruppen | typen]
                                 writes NAME/NAME_DD.png, NAME/NAME.liste (the sprite list) and NAME/NAME.txt
                                 (the hot-spot table: each frame's box on the cell's common canvas, so that
                                 hull and rigging of one heading line up).
@@ -64,6 +64,10 @@ def main():
     # A heading sheet holds 60 frames in ten columns; an event sheet 8 groups of 15, a row each.
     gruppen = len(sys.argv) > 3 and sys.argv[3] == "gruppen"
     spalten, anzahl = (15, 120) if gruppen else (10, 60)
+    global SPALTE, ZEILE
+    typen = len(sys.argv) > 3 and sys.argv[3] == "typen"
+    if typen:  # the lower deck's seven types, placed right of its text at (380, 30)
+        spalten, anzahl, SPALTE, ZEILE = 7, 7, 260, 220
     pal = lese_palette()
     w, _, rgb = lese_ppm(quelle)
     ziel = os.path.join(HIER, name)
@@ -96,11 +100,13 @@ def main():
         bild = [zelle[y * SPALTE + x] for y in range(o, u) for x in range(l, r)]
         datei = f"{name}_{d:02d}.png"
         schreibe_png(os.path.join(ziel, datei), bild, r - l, u - o, pal)
-        liste.append(f"{datei} {l} {o}")
+        liste.append(f"{datei} {l + 380} {o + 30}" if typen else f"{datei} {l} {o}")
         kasten[d] = (l, o, r - l, u - o)
     with open(os.path.join(ziel, name + ".liste"), "w") as f:
         f.write(f"# {name}: each frame at its box's corner on the cell's canvas.\n")
         f.write("\n".join(liste) + "\n")
+    if typen:
+        return
     with open(os.path.join(ziel, name + ".txt"), "w", newline="\r\n") as f:
         if gruppen:
             for g, richtung in enumerate(("E", "SE", "S", "SW", "W", "NW", "N", "NE")):
