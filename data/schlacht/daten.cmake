@@ -93,3 +93,6 @@ kord_sprites(schlacht/effekte/winkel/winkel.liste WINKEL.RLE)
 
 # The lower deck's seven ship types, each at the place it is drawn.
 kord_sprites(schlacht/schiffe/ships/ships.liste SHIPS.RLE)
+
+# The panels: fleet flags, wind, compass, order menu, boarding panel and the end screen's strip.
+kord_sprites(schlacht/tafeln/game/game.liste GAME.RLE)
