@@ -575,16 +575,17 @@ int sdLoadWave(const char* pfad, uint8_t** daten, uint32_t* laenge, uint16_t* ra
 int sdDecodeWave(const uint8_t* datei, uint32_t groesse, uint8_t** daten, uint32_t* laenge, uint16_t* rate,
                  uint8_t* kanaele, uint8_t* bits) {
     if (!datei || !daten || !laenge || groesse < 12) return 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavKopf{};
     Uint8* roh = nullptr;
     Uint32 rohLaenge = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(datei, static_cast<int>(groesse));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &roh, &rohLaenge)) return 0;
-    int b = SDL_AUDIO_BITSIZE(spec.format);
-    bool ok = (spec.format == AUDIO_U8 || spec.format == AUDIO_S16LSB) && (spec.channels == 1 || spec.channels == 2);
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavKopf, &roh, &rohLaenge)) return 0;
+    int b = SDL_AUDIO_BITSIZE(wavKopf.format);
+    bool ok = (wavKopf.format == AUDIO_U8 || wavKopf.format == AUDIO_S16LSB) &&
+              (wavKopf.channels == 1 || wavKopf.channels == 2);
     uint32_t bedarf = 0, aus = 0;
     int ausK = 0, ausB = 0;
-    if (ok) bedarf = sdConvertedSize(rohLaenge, spec.freq, spec.channels, b, 1, 0, &aus, &ausK, &ausB);
+    if (ok) bedarf = sdConvertedSize(rohLaenge, wavKopf.freq, wavKopf.channels, b, 1, 0, &aus, &ausK, &ausB);
     if (!ok || bedarf == 0 || aus < 4) {
         SDL_FreeWAV(roh);
         return 0;
@@ -597,7 +598,7 @@ int sdDecodeWave(const uint8_t* datei, uint32_t groesse, uint8_t** daten, uint32
     }
     std::memcpy(block, roh, rohLaenge);
     SDL_FreeWAV(roh);
-    uint32_t n = sdConvertWave(block, rohLaenge, spec.freq, spec.channels, b, 1, 0, std::max(bedarf, rohLaenge));
+    uint32_t n = sdConvertWave(block, rohLaenge, wavKopf.freq, wavKopf.channels, b, 1, 0, std::max(bedarf, rohLaenge));
     if (n < 4) {
         K().speicher.gib(block);
         return 0;
