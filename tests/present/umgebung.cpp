@@ -5,35 +5,19 @@
 #include <string>
 
 #include "platform/maschine.h"
+#include "tests/hilfe/testlaufwerk.h"
 #include "umgebung.h"
 
 namespace {
 
-std::string wurzel;
-
-class Laufwerk : public testing::Environment {
-public:
-    void SetUp() override {
-        char muster[] = "/tmp/kord-praes-XXXXXX";
-        ASSERT_NE(mkdtemp(muster), nullptr);
-        wurzel = muster;
-        setenv("KORDAVINE_DRIVE_C", muster, 1);
-        pc::SetzeSkript("", false);
-        ASSERT_EQ(pc::ErstelleVerzeichnis("C:\\PRAES"), 0);
-        ASSERT_EQ(pc::WechsleVerzeichnis("C:\\PRAES"), 0);
-    }
-    void TearDown() override {
-        const std::string befehl = "rm -rf '" + wurzel + "'";
-        if (std::system(befehl.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", wurzel.c_str());
-    }
-};
-const auto* laufwerk = testing::AddGlobalTestEnvironment(new Laufwerk);
+Testlaufwerk* const laufwerk =
+    static_cast<Testlaufwerk*>(testing::AddGlobalTestEnvironment(new Testlaufwerk("praes", "C:\\PRAES")));
 
 }  // namespace
 
 namespace praestest {
 std::string HostDatei(const std::string& name) {
-    return wurzel + "/PRAES/" + name;
+    return laufwerk->Wurzel() + "/PRAES/" + name;
 }
 void SchreibeText(const std::string& name, const std::string& text) {
     FILE* f = std::fopen(HostDatei(name).c_str(), "wb");

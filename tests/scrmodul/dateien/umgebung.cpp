@@ -8,26 +8,12 @@
 
 #include "platform/maschine.h"
 #include "scrmodul/files/dateizugriff.h"
+#include "tests/hilfe/testlaufwerk.h"
 
 namespace {
 
-std::string wurzel;
-
-class Laufwerk : public ::testing::Environment {
-public:
-    void SetUp() override {
-        char muster[] = "/tmp/kord-dateien-XXXXXX";
-        ASSERT_NE(mkdtemp(muster), nullptr);
-        wurzel = muster;
-        setenv("KORDAVINE_DRIVE_C", muster, 1);
-        pc::SetzeSkript("", false);
-    }
-    void TearDown() override {
-        const std::string befehl = "rm -rf '" + wurzel + "'";
-        if (std::system(befehl.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", wurzel.c_str());
-    }
-};
-const auto* laufwerk = ::testing::AddGlobalTestEnvironment(new Laufwerk);
+Testlaufwerk* const laufwerk =
+    static_cast<Testlaufwerk*>(testing::AddGlobalTestEnvironment(new Testlaufwerk("dateien")));
 
 std::string testName() {
     return ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -36,7 +22,7 @@ std::string testName() {
 }  // namespace
 
 std::string HostDatei(const std::string& relativ) {
-    return wurzel + "/" + testName() + "/" + relativ;
+    return laufwerk->Wurzel() + "/" + testName() + "/" + relativ;
 }
 
 std::vector<uint8_t> Bytes(const std::string& text) {

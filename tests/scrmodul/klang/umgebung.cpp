@@ -9,35 +9,19 @@
 
 #include "platform/klang.h"
 #include "platform/maschine.h"
+#include "tests/hilfe/testlaufwerk.h"
 
 namespace {
 
-std::string wurzel;
-
-class Laufwerk : public ::testing::Environment {
-public:
-    void SetUp() override {
-        char muster[] = "/tmp/kord-klang-XXXXXX";
-        ASSERT_NE(mkdtemp(muster), nullptr);
-        wurzel = muster;
-        setenv("KORDAVINE_DRIVE_C", muster, 1);
-        pc::SetzeSkript("", false);
-        ASSERT_EQ(pc::ErstelleVerzeichnis("C:\\KLANG"), 0);
-        ASSERT_EQ(pc::WechsleVerzeichnis("C:\\KLANG"), 0);
-    }
-    void TearDown() override {
-        const std::string befehl = "rm -rf '" + wurzel + "'";
-        if (std::system(befehl.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", wurzel.c_str());
-    }
-};
-const auto* laufwerk = ::testing::AddGlobalTestEnvironment(new Laufwerk);
+Testlaufwerk* const laufwerk =
+    static_cast<Testlaufwerk*>(testing::AddGlobalTestEnvironment(new Testlaufwerk("klang", "C:\\KLANG")));
 
 void Le(std::vector<uint8_t>& d, uint32_t w, int n) {
     for (int i = 0; i < n; ++i) d.push_back(static_cast<uint8_t>(w >> (8 * i)));
 }
 
 std::string Host(const std::string& name) {
-    return wurzel + "/KLANG/" + name;
+    return laufwerk->Wurzel() + "/KLANG/" + name;
 }
 
 }  // namespace
