@@ -5,6 +5,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "scrmodul/core/timer.h"
+#include "scrmodul/files/lzss.h"
+#include "scrmodul/graphics/schirm.h"
+#include "scrmodul/graphics/vesa.h"
+#include "scrmodul/input/tastatur.h"
 
 namespace {
 uint16_t Wort(std::span<const uint8_t> d, size_t o) {
@@ -88,4 +97,338 @@ int32_t PruefeBrleRing(const AniKopf& kopf, int32_t speicherBytes, int32_t& slot
     if (n < 2) return BrleSpeicherfehler;
     slots = static_cast<int32_t>(n);
     return BrleOk;
+}
+
+// ---- the player
+
+namespace {
+BrleBildHook BildHook = nullptr;
+volatile bool TickFlagge = false;
+void Tick() {
+    TickFlagge = true;
+}
+
+/// A file in memory read by chunks, each an LZSS stream of its own (or one stream throughout).
+struct AniLeser {
+    std::vector<uint8_t> Daten;
+    size_t Pos = 0;
+    LzssZustand Lzss{};
+    bool EinStrom = false;
+
+    bool Lade(const std::string& pfad) {
+        std::ifstream f(pfad, std::ios::binary);
+        if (!f) return false;
+        Daten.assign(std::istreambuf_iterator<char>(f), {});
+        Pos = 0;
+        LzssReset(Lzss);
+        return true;
+    }
+    // Exactly n bytes into ziel (nullptr drops them); false when the data end first.
+    bool Packt(uint8_t* ziel, size_t n, bool neu = true) {
+        if (neu && !EinStrom) LzssReset(Lzss);
+        return Lzss.Entpacke(ziel, n, [this]() { return Pos < Daten.size() ? int(Daten[Pos++]) : -1; }) == n;
+    }
+    bool Roh(uint8_t* ziel, size_t n) {
+        if (n > Daten.size() - std::min(Pos, Daten.size())) return false;
+        std::memcpy(ziel, Daten.data() + Pos, n);
+        Pos += n;
+        return true;
+    }
+};
+
+void Fehler(BrleParameter& p, int32_t code, const char* text) {
+    p.Fehler = code;
+    p.Fehlertext = text;
+}
+}  // namespace
+
+BrleBildHook SetzeBrleBildHook(BrleBildHook hook) {
+    return std::exchange(BildHook, hook);
+}
+
+void ZeigeBrleBild(std::span<const uint8_t> bild, int w, int h, std::span<uint8_t> schirm, int pitch, int x, int y,
+                   int anzeige, int zielW, int zielH, int muster, uint8_t farbOffset) {
+    if (w <= 0 || h <= 0 || pitch <= 0 || static_cast<size_t>(w) * h > bild.size()) return;
+    const int64_t zeilen = static_cast<int64_t>(schirm.size()) / pitch;
+    auto setze = [&](int64_t sx, int64_t sy, uint8_t farbe) {
+        if (sx >= 0 && sx < pitch && sy >= 0 && sy < zeilen)
+            schirm[static_cast<size_t>(sy * pitch + sx)] = static_cast<uint8_t>(farbe + farbOffset);
+    };
+    if (anzeige == 3) {
+        if (zielW <= 0 || zielH <= 0) return;
+        const uint32_t dx = static_cast<uint32_t>((int64_t(w) << 16) / zielW),
+                       dy = static_cast<uint32_t>((int64_t(h) << 16) / zielH);
+        for (int j = 0; j < zielH; ++j)
+            for (int i = 0; i < zielW; ++i) {
+                const size_t qx = std::min<size_t>((uint64_t(i) * dx) >> 16, w - 1),
+                             qy = std::min<size_t>((uint64_t(j) * dy) >> 16, h - 1);
+                setze(x + i, y + j, bild[qy * w + qx]);
+            }
+    } else if (anzeige == 4) {
+        const int x4 = x & ~3;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) {
+                const uint8_t c = bild[static_cast<size_t>(j) * w + i];
+                const int64_t sx = x4 + 2 * i, sy = y + 2 * j;
+                const bool lo = muster == 0 || muster == 2, ro = true, lu = muster == 0 || muster == 4,
+                           ru = muster == 0 || muster == 3;
+                if (lo) setze(sx, sy, c);
+                if (ro) setze(sx + 1, sy, c);
+                if (lu) setze(sx, sy + 1, c);
+                if (ru) setze(sx + 1, sy + 1, c);
+            }
+    } else {
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) setze(x + i, y + j, bild[static_cast<size_t>(j) * w + i]);
+    }
+}
+
+void SpieleBrleAni(BrleParameter& p) {
+    // 1: defaults
+    const int32_t arbeitBytes = p.SpeicherMarke == BrleSpeicherMarke ? p.SpeicherKB * 1024 : 306176;
+    const bool bereich = p.BereichMarke == BrleBereichMarke;
+    p.AktuellesBild = bereich && p.ErstesBild > 0 ? p.ErstesBild : 0;
+    p.Abbruch = 0;
+    TickFlagge = false;
+    uint8_t farbOffset = 0;
+    bool palOffen = true, erstePalette = true;
+    uint8_t offenePalette[768];
+    for (int i = 0; i < 768; ++i) offenePalette[i] = static_cast<uint8_t>(i / 3 / 4);
+    Fehler(p, BrleOk, "Alles i.O. !");
+    if (p.Dateien.empty()) return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
+    const bool mitTon = p.Ton == 1 && p.Tongeraet != 0;
+
+    // 2: the sound buffers; the older sound library is empty here, so getting them fails
+    if (p.Dateien[0] == "initiali.ani") {
+        if (mitTon) return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
+        return;
+    }
+    if (p.Dateien[0] == "exitiali.ani") return;
+
+    // 3: the directory
+    if (p.Verzeichnis.empty()) {
+        std::ifstream cfg("anim.cfg");
+        std::string zeile;
+        if (cfg && std::getline(cfg, zeile)) {
+            zeile.resize(std::min<size_t>(zeile.size(), 99));
+            while (!zeile.empty() && static_cast<unsigned char>(zeile.back()) <= ' ') zeile.pop_back();
+            if (!zeile.empty() && zeile.back() != '/' && zeile.back() != '\\') zeile += '/';
+            p.Verzeichnis = zeile;
+        }
+    }
+    AniLeser leser;
+    size_t naechste = 0;
+    if (!leser.Lade(p.Verzeichnis + p.Dateien[naechste++]))
+        return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
+
+    // 4: header
+    AniKopf kopf;
+    auto leseKopf = [&](bool erste) {
+        if (LeseAniKopf(leser.Daten, kopf) && (kopf.Art == AniKopf::Ani || (erste && kopf.Art == AniKopf::San))) {
+            leser.Pos = 48;
+            leser.EinStrom = false;
+            return true;
+        }
+        // headerless: one stream, 32 bytes of fields 16 to 44 first
+        uint8_t k[48] = {};
+        leser.EinStrom = true;
+        LzssReset(leser.Lzss);
+        if (!leser.Packt(k + 16, 32, false)) return false;
+        LeseAniKopf(k, kopf);
+        kopf.Breite = 320;
+        kopf.Hoehe = 200;
+        return true;
+    };
+    if (!leseKopf(true)) return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
+    const bool san = kopf.Art == AniKopf::San;
+    if (kopf.Breite <= 0 || kopf.Hoehe <= 0 || kopf.Breite > 4096 || kopf.Hoehe > 4096)
+        return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
+    if (p.Modus == -10) {
+        p.Breite = kopf.Breite;
+        p.Hoehe = kopf.Hoehe;
+        return;
+    }
+    const int bw = kopf.Breite, bh = kopf.Hoehe;
+    const size_t pixel = static_cast<size_t>(bw) * bh;
+    if (!san) kopf.Bildbytes = static_cast<int32_t>(pixel);
+    if (san) kopf.Bildbytes = static_cast<int32_t>(pixel);
+    std::vector<uint8_t> grund(pixel, 0);
+    if (san) {
+        if (p.Startbild && p.Startbild->size() >= 768 + pixel) {
+            std::copy_n(p.Startbild->begin() + 768, pixel, grund.begin());
+            std::memcpy(offenePalette, p.Startbild->data(), 768);
+        } else if (kopf.Startbild) {
+            if (!leser.Packt(offenePalette, 768) || !leser.Packt(grund.data(), pixel, false))
+                return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
+        }
+    }
+    if (p.Breite <= 0) p.Breite = bw;
+    if (p.Hoehe <= 0) p.Hoehe = bh;
+    p.Breite = std::min(p.Breite, bw);
+    p.Hoehe = std::min(p.Hoehe, bh);
+    if (p.ZielBreite <= 0) p.ZielBreite = p.Breite;
+    if (p.ZielHoehe <= 0) p.ZielHoehe = p.Hoehe;
+    if (p.X < 0)
+        p.X = (p.SchirmBreite - (p.Anzeige == 3 ? p.ZielBreite : p.Anzeige == 4 ? 2 * p.Breite : p.Breite)) / 2;
+    if (p.Y < 0) p.Y = (p.SchirmHoehe - (p.Anzeige == 3 ? p.ZielHoehe : p.Anzeige == 4 ? 2 * p.Hoehe : p.Hoehe)) / 2;
+    int32_t slots = 0;
+    if (const int32_t r = PruefeBrleRing(kopf, arbeitBytes, slots); r != BrleOk)
+        return Fehler(p, r,
+                      r == BrleDateifehler            ? "Oeffnung der Ani fehlgeschlagen !"
+                      : TonbytesProBild(kopf) > 10240 ? "PufLenB>SOUNDPUF"
+                                                      : "SpeicherHolen");
+    const size_t ton = static_cast<size_t>(TonbytesProBild(kopf));
+    int32_t letztes = kopf.Bilder - 1;
+    int32_t bild = 0;
+    if (bereich) {
+        if (p.ErstesBild > 0) bild = p.ErstesBild;
+        if (p.LetztesBild >= 0) letztes = std::min(letztes, p.LetztesBild);
+    }
+    const size_t n = static_cast<size_t>(slots);
+    p.Arbeitsspeicher.assign((static_cast<size_t>(arbeitBytes) / 1024 + 1) * 1024, 128);
+    uint8_t* bilder = p.Arbeitsspeicher.data();
+    uint8_t* paletten = bilder + n * pixel;
+    uint8_t* typen = paletten + n * 768;
+    uint8_t* toene = typen + n;
+    uint8_t* ausgabeTon = toene + n * ton;
+    // Offset tables: one picture offset per frame, then per frame and track one sound offset.
+    std::vector<uint32_t> bildTabelle, tonTabelle;
+    const int spuren = std::max(1, static_cast<int>(kopf.Tonart & 0xFF));
+    auto leseTabellen = [&]() {
+        bildTabelle.clear();
+        tonTabelle.clear();
+        if (kopf.Tabellen <= 0 || kopf.Bilder <= 0) return;
+        const uint64_t anzahl = static_cast<uint64_t>(kopf.Bilder) * (1 + spuren);
+        if (static_cast<uint64_t>(kopf.Tabellen) + anzahl * 4 > leser.Daten.size()) return;
+        for (uint64_t i = 0; i < anzahl; ++i) {
+            const size_t o = static_cast<size_t>(kopf.Tabellen + i * 4);
+            const uint32_t wert = static_cast<uint32_t>(Lang(leser.Daten, o));
+            (i < static_cast<uint64_t>(kopf.Bilder) ? bildTabelle : tonTabelle).push_back(wert);
+        }
+    };
+    leseTabellen();
+    std::vector<uint8_t> gepackt;
+    std::vector<uint8_t> entpackt(pixel);
+
+    // Reads frame `bild` of the current file into slot s; false at the end of the data.
+    auto leseBild = [&](size_t s, int32_t i) {
+        uint8_t* ziel = bilder + s * pixel;
+        if (!tonTabelle.empty() && !leser.EinStrom) {
+            const size_t e = static_cast<size_t>(i) * spuren + (p.Spur < spuren ? p.Spur : 0);
+            if (e < tonTabelle.size()) leser.Pos = tonTabelle[e];
+        }
+        if (!leser.Packt(toene + s * ton, ton)) return false;
+        if (!bildTabelle.empty() && !leser.EinStrom && static_cast<size_t>(i) < bildTabelle.size())
+            leser.Pos = bildTabelle[i];
+        if (san) {
+            uint8_t brleKopf[40];
+            if (!leser.Roh(brleKopf, 40)) return false;
+            const uint32_t laenge = static_cast<uint32_t>(Lang(brleKopf, 20));
+            if (laenge > leser.Daten.size() * 9 + 64) return false;  // more than any packed stream holds
+            gepackt.assign(brleKopf, brleKopf + 40);
+            gepackt.resize(40 + static_cast<size_t>(laenge));
+            if (!leser.Packt(gepackt.data() + 40, laenge)) return false;
+            std::copy(grund.begin(), grund.end(), ziel);
+            if (EntpackeBrle(gepackt, std::span<uint8_t>(ziel, pixel)) < 0) return false;
+        } else if (!leser.Packt(ziel, pixel)) {
+            return false;
+        }
+        if (!leser.Packt(typen + s, 1)) return false;
+        if (typen[s] == 1 && !leser.Packt(paletten + s * 768, 768, false)) return false;
+        return true;
+    };
+
+    std::span<uint8_t> schirm = p.Schirmspeicher;
+    int pitch = p.SchirmPitch;
+    if (schirm.empty() && Schirm.Zeichenpuffer) {
+        schirm =
+            std::span<uint8_t>(Schirm.Zeichenpuffer, static_cast<size_t>(Schirm.BytesProZeile) * Schirm.SchirmHoehe);
+        pitch = Schirm.BytesProZeile;
+    }
+    size_t schreib = 0, lese = 0, belegt = 0;
+    bool uhrLaeuft = false, dateienAus = false;
+    int uhr = -1;
+    auto stoppe = [&]() {
+        if (uhr >= 0) ScrmTimerLoesche(uhr);
+        uhr = -1;
+    };
+    auto zeige = [&]() {
+        if (belegt == 0) return;
+        std::memcpy(ausgabeTon, toene + lese * ton, ton);
+        if (typen[lese] == 1 && !san) {
+            std::memcpy(offenePalette, paletten + lese * 768, 768);
+            palOffen = true;
+        }
+        if (palOffen) {
+            if (erstePalette) {
+                SetzeDac(offenePalette, 0, 256);
+                erstePalette = false;
+            } else {
+                farbOffset ^= 128;
+                SetzeDac(offenePalette, farbOffset, 128);
+            }
+            palOffen = false;
+        }
+        ZeigeBrleBild(std::span<const uint8_t>(bilder + lese * pixel, pixel), bw, bh, schirm, pitch, p.X, p.Y,
+                      p.Anzeige, p.ZielBreite, p.ZielHoehe, p.Muster, farbOffset);
+        if (BildHook) BildHook(p);
+        ++p.AktuellesBild;
+        lese = (lese + 1) % n;
+        --belegt;
+    };
+    // frames before the range are read and dropped
+    for (int32_t i = 0; i < bild && (leser.EinStrom || bildTabelle.empty()); ++i)
+        if (!leseBild(0, i)) break;
+    for (;;) {
+        while (!dateienAus && belegt + 1 < n) {
+            if (bild > letztes || !leseBild(schreib, bild)) {
+                // 6: the next file of the list continues the ring
+                if (naechste >= p.Dateien.size()) {
+                    dateienAus = true;
+                    break;
+                }
+                if (!leser.Lade(p.Verzeichnis + p.Dateien[naechste++]) || !leseKopf(false)) {
+                    stoppe();
+                    return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
+                }
+                if (TonbytesProBild(kopf) != static_cast<int32_t>(ton)) {
+                    stoppe();
+                    return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
+                }
+                leseTabellen();
+                bild = 0;
+                letztes = kopf.Bilder - 1;
+                continue;
+            }
+            schreib = (schreib + 1) % n;
+            ++belegt;
+            ++bild;
+        }
+        if (!uhrLaeuft) {
+            // with sound the clock would be the sound output, which the empty library never starts
+            if (mitTon) return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
+            const uint32_t rate = kopf.BilderOderTonbytes < 256
+                                      ? static_cast<uint32_t>(kopf.BilderOderTonbytes) * 10
+                                      : static_cast<uint32_t>(int64_t(kopf.Abtastrate) * 10 / kopf.BilderOderTonbytes);
+            uhr = FreierTimer();
+            if (uhr < 0 || ScrmTimerSetze(uhr, std::max<uint32_t>(rate, 1), Tick) != 0) {
+                uhr = -1;
+                return Fehler(p, BrleSpeicherfehler, "SpeicherHolen");
+            }
+            uhrLaeuft = true;
+        }
+        if (dateienAus && belegt == 0) break;
+        ScrmZeit();  // lets the clock run
+        if (PruefeTaste() && HoleTaste() == 27) p.Abbruch = 17;
+        if (p.Abbruch) {
+            stoppe();
+            return Fehler(p, BrleAbbruch, "Alles i.O. !");
+        }
+        if (TickFlagge) {
+            TickFlagge = false;
+            zeige();
+        }
+    }
+    stoppe();
+    Fehler(p, BrleOk, "Alles i.O. !");
 }

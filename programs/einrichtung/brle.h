@@ -27,3 +27,44 @@ inline constexpr int32_t BrleOk = 0, BrleSpeicherfehler = 2000, BrleDateifehler 
 /// The slots of the frame ring in `speicherBytes` for this file: at least 2, else 2000; a file
 /// without frame rate or with more than 10,240 sound bytes per frame gives 3000 / 2000.
 int32_t PruefeBrleRing(const AniKopf& kopf, int32_t speicherBytes, int32_t& slots);
+
+#include <string>
+#include <vector>
+
+/// The player's parameter and result record. The work memory stays in the record after a play
+/// (the caller frees it); the screen is a linear buffer of `SchirmPitch` bytes per line, the whole
+/// of `Schirmspeicher` (empty: the library's draw buffer).
+struct BrleParameter {
+    int32_t Modus = 0;  // -10: only the first file's size into Breite / Hoehe
+    std::vector<uint8_t> Arbeitsspeicher;
+    std::vector<std::string> Dateien;
+    int32_t Ton = 0;
+    intptr_t Tongeraet = 0;
+    int32_t Fehler = 0;
+    std::string Fehlertext;
+    int32_t Abbruch = 0;  // 17 after Esc; a frame hook may set it to stop
+    int32_t SchirmBreite = 320, SchirmHoehe = 200;
+    int32_t Anzeige = 1;  // 1 plain, 2 plain (banked), 3 scaled, 4 doubled
+    int32_t X = -1, Y = -1, Breite = -1, Hoehe = -1, ZielBreite = -1, ZielHoehe = -1, Muster = 0;
+    int32_t AktuellesBild = 0;
+    const std::vector<uint8_t>* Startbild = nullptr;  // 768 palette bytes, then the pixels
+    uint32_t BereichMarke = 0;
+    int32_t ErstesBild = -1, LetztesBild = -1;
+    uint8_t Spur = 0;
+    std::string Verzeichnis;
+    uint32_t SpeicherMarke = 0;
+    int32_t SpeicherKB = 0;
+    std::span<uint8_t> Schirmspeicher;
+    int32_t SchirmPitch = 320;
+};
+inline constexpr uint32_t BrleBereichMarke = 0x12894634, BrleSpeicherMarke = 0x66578416;
+
+/// Plays the record's file list; results in Fehler / Fehlertext.
+void SpieleBrleAni(BrleParameter& p);
+using BrleBildHook = void (*)(BrleParameter&);
+/// A function called after every frame shown; returns the previous one.
+BrleBildHook SetzeBrleBildHook(BrleBildHook hook);
+/// Draws w x h pixels of `bild` at x, y into a linear screen, adding `farbOffset`; display types as
+/// in `BrleParameter`. Nothing is written outside `schirm`.
+void ZeigeBrleBild(std::span<const uint8_t> bild, int w, int h, std::span<uint8_t> schirm, int pitch, int x, int y,
+                   int anzeige, int zielW, int zielH, int muster, uint8_t farbOffset);

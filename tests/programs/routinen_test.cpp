@@ -16,6 +16,8 @@
 #include "programs/slide/cdstueck.h"
 #include "programs/slide/diashow.h"
 #include "programs/startmenu/lumo.h"
+#include "scrmodul/core/timer.h"
+#include "scrmodul/files/lzss.h"
 
 namespace {
 
@@ -214,6 +216,84 @@ TEST(Brle, TonbytesUndRing) {
     EXPECT_EQ(kopf.Art, AniKopf::Ani);
     EXPECT_EQ(kopf.Breite, 64);
     EXPECT_FALSE(LeseAniKopf(std::span<const uint8_t>(datei.data(), 47), kopf));
+}
+
+/// A raw film of 4 x 2 pixels at 10 frames a second without sound: three frames, the first and the
+/// third with a palette, each chunk its own packed stream.
+std::vector<uint8_t> KleinerFilm(int32_t bilderProSekunde) {
+    std::vector<uint8_t> f(48, 0);
+    std::memcpy(f.data(), "ANI\t", 4);
+    auto lang = [&](size_t o, int32_t v) {
+        for (int i = 0; i < 4; ++i) f[o + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    };
+    lang(4, 4), lang(8, 2), lang(20, bilderProSekunde), lang(24, 8), lang(28, 3);
+    for (uint8_t b = 0; b < 3; ++b) {
+        std::vector<uint8_t> pixel(8, static_cast<uint8_t>(10 + b));
+        for (uint8_t c : LzssPacke(pixel)) f.push_back(c);
+        std::vector<uint8_t> typ{static_cast<uint8_t>(b != 1)};
+        if (b != 1) typ.resize(1 + 768, static_cast<uint8_t>(b));
+        for (uint8_t c : LzssPacke(typ)) f.push_back(c);
+    }
+    return f;
+}
+
+TEST_F(Umgebung, AltesAnimationsspielZeigtJedesBildMitPalettenhaelfte) {
+    std::filesystem::path ordner = std::filesystem::current_path() / "ani";
+    std::filesystem::create_directories(ordner);
+    auto schreibe = [&](const char* name, const std::vector<uint8_t>& d) {
+        FILE* f = std::fopen((ordner / name).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(d.data(), 1, d.size(), f);
+        std::fclose(f);
+    };
+    schreibe("klein.ani", KleinerFilm(10));
+    schreibe("ohnerate.ani", KleinerFilm(0));
+    InitTimer(StandardTaktrate);
+    InstalliereTimerInterrupt();
+    PitSetzen(128);
+    std::vector<uint8_t> schirm(320 * 200, 0);
+    BrleParameter p;
+    p.Verzeichnis = ordner.string() + "/";
+    p.Dateien = {"klein.ani"};
+    p.Schirmspeicher = schirm;
+    SpieleBrleAni(p);
+    EXPECT_EQ(p.Fehler, BrleOk) << p.Fehlertext;
+    EXPECT_EQ(p.AktuellesBild, 3);
+    // Centred at (158, 99); the third frame's palette went into the upper half: colour 12 + 128.
+    EXPECT_EQ(schirm[99 * 320 + 158], 140);
+    EXPECT_EQ(schirm[100 * 320 + 161], 140);
+    EXPECT_EQ(schirm[99 * 320 + 157], 0);
+    EXPECT_EQ(schirm[101 * 320 + 158], 0);
+
+    // Two files continue one ring; a range plays only its frames.
+    p = BrleParameter{};
+    p.Verzeichnis = ordner.string() + "/";
+    p.Dateien = {"klein.ani", "klein.ani"};
+    p.Schirmspeicher = schirm;
+    SpieleBrleAni(p);
+    EXPECT_EQ(p.AktuellesBild, 6);
+
+    struct Fall {
+        const char* datei;
+        int32_t modus, speicherKB, fehler;
+    };
+    for (const Fall& f : {Fall{"ohnerate.ani", 0, 0, BrleDateifehler}, Fall{"klein.ani", 0, 0, BrleSpeicherfehler},
+                          Fall{"fehlt.ani", 0, 300, BrleDateifehler}, Fall{"klein.ani", -10, 0, BrleOk}}) {
+        p = BrleParameter{};
+        p.Verzeichnis = ordner.string() + "/";
+        p.Dateien = {f.datei};
+        p.Modus = f.modus;
+        p.SpeicherMarke = BrleSpeicherMarke;
+        p.SpeicherKB = f.speicherKB;  // 0 KB: one slot, a ring that would always be full
+        p.Schirmspeicher = schirm;
+        SpieleBrleAni(p);
+        EXPECT_EQ(p.Fehler, f.fehler) << f.datei;
+    }
+    EXPECT_EQ(p.Breite, 4);
+    EXPECT_EQ(p.Hoehe, 2);
+    EXPECT_TRUE(p.Arbeitsspeicher.empty());  // the size alone allocates no ring
+    EntferneTimerInterrupt();
+    BeendeTimer();
 }
 
 TEST_F(Umgebung, KartentabelleUndSamples) {
