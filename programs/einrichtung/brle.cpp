@@ -432,3 +432,117 @@ void SpieleBrleAni(BrleParameter& p) {
     stoppe();
     Fehler(p, BrleOk, "Alles i.O. !");
 }
+
+// ---- the player's bitmap font
+
+namespace {
+uint32_t Gross(const std::vector<uint8_t>& d, size_t o, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | (o + i < d.size() ? d[o + i] : 0);
+    return v;
+}
+size_t Tabelle(const std::vector<uint8_t>& d, size_t feld) {
+    // offsets in the file count from 110 bytes before the block's byte 56
+    const int64_t o = static_cast<int64_t>(Gross(d, feld, 4)) - 110 + 56;
+    return o < 0 ? SIZE_MAX : static_cast<size_t>(o);
+}
+bool Im(const BrleFont& f, uint8_t z) {
+    return z >= f.Erstes && z <= f.Letztes;
+}
+int16_t Wert16(const BrleFont& f, size_t tabelle, int index) {
+    return static_cast<int16_t>(Gross(f.Block, tabelle + 2 * static_cast<size_t>(index), 2));
+}
+}  // namespace
+
+int LadeBrleFont(const std::string& pfad, BrleFont& font) {
+    std::ifstream f(pfad, std::ios::binary);
+    if (!f) return 0;
+    std::vector<uint8_t> d(std::istreambuf_iterator<char>(f), {});
+    if (d.size() < 90 + 56) return 0;
+    font = BrleFont{};
+    font.Block.assign(d.begin() + 90, d.end());
+    const auto& b = font.Block;
+    font.Hoehe = static_cast<int>(Gross(b, 20, 2));
+    font.Breite = static_cast<int>(Gross(b, 24, 2));
+    font.BytesProZeile = static_cast<int>(Gross(b, 40, 2));
+    font.Erstes = b[32];
+    font.Letztes = b[33];
+    font.Glyphen = Tabelle(b, 36);
+    font.Orte = Tabelle(b, 44);
+    font.Abstaende = Tabelle(b, 48);
+    font.Unterschneidungen = Tabelle(b, 52);
+    const size_t zeichen = font.Letztes >= font.Erstes ? static_cast<size_t>(font.Letztes - font.Erstes + 1) : 0;
+    if (zeichen == 0 || font.Hoehe <= 0 || font.Orte > b.size() || b.size() - font.Orte < 4 * zeichen ||
+        font.Abstaende > b.size() || b.size() - font.Abstaende < 2 * zeichen || font.Unterschneidungen > b.size() ||
+        b.size() - font.Unterschneidungen < 2 * zeichen || font.Glyphen > b.size()) {
+        font = BrleFont{};
+        return 0;
+    }
+    return font.Hoehe;
+}
+
+int BrleVorschub(const BrleFont& font, uint8_t zeichen) {
+    if (font.Letztes < font.Erstes) return 0;
+    const int i = (Im(font, zeichen) ? zeichen : font.Letztes) - font.Erstes;
+    return Wert16(font, font.Abstaende, i) + Wert16(font, font.Unterschneidungen, i);
+}
+
+int BrleTextbreite(const BrleFont& font, const std::string& text) {
+    int w = 0;
+    for (unsigned char z : text) w += BrleVorschub(font, z);
+    return w;
+}
+
+int ZeichneBrleText(const BrleFont& font, const std::string& text, std::span<uint8_t> ziel, int pitch, int x, int y,
+                    uint8_t farbe, bool mitte) {
+    if (mitte) x -= BrleTextbreite(font, text) / 2;
+    if (pitch <= 0) return x;
+    const int64_t zeilen = static_cast<int64_t>(ziel.size()) / pitch;
+    for (unsigned char z : text) {
+        if (!Im(font, z)) continue;
+        const int i = z - font.Erstes;
+        const uint32_t bitOrt = Gross(font.Block, font.Orte + 4 * static_cast<size_t>(i), 2);
+        const int breite =
+            std::min<int>(static_cast<int>(Gross(font.Block, font.Orte + 4 * static_cast<size_t>(i) + 2, 2)), 25);
+        const int kern = Wert16(font, font.Unterschneidungen, i);
+        for (int r = 0; r < font.Hoehe; ++r) {
+            const size_t o = font.Glyphen + static_cast<size_t>(r) * font.BytesProZeile + bitOrt / 8;
+            const uint32_t wort = Gross(font.Block, o, 4) << (bitOrt & 7);
+            for (int b = 0; b < breite; ++b) {
+                const int64_t px = x + kern + b, py = y + r;
+                if ((wort >> (31 - b) & 1) && px >= 0 && px < pitch && py >= 0 && py < zeilen)
+                    ziel[static_cast<size_t>(py * pitch + px)] = farbe;
+            }
+        }
+        x += BrleVorschub(font, z);
+    }
+    return x;
+}
+
+std::string BrechBrleText(const BrleFont& font, std::string& text, int breite) {
+    int w = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        w += BrleVorschub(font, static_cast<unsigned char>(text[i]));
+        if (w <= breite) continue;
+        const size_t blank = text.rfind(' ', i);
+        const size_t schnitt = blank == std::string::npos ? i : blank;
+        std::string rest = text.substr(blank == std::string::npos ? i : blank + 1);
+        text.resize(schnitt);
+        return rest;
+    }
+    return {};
+}
+
+void WandleBrleLatin1(std::string& text) {
+    for (char& z : text) switch (static_cast<unsigned char>(z)) {
+            case 0x81: z = static_cast<char>(0xFC); break;
+            case 0x84: z = static_cast<char>(0xE4); break;
+            case 0x8E: z = static_cast<char>(0xC4); break;
+            case 0x94: z = static_cast<char>(0xF6); break;
+            case 0x99: z = static_cast<char>(0xD6); break;
+            case 0x9A: z = static_cast<char>(0xDC); break;
+            case 0x9E:
+            case 0xE1: z = static_cast<char>(0xDF); break;
+            default: break;
+        }
+}

@@ -68,3 +68,23 @@ BrleBildHook SetzeBrleBildHook(BrleBildHook hook);
 /// in `BrleParameter`. Nothing is written outside `schirm`.
 void ZeigeBrleBild(std::span<const uint8_t> bild, int w, int h, std::span<uint8_t> schirm, int pitch, int x, int y,
                    int anzeige, int zielW, int zielH, int muster, uint8_t farbOffset);
+
+/// The player's own bitmap font: the file from byte 90 on, big-endian, its tables located in the block.
+struct BrleFont {
+    std::vector<uint8_t> Block;
+    int Hoehe = 0, Breite = 0, BytesProZeile = 0, Erstes = 0, Letztes = -1;
+    size_t Glyphen = 0, Orte = 0, Abstaende = 0, Unterschneidungen = 0;
+};
+/// The height; 0 when the file cannot be opened or its tables lie outside it.
+int LadeBrleFont(const std::string& pfad, BrleFont& font);
+/// Advance of a character (spacing + kerning); outside the font that of the last character.
+int BrleVorschub(const BrleFont& font, uint8_t zeichen);
+int BrleTextbreite(const BrleFont& font, const std::string& text);
+/// Draws a text at x, baseline-free top y into a linear buffer; returns x behind it. `mitte` centres on x.
+int ZeichneBrleText(const BrleFont& font, const std::string& text, std::span<uint8_t> ziel, int pitch, int x, int y,
+                    uint8_t farbe, bool mitte = false);
+/// Cuts `text` at the last blank before `breite` pixels (or at the character that did not fit) and
+/// returns the part behind the cut.
+std::string BrechBrleText(const BrleFont& font, std::string& text, int breite);
+/// Code page 437 umlauts and sharp s to Latin-1.
+void WandleBrleLatin1(std::string& text);
