@@ -116,6 +116,13 @@ TEST(Install, JedeArtAufEinLeeresLaufwerk) {
         EXPECT_NE(ini.find("[machzugriffkori]\r\nD:\\KORDAVIN\\ C:\\TALVO"), std::string::npos) << ini;
         EXPECT_NE(ini.find("Resolution =  1\r\nFarbtiefe  =  8\r\n"), std::string::npos) << ini;
         EXPECT_EQ(ini.find('>'), std::string::npos) << ini;
+        // The installed game starts from its own directory, as its KORDAVIN.BAT does, and reaches
+        // its title; the end of the script ends it (99).
+        const std::string foto = c + "/titel.bmp";
+        const Lauf spiel =
+            Starte("kordplay", "wait 3000\nclick 320 300\nwait 3000\nshot " + foto + "\n", c, ziel + "/KORDAVIN");
+        EXPECT_EQ(spiel.Code, 99) << spiel.Ausgabe;
+        EXPECT_TRUE(Gibt(foto));
     }
 }
 
