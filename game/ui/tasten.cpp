@@ -30,12 +30,24 @@ void VerwirfBehalteneTaste() {
 }
 
 void WarteLoslassen() {
-    while (MausTasten() != 0) {
-    }
+    // Waits on the level only: a click that was made and ended while the program drew (a fade, a
+    // picture loading) is the player's next choice and stays for the next read.
+    const uint8_t vorher = Maus.UngeseheneDruecke;
+    do {
+        MausTasten();
+    } while (MausTastenStand() != 0);
+    Maus.UngeseheneDruecke |= vorher;
 }
 
 void WarteAufSpieler() {
     while (MausTasten() == 0 && LeseTastencode() == 0) {
     }
     WarteLoslassen();
+}
+
+KlicksBehalten::KlicksBehalten() : Links(Maus.DrueckeLinks), Rechts(Maus.DrueckeRechts) {}
+
+KlicksBehalten::~KlicksBehalten() {
+    if (Maus.DrueckeLinks != Links) Maus.UngeseheneDruecke |= MausLinks;
+    if (Maus.DrueckeRechts != Rechts) Maus.UngeseheneDruecke |= MausRechts;
 }

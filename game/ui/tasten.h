@@ -14,7 +14,21 @@ void BehalteTaste(uint16_t wort);
 /// Drops a kept key that no read of the pass took.
 void VerwirfBehalteneTaste();
 
-/// Polls until no mouse button is down.
+/// Polls until no mouse button is down; a click made and ended before the wait is kept for the
+/// next read.
 void WarteLoslassen();
 /// Polls until a button is down or a key comes, then until no button is down.
 void WarteAufSpieler();
+
+/// Keeps the clicks made while it lives (a fade or another stretch whose waits poll the buttons
+/// away) as unseen presses for the next read.
+class KlicksBehalten {
+public:
+    KlicksBehalten();
+    ~KlicksBehalten();
+    KlicksBehalten(const KlicksBehalten&) = delete;
+    KlicksBehalten& operator=(const KlicksBehalten&) = delete;
+
+private:
+    uint32_t Links, Rechts;
+};

@@ -89,8 +89,8 @@ TEST_F(Kordplay, FortsetzenOhneGutenAutosaveKommtZumMenue) {
 TEST_F(Kordplay, NeuesSpielBisZumErstenZug) {
     const std::string skript = std::string(ZumTitel) +
                                "move 320 172\nwait 500\nclick 320 172\nwait 3000\n"
-                               "type 1\nkey Enter\nwait 1500\ntype Hinrich\nkey Enter\nwait 1500\n"
-                               "type Seeadler\nkey Enter\nwait 2000\ntype Seeadler\nkey Enter\nwait 2000\n"
+                               "type 1\nwait 700\nkey Enter\nwait 3000\ntype Hinrich\nwait 700\nkey Enter\n"
+                               "wait 4500\ntype Seeadler\nwait 700\nkey Enter\nwait 3000\n"
                                "click 160 280\nwait 2000\nmove 300 160\nwait 500\nclick 300 160\nwait 40000\n";
     std::string erste;
     for (const char* name : {"a", "b"}) {
@@ -108,6 +108,24 @@ TEST_F(Kordplay, NeuesSpielBisZumErstenZug) {
         else
             EXPECT_TRUE(save == erste) << "the same seed and script give another save";
     }
+}
+
+// A click made while the menu fades in chooses, and the new game reaches the town view. The
+// script types each line and waits before its Enter, as a player does.
+TEST_F(Kordplay, KlickWaehrendDerBlendeStartetNeuesSpiel) {
+    const std::string skript =
+        "wait 3000\nclick 320 172\nwait 5000\n"  // the entries are still fading in
+        "type 1\nwait 700\nkey Enter\nwait 3000\ntype Hanna\nwait 700\nkey Enter\nwait 4500\n"
+        "type Seeadler\nwait 700\nkey Enter\nwait 3000\nclick 160 280\nwait 3000\n"
+        "move 300 158\nwait 500\nclick 300 158\nwait 40000\n";
+    const fs::path c = NeuesLaufwerk("c");
+    const int status = Spiele(c, skript);
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the title are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    // the first turn in town writes the autosave with the player's name in its line
+    const fs::path ordner = Spielordner(c) / "SAVE";
+    EXPECT_EQ(Lies(ordner / "SAVE000.SAV").size(), SpielstandGroesse);
+    EXPECT_NE(Lies(ordner / "save.dat").find("Hanna"), std::string::npos) << Lies(ordner / "save.dat");
 }
 
 }  // namespace
