@@ -118,7 +118,7 @@ TEST(Install, JedeArtAufEinLeeresLaufwerk) {
         EXPECT_EQ(ini.find('>'), std::string::npos) << ini;
         // The installed game starts from its own directory, as its KORDAVIN.BAT does, and reaches
         // its title; the end of the script ends it (99).
-        const std::string foto = c + "/titel.bmp";
+        const std::string foto = c + "/titel.png";
         const Lauf spiel =
             Starte("kordplay", "wait 3000\nclick 320 300\nwait 3000\nshot " + foto + "\n", c, ziel + "/KORDAVIN");
         EXPECT_EQ(spiel.Code, 99) << spiel.Ausgabe;

@@ -296,6 +296,37 @@ TEST_F(Umgebung, AltesAnimationsspielZeigtJedesBildMitPalettenhaelfte) {
     BeendeTimer();
 }
 
+TEST_F(Umgebung, AltesAnimationsspielSchreibtMitSeinerSchrift) {
+    // 'A' three bits wide, 'B' two bits behind it; tables behind the 56 header bytes of the block.
+    std::vector<uint8_t> block(80, 0);
+    auto gross = [&](size_t o, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) block[o + i] = static_cast<uint8_t>(v >> (8 * (bytes - 1 - i)));
+    };
+    gross(20, 2, 2), gross(24, 3, 2), gross(40, 1, 2);
+    block[32] = 'A', block[33] = 'B';
+    gross(36, 72 + 54, 4), gross(44, 56 + 54, 4), gross(48, 64 + 54, 4), gross(52, 68 + 54, 4);
+    gross(56, 0, 2), gross(58, 3, 2), gross(60, 3, 2), gross(62, 2, 2);  // bit offset, width
+    gross(64, 4, 2), gross(66, 3, 2);                                    // spacing; kerning 0
+    block[72] = 0xB8, block[73] = 0x48;
+    std::vector<uint8_t> datei(90, 0);
+    datei.insert(datei.end(), block.begin(), block.end());
+    SchreibeText("schrift", std::string(datei.begin(), datei.end()));
+    BrleFont font;
+    ASSERT_EQ(LadeBrleFont("schrift", font), 2);
+    EXPECT_EQ(LadeBrleFont("fehlt", font), 0);
+    ASSERT_EQ(LadeBrleFont("schrift", font), 2);
+    EXPECT_EQ(BrleTextbreite(font, "AB "), 10);  // a character outside the font advances as the last
+    std::vector<uint8_t> ziel(20, 0);
+    EXPECT_EQ(ZeichneBrleText(font, "AB", ziel, 10, 1, 0, 7), 8);
+    EXPECT_EQ(ziel, (std::vector<uint8_t>{0, 7, 0, 7, 0, 7, 7, 0, 0, 0, 0, 0, 7, 0, 0, 0, 7, 0, 0, 0}));
+    std::string text = "AB AB";
+    EXPECT_EQ(BrechBrleText(font, text, 10), "AB");
+    EXPECT_EQ(text, "AB");
+    text = "\x84\x9e";
+    WandleBrleLatin1(text);
+    EXPECT_EQ(text, "\xe4\xdf");
+}
+
 TEST_F(Umgebung, KartentabelleUndSamples) {
     SchreibeText("ScrmLumo.cfg",
                  "Index:     20\nioaddr:    1\ncardtype:  1\ncardint:   1\ncarddma:   1\ncardint16: 1\n"
