@@ -142,6 +142,16 @@ void Fehler(BrleParameter& p, int32_t code, const char* text) {
 }
 }  // namespace
 
+void SetzeBrleModus(BrleParameter& p) {
+    if (p.Modus == 0) {
+        SetzeVideoModus(0x13);
+    } else if (p.Modus == 4) {
+        InitVesa(0x101);
+        SetzeVesaModus(0x101);
+    }
+    p.Fehler = 0;
+}
+
 BrleBildHook SetzeBrleBildHook(BrleBildHook hook) {
     return std::exchange(BildHook, hook);
 }

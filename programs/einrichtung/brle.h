@@ -61,6 +61,8 @@ inline constexpr uint32_t BrleBereichMarke = 0x12894634, BrleSpeicherMarke = 0x6
 
 /// Plays the record's file list; results in Fehler / Fehlertext.
 void SpieleBrleAni(BrleParameter& p);
+/// The record's video mode: 0 VGA 320 x 200 (mode 13h), 4 VESA 640 x 480 (mode 101h); error := 0.
+void SetzeBrleModus(BrleParameter& p);
 using BrleBildHook = void (*)(BrleParameter&);
 /// A function called after every frame shown; returns the previous one.
 BrleBildHook SetzeBrleBildHook(BrleBildHook hook);
