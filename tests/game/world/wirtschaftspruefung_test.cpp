@@ -86,7 +86,7 @@ TEST(Wirtschaft, EinEinfacherHaendlerKommtVoran) {
     Spieler& s = Spielerliste[0];
     s.Spielerstatus = 0;
     const int32_t startjahr = Jahr;
-    int32_t zweitesSchiff = -1;
+    int32_t zweitesSchiff = -1, geldNachStartladung = -1, schiffspreisAmStart = 0;
     int64_t geldNach5 = 0, boden = 0, decke = 0, proben = 0;
     int64_t werftOk = 0, werftProben = 0;
     double preissumme[13][30]{};
@@ -104,6 +104,8 @@ TEST(Wirtschaft, EinEinfacherHaendlerKommtVoran) {
                     VerkaufeAusSchiff(0, ort, 0, s.Ladung[g], g);
                     erloes[g] += s.Geld - vorher;
                 }
+            // What the start cargo and money are worth: the second ship must come from trading.
+            if (geldNachStartladung < 0) geldNachStartladung = s.Geld, schiffspreisAmStart = Baukosten(London, 1);
             BerechneLadung(0);
             const Handelszug zug = BesterZug(ort);
             // Bought in four lots: each purchase pleases the town a little.
@@ -168,9 +170,11 @@ TEST(Wirtschaft, EinEinfacherHaendlerKommtVoran) {
     const double anteilRand = double(boden + decke) / double(proben);
     const double werftAnteil = double(werftOk) / double(werftProben);
     fmt::print(
-        "trader: second ship (type 1, {} in London) affordable on day {}; money after 5 years {}; "
+        "trader: second ship (type 1, {} in London) affordable on day {} (money after selling the start cargo {}); "
+        "money after 5 years {}; "
         "England {}; wealth {}\n",
-        Baukosten(London, 1), zweitesSchiff, geldNach5, s.Landespunkte[England], Gesamtvermoegen(0));
+        Baukosten(London, 1), zweitesSchiff, geldNachStartladung, geldNach5, s.Landespunkte[England],
+        Gesamtvermoegen(0));
     fmt::print(
         "prices at floor {:.0f} %, at top {:.0f} %; goods with a dear and a cheap port: {} of 30; "
         "yards with materials for what they offer: {:.0f} %; in {}..{}\n",
@@ -178,11 +182,13 @@ TEST(Wirtschaft, EinEinfacherHaendlerKommtVoran) {
     fmt::print("titles: highest {}, reached on days {}, {}, {}\n", hoechsterRang, rangTag[1], rangTag[2], rangTag[3]);
     for (int g = 0; g < 30; ++g)
         if (erloes[g]) fmt::print("  sold good {}: {}\n", g, erloes[g]);
-    EXPECT_GE(zweitesSchiff, 0) << "a second ship within five years";
+    EXPECT_LT(geldNachStartladung, schiffspreisAmStart) << "the start alone buys no second ship";
+    EXPECT_GE(zweitesSchiff, 0) << "a second ship within ten years";
     EXPECT_LT(zweitesSchiff, 2 * 365) << "within two";
-    EXPECT_LT(geldNach5, 1'000'000) << "not rich beyond use";
-    EXPECT_GE(spreizung, 25);
-    EXPECT_LT(anteilRand, 0.7);
-    EXPECT_GT(werftAnteil, 0.5);
-    EXPECT_GE(hoechsterRang, 2) << "titles in reach within ten years";
+    EXPECT_GT(geldNach5, 20'000) << "trade pays";
+    EXPECT_LT(geldNach5, 80'000) << "not rich beyond use";
+    EXPECT_GE(spreizung, 28);
+    EXPECT_LT(anteilRand, 0.10) << "prices move rather than sit at floor or top";
+    EXPECT_GT(werftAnteil, 0.75);
+    EXPECT_GE(hoechsterRang, 3) << "all three titles in reach within ten years";
 }
