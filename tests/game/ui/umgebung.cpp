@@ -23,6 +23,7 @@
 #include "scrmodul/graphics/vesa.h"
 #include "scrmodul/input/maus.h"
 #include "scrmodul/input/tastatur.h"
+#include "tests/hilfe/schirmtest.h"
 #include "tests/hilfe/testfont.h"
 
 namespace {
@@ -48,18 +49,9 @@ SpriteVorlage Stueck(int w, int h, uint8_t rand, uint8_t fuellung) {
 void OberflaecheTest::SetUp() {
     static Maschine maschine;
     vorher_ = std::filesystem::current_path();
-    char vorlage[] = "/tmp/kord-oberflaeche-XXXXXX";
-    ASSERT_NE(mkdtemp(vorlage), nullptr);
-    Ordner = vorlage;
-    setenv("KORDAVINE_DRIVE_C", vorlage, 1);
-    std::filesystem::current_path(Ordner);
-    SpeicherInit();
-    FontPfad[0] = BrushPfad[0] = HigruPfad[0] = PalPfad[0] = '\0';
-    ASSERT_EQ(StarteBildschirm(), 0);
-    SetzeBreite640();
-    SetzeLogBreite();
-    SetzeAusschnitt(0, 0, 640, 480);
-    SetzeZeichenSeite(0);
+    Ordner = LegeTestlaufwerkAn("oberflaeche");
+    ASSERT_FALSE(Ordner.empty());
+    StarteTestschirm();
     // A warm grey-blue ground with the standard colours at their places.
     uint8_t palette[768];
     for (int i = 0; i < 256; ++i) {

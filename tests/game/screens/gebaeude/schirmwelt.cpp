@@ -23,6 +23,7 @@
 #include "scrmodul/graphics/vesa.h"
 #include "scrmodul/input/maus.h"
 #include "scrmodul/input/tastatur.h"
+#include "tests/hilfe/schirmtest.h"
 #include "tests/hilfe/testfont.h"
 
 void Gebaeudetest::SetUp() {
@@ -32,18 +33,9 @@ void Gebaeudetest::SetUp() {
     }();
     (void)maschine;
     vorher_ = std::filesystem::current_path();
-    char vorlage[] = "/tmp/kord-gebaeude-XXXXXX";
-    ASSERT_NE(mkdtemp(vorlage), nullptr);
-    Ordner = vorlage;
-    setenv("KORDAVINE_DRIVE_C", vorlage, 1);
-    std::filesystem::current_path(Ordner);
-    SpeicherInit();
-    FontPfad[0] = BrushPfad[0] = HigruPfad[0] = PalPfad[0] = '\0';
-    ASSERT_EQ(StarteBildschirm(), 0);
-    SetzeBreite640();
-    SetzeLogBreite();
-    SetzeAusschnitt(0, 0, 640, 480);
-    SetzeZeichenSeite(0);
+    Ordner = LegeTestlaufwerkAn("gebaeude");
+    ASSERT_FALSE(Ordner.empty());
+    StarteTestschirm();
     // Parchment light ground with the standard colours at their places, so that shots can be read.
     uint8_t palette[768];
     for (int i = 0; i < 256; ++i) {

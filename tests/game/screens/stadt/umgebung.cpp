@@ -23,6 +23,7 @@
 #include "scrmodul/graphics/vesa.h"
 #include "scrmodul/input/maus.h"
 #include "scrmodul/input/tastatur.h"
+#include "tests/hilfe/schirmtest.h"
 #include "tests/hilfe/testfont.h"
 
 namespace {
@@ -44,18 +45,9 @@ void StadtTest::SetUp() {
     static const bool maschine = (pc::SetzeSkript("", false), true);
     (void)maschine;
     vorher_ = std::filesystem::current_path();
-    char vorlage[] = "/tmp/kord-stadt-XXXXXX";
-    ASSERT_NE(mkdtemp(vorlage), nullptr);
-    Ordner = vorlage;
-    setenv("KORDAVINE_DRIVE_C", vorlage, 1);
-    std::filesystem::current_path(Ordner);
-    SpeicherInit();
-    FontPfad[0] = BrushPfad[0] = HigruPfad[0] = PalPfad[0] = '\0';
-    ASSERT_EQ(StarteBildschirm(), 0);
-    SetzeBreite640();
-    SetzeLogBreite();
-    SetzeAusschnitt(0, 0, 640, 480);
-    SetzeZeichenSeite(0);
+    Ordner = LegeTestlaufwerkAn("stadt");
+    ASSERT_FALSE(Ordner.empty());
+    StarteTestschirm();
     InitTimer(StandardTaktrate);
     // The clock runs: the fades and waits of the title count retraces.
     PitSetzen(static_cast<uint16_t>(StandardTaktrate));
