@@ -163,9 +163,13 @@ TEST(Wirtschaft, EinEinfacherHaendlerKommtVoran) {
     }
     int spreizung = 0;
     for (int g = 0; g < 30; ++g) {
-        double lo = 1e18, hi = 0;
-        for (int t = 0; t < 12; ++t) lo = std::min(lo, preissumme[t][g]), hi = std::max(hi, preissumme[t][g]);
-        spreizung += hi > lo * 1.25;
+        int billig = 0, teuer = 0;
+        for (int t = 1; t < 12; ++t) {
+            if (preissumme[t][g] < preissumme[billig][g]) billig = t;
+            if (preissumme[t][g] > preissumme[teuer][g]) teuer = t;
+        }
+        spreizung += preissumme[teuer][g] > preissumme[billig][g] * 1.25;
+        fmt::print("  good {}: cheapest in town {}, dearest in town {}\n", g, billig, teuer);
     }
     const double anteilRand = double(boden + decke) / double(proben);
     const double werftAnteil = double(werftOk) / double(werftProben);
