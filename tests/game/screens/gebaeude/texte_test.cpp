@@ -20,8 +20,9 @@ protected:
         const char* bin = std::getenv("KORD_BIN");
         ASSERT_NE(bin, nullptr);
         for (const char* datei : {"urkunden", "hister", "flasche"}) {
-            const std::string befehl = std::string(bin) + "/kordbau text " + KORD_TESTDATEN +
-                                       "/../../../../data/urkunden/" + datei + ".txt " + datei + ".txt --verwuerfelt";
+            // quoted: the checkout's path may hold blanks
+            const std::string befehl = "'" + std::string(bin) + "/kordbau' text '" + KORD_TESTDATEN +
+                                       "/../../../../data/urkunden/" + datei + ".txt' " + datei + ".txt --verwuerfelt";
             ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
         }
     }
