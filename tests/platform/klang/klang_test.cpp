@@ -1,6 +1,7 @@
 // The mix as it is rendered: a sample's tone and pan, a volume change, a song's notes, the tick
 // without a device, bad files, and the audio device delivering what the renderer gives.
 #include "platform/klang.h"
+#include "tests/hilfe/testklang.h"
 
 #include <gtest/gtest.h>
 
@@ -18,34 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void Le(std::vector<uint8_t>& d, uint32_t w, int n) {
-    for (int i = 0; i < n; ++i) d.push_back(static_cast<uint8_t>(w >> (8 * i)));
-}
-
-// A mono 16-bit PCM WAV of a sine.
-std::vector<uint8_t> SinusWav(double hz, int rate, int bilder, double amplitude = 0.8) {
-    std::vector<uint8_t> d;
-    auto text = [&](const char* t) { d.insert(d.end(), t, t + 4); };
-    text("RIFF");
-    Le(d, 36 + 2 * static_cast<uint32_t>(bilder), 4);
-    text("WAVE");
-    text("fmt ");
-    Le(d, 16, 4);
-    Le(d, 1, 2);
-    Le(d, 1, 2);
-    Le(d, static_cast<uint32_t>(rate), 4);
-    Le(d, static_cast<uint32_t>(rate) * 2, 4);
-    Le(d, 2, 2);
-    Le(d, 16, 2);
-    text("data");
-    Le(d, 2 * static_cast<uint32_t>(bilder), 4);
-    for (int i = 0; i < bilder; ++i) {
-        double w = amplitude * 32767.0 * std::sin(2 * std::numbers::pi * hz * i / rate);
-        Le(d, static_cast<uint32_t>(static_cast<int16_t>(std::lround(w))), 2);
-    }
-    return d;
-}
 
 // A one-track MIDI file: one note of `taste` for about a second at 120 bpm.
 std::vector<uint8_t> EinNoteMidi(int taste) {
@@ -121,8 +94,9 @@ TEST_F(Kit, SampleToneAndPanAppearInTheMix) {
     uint32_t laenge = 0;
     uint16_t rate = 0;
     uint8_t kanaele = 0, bits = 0;
-    ASSERT_EQ(
-        sdLoadWave(Datei("ton.wav", SinusWav(440, 22050, 22050)).c_str(), &daten, &laenge, &rate, &kanaele, &bits), 1);
+    ASSERT_EQ(sdLoadWave(Datei("ton.wav", SinusWav(440, 22050, 22050, 0.8 * 32767.0)).c_str(), &daten, &laenge, &rate,
+                         &kanaele, &bits),
+              1);
     EXPECT_EQ(rate, SdAusgaberate);
     EXPECT_EQ(kanaele, 1);
     EXPECT_EQ(bits, 16);
@@ -202,7 +176,7 @@ TEST_F(Kit, BadFilesLoadNothing) {
     uint8_t* daten = nullptr;
     uint32_t n = 0;
     int32_t w = 0;
-    auto wav = SinusWav(440, 22050, 100);
+    auto wav = SinusWav(440, 22050, 100, 0.8 * 32767.0);
     auto midi = EinNoteMidi(60);
     struct Fall {
         const char* name;

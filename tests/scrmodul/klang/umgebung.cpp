@@ -16,39 +16,11 @@ namespace {
 Testlaufwerk* const laufwerk =
     static_cast<Testlaufwerk*>(testing::AddGlobalTestEnvironment(new Testlaufwerk("klang", "C:\\KLANG")));
 
-void Le(std::vector<uint8_t>& d, uint32_t w, int n) {
-    for (int i = 0; i < n; ++i) d.push_back(static_cast<uint8_t>(w >> (8 * i)));
-}
-
 std::string Host(const std::string& name) {
     return laufwerk->Wurzel() + "/KLANG/" + name;
 }
 
 }  // namespace
-
-std::vector<uint8_t> SinusWav(double hz, int rate, int bilder) {
-    std::vector<uint8_t> d;
-    auto text = [&](const char* t) { d.insert(d.end(), t, t + 4); };
-    text("RIFF");
-    Le(d, 36 + 2 * static_cast<uint32_t>(bilder), 4);
-    text("WAVE");
-    text("fmt ");
-    Le(d, 16, 4);
-    Le(d, 1, 2);
-    Le(d, 1, 2);
-    Le(d, static_cast<uint32_t>(rate), 4);
-    Le(d, static_cast<uint32_t>(rate) * 2, 4);
-    Le(d, 2, 2);
-    Le(d, 16, 2);
-    text("data");
-    Le(d, 2 * static_cast<uint32_t>(bilder), 4);
-    for (int i = 0; i < bilder; ++i)
-        Le(d,
-           static_cast<uint32_t>(
-               static_cast<int16_t>(std::lround(26000 * std::sin(2 * std::numbers::pi * hz * i / rate)))),
-           2);
-    return d;
-}
 
 std::vector<uint8_t> EinNoteMidi(int taste, int ticks) {
     std::vector<uint8_t> spur = {0x00, 0xC0, 0x00, 0x00, 0x90, static_cast<uint8_t>(taste), 100};

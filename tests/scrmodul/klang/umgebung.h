@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-/// A mono 16-bit WAV of a sine at `rate`.
-std::vector<uint8_t> SinusWav(double hz, int rate, int bilder);
+#include "tests/hilfe/testklang.h"  // SinusWav, Le
+
 /// A one-track MIDI file: one note of `taste` for `ticks` (96 to the beat, 120 bpm).
 std::vector<uint8_t> EinNoteMidi(int taste, int ticks = 96);
 /// Writes a file under C:\KLANG\ (the test's current directory).
