@@ -83,8 +83,6 @@ void TitelfarbenHell() {
 }
 
 void TitelfarbenBlenden(int richtung) {
-    // the menu takes a click made while its entries fade in
-    const KlicksBehalten klicks;
     auto schritt = [](int b) {
         SetzeTitelfarben(static_cast<int>(247 - 3.859375 * b), static_cast<int>(206 - 3.21875 * b),
                          static_cast<int>(168 - 2.625 * b), static_cast<int>(247 - 0.8125 * b),

@@ -44,10 +44,3 @@ void WarteAufSpieler() {
     }
     WarteLoslassen();
 }
-
-KlicksBehalten::KlicksBehalten() : Links(Maus.DrueckeLinks), Rechts(Maus.DrueckeRechts) {}
-
-KlicksBehalten::~KlicksBehalten() {
-    if (Maus.DrueckeLinks != Links) Maus.UngeseheneDruecke |= MausLinks;
-    if (Maus.DrueckeRechts != Rechts) Maus.UngeseheneDruecke |= MausRechts;
-}

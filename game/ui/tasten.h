@@ -19,16 +19,3 @@ void VerwirfBehalteneTaste();
 void WarteLoslassen();
 /// Polls until a button is down or a key comes, then until no button is down.
 void WarteAufSpieler();
-
-/// Keeps the clicks made while it lives (a fade or another stretch whose waits poll the buttons
-/// away) as unseen presses for the next read.
-class KlicksBehalten {
-public:
-    KlicksBehalten();
-    ~KlicksBehalten();
-    KlicksBehalten(const KlicksBehalten&) = delete;
-    KlicksBehalten& operator=(const KlicksBehalten&) = delete;
-
-private:
-    uint32_t Links, Rechts;
-};

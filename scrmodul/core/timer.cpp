@@ -192,7 +192,7 @@ void WarteRetrace(int n) {
     }
     if (n == 1) return;
     const uint32_t dauer = 1000u * static_cast<uint32_t>(n) / 70u;
-    while (UhrStand() - start <= dauer) MausTasten();
+    while (UhrStand() - start <= dauer) MausLeerlauf();
 }
 
 void Klick() {

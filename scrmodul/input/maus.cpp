@@ -358,7 +358,10 @@ int MausTasten() {
     return MausAbfrage();
 }
 
-int MausAbfrage() {
+namespace {
+
+/// One poll; `verbrauchen` hands a press that came and went since the last read to this one.
+int Abfrage(bool verbrauchen) {
     if (!Maus.Initialisiert) return 0;
     if (AbbruchFlag) ScrmFehler("ProgrammAbbruch");
     if (MausGrenzeX0 <= MausGrenzeX1) {
@@ -372,8 +375,19 @@ int MausAbfrage() {
     for (int i = 0; i < HookAnzahl; ++i)
         if (HookListe[i]) HookListe[i]();
     const int tasten = Maus.Tasten | Maus.UngeseheneDruecke;
-    Maus.UngeseheneDruecke = 0;
+    if (verbrauchen) Maus.UngeseheneDruecke = 0;
     return tasten;
+}
+
+}  // namespace
+
+int MausAbfrage() {
+    return Abfrage(true);
+}
+
+void MausLeerlauf() {
+    pc::Pumpe();
+    Abfrage(false);
 }
 
 int MausTastenStand() {

@@ -64,6 +64,9 @@ int MausImBereich(int x, int y, int w, int h);
 int MausTasten();
 /// `MausTasten` without the pump.
 int MausAbfrage();
+/// The poll of a timed wait: as `MausTasten`, but a press that came and went stays for the next
+/// read of the screen that waits, so that a click made during a fade or a pause is not lost.
+void MausLeerlauf();
 /// The button bits as last reported by the driver; no poll, no hooks.
 int MausTastenStand();
 
