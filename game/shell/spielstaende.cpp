@@ -245,25 +245,28 @@ int8_t SpielSpeichern() {
         } else {
             platz = FreierZielplatz(platz);
         }
-        const bool gespeichert = SpeichereSpielstand(Spielstanddatei(platz).c_str());
-        if (gespeichert) SetzeEintrag(platz, Spielstandbeschreibung());
         // a failed write keeps the old file and the old line, and says so
-        const bool liste = gespeichert && SchreibeListendatei();
-        Meldung(liste ? "Der Spielstand wurde gespeichert." : "Der Spielstand konnte nicht gespeichert werden.");
+        Meldung(SpeichereInPlatz(platz) ? "Der Spielstand wurde gespeichert."
+                                        : "Der Spielstand konnte nicht gespeichert werden.");
         break;
     }
     BeendeDialog();
     return 0;
 }
 
+bool SpeichereInPlatz(int platz) {
+    if (platz < 0 || platz >= Spielstandplaetze) return false;
+    LeseSpielstandliste(LeseListendatei());
+    const bool gespeichert = SpeichereSpielstand(Spielstanddatei(platz).c_str());
+    if (gespeichert) SetzeEintrag(platz, Spielstandbeschreibung());
+    return SchreibeListendatei() && gespeichert;
+}
+
 bool AutoSpeichern() {
     MausVerstecken();
-    LeseSpielstandliste(LeseListendatei());
-    const bool gespeichert = SpeichereSpielstand(Spielstanddatei(0).c_str());
-    if (gespeichert) SetzeEintrag(0, Spielstandbeschreibung());
-    const bool liste = SchreibeListendatei();
+    const bool gespeichert = SpeichereInPlatz(0);
     MausZeigen();
-    return gespeichert && liste;
+    return gespeichert;
 }
 
 namespace {

@@ -26,6 +26,9 @@ void TeileSpielstandText(const char* text, std::string& erster, std::string& zwe
 /// Reads save.dat and draws page 1 of the dialog; the number of records.
 int32_t LeseSpielstaende();
 int8_t SpielSpeichern();
+/// Writes the game into slot `platz` and its line into save.dat, read afresh; false when the save
+/// file or the list could not be written (a failed save keeps the old file and line).
+bool SpeichereInPlatz(int platz);
 /// Writes slot 0 and its line in save.dat; false when the save file could not be written.
 bool AutoSpeichern();
 /// The load dialog: 1 only when a game was really loaded.

@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
 #include "game/state/spielstand.h"
+#include "game/state/spielzustand.h"
+#include "tests/hilfe/spielstandbau.h"
 
 namespace {
 
@@ -61,6 +64,12 @@ protected:
         Ausgabe = Lies(ausgabe);
         return status;
     }
+    /// A prepared save in `platz` of drive `c`, changed by `aendern`.
+    void Bereite(const fs::path& c, int platz, int spieler, const std::function<void()>& aendern) {
+        ASSERT_TRUE(SchreibeSpielstand({c, Cd, spieler, platz}, aendern));
+    }
+    /// Reads slot `platz` of drive `c` over this process's records.
+    bool LiesPlatz(const fs::path& c, int platz) { return LiesSpielstand({c, Cd, 1, platz}); }
     bool KunstFehlt() const { return Ausgabe.find("Bildladefehler") != std::string::npos; }
 
     fs::path Bin, Cd, LaufwerkC, Ordner;
@@ -126,6 +135,19 @@ TEST_F(Kordplay, KlickWaehrendDerBlendeStartetNeuesSpiel) {
     const fs::path ordner = Spielordner(c) / "SAVE";
     EXPECT_EQ(Lies(ordner / "SAVE000.SAV").size(), SpielstandGroesse);
     EXPECT_NE(Lies(ordner / "save.dat").find("Hanna"), std::string::npos) << Lies(ordner / "save.dat");
+}
+
+// The load menu lists a prepared save and plays it on: the first turn's autosave holds its money.
+TEST_F(Kordplay, GeladenerSpielstandSpieltWeiter) {
+    const fs::path c = NeuesLaufwerk("c");
+    Bereite(c, 1, 1, [] { Spielerliste[0].Geld = 123456; });
+    const int status = Spiele(c, std::string(ZumTitel) +
+                                     "move 320 256\nwait 500\nclick 320 256\nwait 3000\n"
+                                     "move 100 168\nwait 300\nclick 100 168\nwait 20000\n");
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the title are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    EXPECT_EQ(Spielerliste[0].Geld, 123456);
 }
 
 }  // namespace
