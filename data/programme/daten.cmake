@@ -4,8 +4,7 @@
 # slide from the game's directory on drive C.
 set(programme ${CMAKE_CURRENT_SOURCE_DIR}/programme)
 
-foreach(paar install:install.piz:320:200 setup:setup.piz:640:480 menue:menuengl.pzz:640:480
-             diashow1:diashow1.piz:640:480 diashow2:diashow2.piz:640:480)
+foreach(paar install:install.piz:320:200 setup:setup.piz:640:480 menue:menuengl.pzz:640:480)
     string(REPLACE ":" ";" teile ${paar})
     list(GET teile 0 quelle)
     list(GET teile 1 name)

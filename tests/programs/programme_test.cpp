@@ -1,6 +1,9 @@
 // The five programs as a user meets them, each a real run under the scripted host.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "lauf.h"
 
 namespace {
@@ -148,8 +151,26 @@ TEST(Slide, LaeuftImKreisBisZurTaste) {
     const std::string c = NeuesLaufwerkC();
     const std::string spiel = Spielverzeichnis(c);
     // Longer than one round of the show: without a key the script runs out first (99).
-    EXPECT_EQ(Starte("slide", "wait 40000\n", c, spiel).Code, 99);
-    EXPECT_EQ(Starte("slide", "wait 40000\nkey Space\nwait 3000\n", c, spiel).Code, 0);
+    EXPECT_EQ(Starte("slide", "wait 70000\n", c, spiel).Code, 99);
+    EXPECT_EQ(Starte("slide", "wait 70000\nkey Space\nwait 3000\n", c, spiel).Code, 0);
+}
+
+// The show is made of the game's own pictures and tunes: every one that the built script names
+// lies on the CD, and the tune starts before the first picture.
+TEST(Slide, ZeigtBilderUndMusikDerCd) {
+    const std::string cd = LaufwerkD() + "/KORDAVIN/";
+    std::string skript = LeseText(cd + "slide.scr");
+    ASSERT_FALSE(skript.empty());
+    for (char& z : skript) z = static_cast<char>(z ^ 0x5A);
+    std::vector<std::string> namen;
+    for (const std::string befehl : {">LADEBILD=", ">STARTE_MUSIK="})
+        for (size_t p = skript.find(befehl); p != std::string::npos; p = skript.find(befehl, p + 1)) {
+            const size_t anfang = p + befehl.size();
+            namen.push_back(skript.substr(anfang, skript.find_first_of(",;", anfang) - anfang));
+        }
+    EXPECT_LT(skript.find(">STARTE_MUSIK="), skript.find(">LADEBILD="));
+    EXPECT_GE(namen.size(), 8U);
+    for (const std::string& name : namen) EXPECT_TRUE(Gibt(cd + name)) << name;
 }
 
 TEST(Slide, OhneWartendenBefehlEndetEineTaste) {

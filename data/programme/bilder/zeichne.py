@@ -130,12 +130,6 @@ if __name__ == '__main__':
     schreibe_png(os.path.join(HIER, 'install.png'), 320, 200, klein, pal)
     gross = szene(640, 480, 300)
     schreibe_png(os.path.join(HIER, 'setup.png'), 640, 480, gross, pal)
-    eins = szene(640, 480, 330)
-    schreibe_png(os.path.join(HIER, 'diashow1.png'), 640, 480, eins, pal)
-    # the same harbour mouth seen from the other shore
-    zwei = szene(640, 480, 250)
-    zwei = [zwei[y * 640 + 639 - x] for y in range(480) for x in range(640)]
-    schreibe_png(os.path.join(HIER, 'diashow2.png'), 640, 480, zwei, pal)
     # the test video: the caravel sails into the harbour mouth
     film = os.path.join(HIER, '..', 'film')
     os.makedirs(film, exist_ok=True)
