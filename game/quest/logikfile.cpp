@@ -513,9 +513,12 @@ void FuehreQuestDurch() {
     QuestVariablenZurueckschreiben();
     Questdaten.Status = 0;
     AktuellerSpieler = vorher;
-    // An episode interrupted a waiting quest: that one comes back as it was.
+    // An episode interrupted a waiting quest: that one comes back as it was, but an end of the
+    // game the episode decided stays decided.
     if (Questdaten.Episode == 2) {
+        const int32_t spielende = Questdaten.Spielende;
         Questdaten.Episode = 0;
         LadeQuestZustand("QUEST");
+        if (spielende == 1) Questdaten.Spielende = 1;
     }
 }

@@ -141,7 +141,12 @@ bool BaueQuest(std::string_view quelle, const std::string& name, Questbau& aus, 
     std::map<std::string, size_t> marken;
     for (size_t i = 0; i < logik.size(); ++i) {
         const auto w = Woerter(logik[i].second);
-        if (w.size() >= 2 && w[0] == "#1") marken[GrossText(w[1])] = i;
+        if (w.size() < 2 || w[0] != "#1") continue;
+        // The interpreter jumps to the first of two equal labels: the second would be dead text.
+        const auto [it, neu] = marken.emplace(GrossText(w[1]), i);
+        if (!neu)
+            p.Fehler(logik[i].first,
+                     fmt::format("label \"{}\" is already defined in line {}", w[1], logik[it->second].first));
     }
     std::vector<std::vector<size_t>> weiter(logik.size() + 1);
     std::vector<bool> endet(logik.size(), false);

@@ -41,6 +41,7 @@ TEST_F(Questbauer, RefusesBrokenQuestsWithFileAndLine) {
         {"#10 MERKER1 =1\n#3 MERKER1 = 1 X A\n#10 ENDE\n#1 A",
          "q.quest:4: a path from here reaches neither ENDE nor STOP"},
         {"#10 GELD = 5\n#10 ENDE", "q.quest:1: a blank after the operator: the value would be empty"},
+        {"#20 A\n#1 A\n#10 ENDE\n#1 a\n#10 ENDE", "q.quest:4: label \"a\" is already defined in line 2"},
     };
     const std::set<std::string> bilder{"TAVERNE", "KIRCHE"};
     for (const auto& f : faelle) {
@@ -128,4 +129,29 @@ TEST_F(Questbauer, AnUnreadableOrTruncatedLogicFileEndsTheQuest) {
         FuehreQuestDurch();
         EXPECT_EQ(Questdaten.Status, 0) << datei;
     }
+}
+
+// An episode over a waiting quest: afterwards the waiting one is back as it was, and an end of
+// the game that the episode decided is not undone by that.
+TEST_F(Questbauer, AnEpisodeBringsTheWaitingQuestBackAndKeepsTheEndOfTheGame) {
+    Questbau bau;
+    ASSERT_TRUE(BaueQuest("#10 SPIELENDE =1\n#10 ENDE", "ende.quest", bau)) << bau.Fehler[0];
+    Schreibe("ende.lgk", bau.Logik);
+    Schreibe("ende.asc", bau.Texte);
+    Questpfad.Leere();
+    Questtabelle[163].Lgk.Setze("ende.lgk");
+    Questtabelle[163].Asc.Setze("ende.asc");
+    Questdaten.Status = 0;
+    Questdaten.Fortsetzen = 1;
+    Questdaten.PositionLogikfile = 77;
+    ASSERT_TRUE(SpeichereQuestZustand("QUEST"));
+    Questdaten.Fortsetzen = 0;
+    Questdaten.Questnummer = 163;
+    Questdaten.Status = 1;
+    Questdaten.Episode = 2;
+    FuehreQuestDurch();
+    EXPECT_EQ(Questdaten.Fortsetzen, 1);
+    EXPECT_EQ(Questdaten.PositionLogikfile, 77);
+    EXPECT_EQ(Questdaten.Episode, 0);
+    EXPECT_EQ(Questdaten.Spielende, 1);
 }
