@@ -59,3 +59,7 @@ foreach(kaj kajhambg kajedinb kajlondn kajantwp kajlehav kajlaroc kajbayon kajla
     kord_sprites(bilder/kajuete/${kaj}.liste ${kaj}.bru)
     kord_palette(bilder/kajuete/${kaj}_pal.png ${kaj}.pal)
 endforeach()
+# The quest dialogue: the inventory button, the scroll arrows and the inventory panel.
+foreach(quest invent phoch prunter invemenu)
+    kord_sprites(bilder/quest/${quest}.liste ${quest}.bru)
+endforeach()
