@@ -1,5 +1,6 @@
 #include "lauf.h"
 
+#include <png.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,4 +88,21 @@ void SchreibeText(const std::string& pfad, const std::string& text) {
 
 bool Gibt(const std::string& pfad) {
     return std::filesystem::exists(pfad);
+}
+
+Foto LeseFoto(const std::string& pfad) {
+    png_image bild{};
+    bild.version = PNG_IMAGE_VERSION;
+    Foto foto;
+    if (!png_image_begin_read_from_file(&bild, pfad.c_str())) return foto;
+    bild.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(bild));
+    if (!png_image_finish_read(&bild, nullptr, rgb.data(), 0, nullptr)) {
+        png_image_free(&bild);
+        return foto;
+    }
+    foto.W = static_cast<int>(bild.width);
+    foto.H = static_cast<int>(bild.height);
+    foto.Rgb = std::move(rgb);
+    return foto;
 }

@@ -2,7 +2,9 @@
 // drive D the built CD.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct Lauf {
     int Code = -1;
@@ -21,3 +23,10 @@ Lauf Starte(const std::string& programm, const std::string& skript, const std::s
 std::string LeseText(const std::string& pfad);
 void SchreibeText(const std::string& pfad, const std::string& text);
 bool Gibt(const std::string& pfad);
+
+/// A shot of the scripted host as RGB rows (3 bytes a pixel); empty when it cannot be read.
+struct Foto {
+    int W = 0, H = 0;
+    std::vector<uint8_t> Rgb;
+};
+Foto LeseFoto(const std::string& pfad);

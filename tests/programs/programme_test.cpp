@@ -80,16 +80,45 @@ TEST(Setup, NeinZurSoundkarteLaesstQxsoundUnberuehrt) {
     EXPECT_EQ(LeseText(spiel + "/qxsound.cfg"), vorher);
 }
 
-TEST(Setup, SpieltDasTestvideoUndEndetMitDerSchlussmeldung) {
+struct Farbtiefe {
+    int zeile;  // of Videosetup's depth boxes, 1 to 4
+    int wert;   // as kori.ini stores it
+};
+
+class Testvideo : public ::testing::TestWithParam<Farbtiefe> {};
+
+// Each depth on offer: chosen in Videosetup, stored in kori.ini, the test video shown in it (its
+// frames doubled on every second line), and the closing message after it.
+TEST_P(Testvideo, SpieltInDerGewaehltenFarbtiefe) {
+    const Farbtiefe tiefe = GetParam();
     const std::string c = NeuesLaufwerkC();
     const std::string spiel = Spielverzeichnis(c);
-    // No to the sound card, yes to the video; Enter closes the last message only after the film.
-    const Lauf lauf = Starte(
-        "setup",
-        std::string(VideoOk) + VesaMeldungen + "rclick\nwait 300\nclick 245 385\nwait 5000\nkey Enter\nwait 300\n", c,
-        spiel);
-    EXPECT_EQ(lauf.Code, 0) << lauf.Ausgabe;
+    const std::string foto = c + "/video.png";
+    // The "ja" boxes of the depth rows: x 261, rows 9 pixels apart from y 35.
+    const std::string skript = "wait 500\nclick 265 " + std::to_string(39 + 9 * tiefe.zeile) +
+                               "\nwait 200\nclick 155 173\nwait 300\n" + VesaMeldungen +
+                               "rclick\nwait 300\nclick 245 385\nwait 1200\nshot " + foto +
+                               "\nwait 4000\nkey Enter\nwait 300\n";
+    const Lauf lauf = Starte("setup", skript, c, spiel);
+    ASSERT_EQ(lauf.Code, 0) << lauf.Ausgabe;
+    EXPECT_NE(LeseText(spiel + "/kori.ini").find("Farbtiefe  =  " + std::to_string(tiefe.wert) + "\r\n"),
+              std::string::npos);
+    const Foto bild = LeseFoto(foto);
+    ASSERT_EQ(bild.W, 640);
+    ASSERT_EQ(bild.H, 480);
+    int schwarz[2] = {0, 0};
+    for (int y = 0; y < bild.H; ++y)
+        for (int x = 0; x < bild.W; ++x) {
+            const uint8_t* p = &bild.Rgb[(static_cast<size_t>(y) * bild.W + x) * 3];
+            schwarz[y % 2] += p[0] < 8 && p[1] < 8 && p[2] < 8;
+        }
+    const int jeHaelfte = bild.W * bild.H / 2;
+    EXPECT_LT(schwarz[0], jeHaelfte / 10);
+    EXPECT_GT(schwarz[1], jeHaelfte * 9 / 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(JedeTiefe, Testvideo,
+                         ::testing::Values(Farbtiefe{1, 8}, Farbtiefe{2, 32}, Farbtiefe{3, 64}, Farbtiefe{4, 16}));
 
 // The kind menu's buttons: 2 fh + 3 apart from y + fh, the box centred on 320 x 200 (fh = 5).
 std::string Installation(int art) {
