@@ -1,6 +1,6 @@
 # The pictures in motion: the films of the game (frames and sounds made by filme/machen.sh; the
 # set-up programs' test video lives in programme/), the
-# introduction script and the living pictures of the harbours (sprites and scripts made by
+# introduction script and the living pictures of the harbours and rooms (sprites and scripts made by
 # schmu/machen.py). Films and animation scripts go where the game's ini points its film and
 # animation directories: the CD's game directory.
 kord_film(lebendig/filme/see.liste see.anm)
@@ -11,6 +11,10 @@ kord_film(lebendig/filme/z20.liste animkori.z20)
 kord_text(lebendig/intro.scr cd/KORDAVIN/intro.scr --verwuerfelt)
 
 kord_sprites(lebendig/schmu/leben.liste leben.bru)
+# The waving flags are cut from their pictures and drawn opaque: raw sets in the pictures' entries.
+foreach(bild cadiz edinburg hamburg london werft)
+    kord_sprites(lebendig/schmu/flaggen/${bild}.liste fl${bild}.bru --roh)
+endforeach()
 file(GLOB lebendig_schmu CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/lebendig/schmu/*.DAT)
 foreach(skript ${lebendig_schmu})
     get_filename_component(name ${skript} NAME)

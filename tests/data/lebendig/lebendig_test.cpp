@@ -1,6 +1,6 @@
 // The films, the introduction and the living pictures as the data build puts them on the CD, run
 // through the real players on the scripted host: every film plays to its end with its sound, the
-// introduction ends in under a minute with music, and every harbour's animation loads and runs.
+// introduction ends in under a minute with music, and every location's animation runs without traces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,9 @@
 #include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/rles.h"
+#include "scrmodul/graphics/schirm.h"
+#include "scrmodul/graphics/seiten.h"
 #include "scrmodul/graphics/vesa.h"
 
 namespace {
@@ -126,7 +129,18 @@ TEST_F(Lebendig, EinleitungUnterEinerMinute) {
     SetzeSkriptUmgebung({});
 }
 
-TEST_F(Lebendig, JederHafenLebt) {
+// Width of the screen each location picture is shown at.
+int Bildbreite(const std::string& bild) {
+    for (const char* schmal : {"kajuete.piz", "taverne2.piz", "werft.piz", "werft02.piz", "algiwrft.piz"})
+        if (bild == schmal) return 640;
+    for (const char* mittel : {"piraten.piz", "taverne.piz", "algitvrn.piz"})
+        if (bild == mittel) return 1088;
+    return 1920;
+}
+
+// Every harbour and room animation loads, runs, and leaves nothing behind: after the steps, a pixel
+// that differs from the picture lies inside the frame some object shows at that moment.
+TEST_F(Lebendig, JedesOrtsbildLebtOhneSpuren) {
     int geprueft = 0;
     for (const auto& e : fs::directory_iterator(Cd())) {
         const std::string name = e.path().filename().string();
@@ -136,15 +150,14 @@ TEST_F(Lebendig, JederHafenLebt) {
         std::transform(bild.begin(), bild.end(), bild.begin(), [](unsigned char c) { return std::tolower(c); });
         bild += ".piz";
         ASSERT_TRUE(fs::exists(Cd() / bild));
-        if (bild == "kajuete.piz")
+        const int breite = Bildbreite(bild);
+        if (breite == 640)
             SetzeBreite640();
-        else if (bild == "piraten.piz" || bild == "taverne.piz")
+        else if (breite == 1088)
             SetzeBreite1088();
         else
             SetzeBreite1920();
         ASSERT_EQ(LadeBild(bild.c_str()), 0);
-        ZeigeBild(0);
-        ZeigeSeite(0);
         ASSERT_EQ(LadeSchmu(name.c_str()), 0);
         int n = 0;
         const SchmuObjekt* objekte = HoleSchmuObjekte(n);
@@ -153,22 +166,55 @@ TEST_F(Lebendig, JederHafenLebt) {
             EXPECT_NE(objekte[i].Set, nullptr) << "object " << i;
             EXPECT_EQ(objekte[i].ZuSpielen, objekte[i].Bildanzahl) << "object " << i;
         }
-        StarteSchmu();
-        int gezeigt = 0;
-        for (int schritt = 0; schritt < 400; ++schritt) {
-            pc::Warte(30);
-            SchmuTakt();
-            for (int i = 0; i < n; ++i) gezeigt += objekte[i].Sichtbar;
+        // the left end, the middle and the right end of a wide picture, each after a while
+        for (const int links : {0, (breite - 640) / 2, breite - 640}) {
+            SCOPED_TRACE(links);
+            SetzeScrollPos(links, 4);
+            ZeigeBild(0);
+            ZeigeSeite(0);
+            const size_t zeile = static_cast<size_t>(Schirm.BytesProZeile);
+            const std::vector<uint8_t> vorher(Schirm.Zeichenpuffer, Schirm.Zeichenpuffer + zeile * 480);
+            StarteSchmu();
+            int gezeigt = 0;
+            for (int schritt = 0; schritt < 300; ++schritt) {
+                pc::Warte(30);
+                SchmuTakt();
+                for (int i = 0; i < n; ++i) gezeigt += objekte[i].Sichtbar;
+            }
+            EXPECT_GT(gezeigt, 0);
+            // the rectangles of the frames on screen now, in screen columns
+            struct Feld {
+                int x, y, w, h;
+            };
+            std::vector<Feld> felder;
+            for (int i = 0; i < n; ++i) {
+                const SchmuObjekt& o = objekte[i];
+                if (o.GezeigtesBild < 0 || !o.Sichtbar) continue;
+                const SchmuBild& b = o.Bilder[o.GezeigtesBild];
+                int mass[4] = {0, 0, 0, 0};
+                if (b.Sprite < 0 || BrushGroesse(o.Set, b.Sprite, mass) == nullptr) continue;
+                felder.push_back({b.X - links, b.Y, mass[0] & 0x7fff, mass[1]});
+            }
+            int spuren = 0;
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x) {
+                    const size_t p = static_cast<size_t>(y) * zeile + static_cast<size_t>(x);
+                    if (Schirm.Zeichenpuffer[p] == vorher[p]) continue;
+                    const bool erklaert = std::any_of(felder.begin(), felder.end(), [&](const Feld& f) {
+                        return x >= f.x && x < f.x + f.w && y >= f.y && y < f.y + f.h;
+                    });
+                    if (!erklaert && spuren++ < 3) ADD_FAILURE() << "a trace at " << x + links << ", " << y;
+                }
+            EXPECT_EQ(spuren, 0);
+            // KORD_FOTOS=DIR keeps a shot of every picture after its steps, to look at
+            if (const char* fotos = std::getenv("KORD_FOTOS"))
+                pc::Bildschirmfoto((fs::path(fotos) / fmt::format("{}-{}.png", bild, links)).c_str());
+            StoppeSchmu();
         }
-        EXPECT_GT(gezeigt, 0);
-        // KORD_FOTOS=DIR keeps a shot of every harbour after its steps, to look at
-        if (const char* fotos = std::getenv("KORD_FOTOS"))
-            pc::Bildschirmfoto((fs::path(fotos) / (bild + ".png")).c_str());
-        StoppeSchmu();
         FreiSchmu();
         ++geprueft;
     }
-    EXPECT_EQ(geprueft, 15);  // the thirteen harbours, the tavern and the cabin
+    EXPECT_EQ(geprueft, 20);  // the thirteen harbours, three taverns, the cabin and three shipyard rooms
 }
 
 }  // namespace
