@@ -95,12 +95,15 @@ TEST_F(Kordplay, FortsetzenOhneGutenAutosaveKommtZumMenue) {
     }
 }
 
+// From the title: a new game of one player, Hinrich with the Seeadler, to London's town view.
+constexpr const char* NeuesSpielSkript =
+    "move 320 172\nwait 500\nclick 320 172\nwait 3000\n"
+    "type 1\nwait 700\nkey Enter\nwait 3000\ntype Hinrich\nwait 700\nkey Enter\n"
+    "wait 4500\ntype Seeadler\nwait 700\nkey Enter\nwait 3000\n"
+    "click 160 280\nwait 2000\nmove 300 160\nwait 500\nclick 300 160\nwait 40000\n";
+
 TEST_F(Kordplay, NeuesSpielBisZumErstenZug) {
-    const std::string skript = std::string(ZumTitel) +
-                               "move 320 172\nwait 500\nclick 320 172\nwait 3000\n"
-                               "type 1\nwait 700\nkey Enter\nwait 3000\ntype Hinrich\nwait 700\nkey Enter\n"
-                               "wait 4500\ntype Seeadler\nwait 700\nkey Enter\nwait 3000\n"
-                               "click 160 280\nwait 2000\nmove 300 160\nwait 500\nclick 300 160\nwait 40000\n";
+    const std::string skript = std::string(ZumTitel) + NeuesSpielSkript;
     std::string erste;
     for (const char* name : {"a", "b"}) {
         const fs::path c = NeuesLaufwerk(name);
@@ -137,17 +140,104 @@ TEST_F(Kordplay, KlickWaehrendDerBlendeStartetNeuesSpiel) {
     EXPECT_NE(Lies(ordner / "save.dat").find("Hanna"), std::string::npos) << Lies(ordner / "save.dat");
 }
 
-// The load menu lists a prepared save and plays it on: the first turn's autosave holds its money.
-TEST_F(Kordplay, GeladenerSpielstandSpieltWeiter) {
+// From the town view: the sea map (F3) and Antwerpen on it; two days later the town view there.
+constexpr const char* NachAntwerpen = "key F3\nwait 3000\nmove 303 173\nwait 500\nclick 303 173\nwait 6000\n";
+// The trade book (F2) in sell mode, down to flax, all of it, and out through the trader's room.
+constexpr const char* FlachsVerkaufen =
+    "key F2\nwait 2000\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
+    "key Down\nwait 500\nkey Enter\nwait 500\nmove 635 300\nwait 500\nclick 635 300\nwait 1500\n"
+    "key Esc\nwait 1500\nkey Esc\nwait 1500\n";
+// The options (F4), "Spiel speichern", the line of slot 1, the message.
+constexpr const char* InPlatzEinsSpeichern =
+    "key F4\nwait 2000\nmove 320 316\nwait 300\nclick 320 316\nwait 2000\nmove 100 168\nwait 300\n"
+    "click 100 168\nwait 2000\nclick 320 300\nwait 2000\n";
+// The title's "3. Spiel laden" and the line of slot 1.
+constexpr const char* PlatzEinsLaden =
+    "move 320 256\nwait 500\nclick 320 256\nwait 3000\nmove 100 168\nwait 300\nclick 100 168\nwait 20000\n";
+
+struct Handelsstand {
+    int32_t Geld = 0, Flachs = 0;
+    int Standort = -1;
+};
+Handelsstand HoleHandelsstand() {
+    const Spieler& s = Spielerliste[0];
+    return {s.Geld, s.Ladung[9], s.Standort};
+}
+
+// A new game sails to Antwerpen and sells its flax there, saves into slot 1; the program starts
+// again and loads that slot, and the game goes on from it.
+TEST_F(Kordplay, VerkaufInAntwerpenSpeichernUndWiederLaden) {
     const fs::path c = NeuesLaufwerk("c");
-    Bereite(c, 1, 1, [] { Spielerliste[0].Geld = 123456; });
-    const int status = Spiele(c, std::string(ZumTitel) +
-                                     "move 320 256\nwait 500\nclick 320 256\nwait 3000\n"
-                                     "move 100 168\nwait 300\nclick 100 168\nwait 20000\n");
-    if (KunstFehlt()) GTEST_SKIP() << "pictures of the title are not built yet";
+    const int status =
+        Spiele(c, std::string(ZumTitel) + NeuesSpielSkript + NachAntwerpen + FlachsVerkaufen + InPlatzEinsSpeichern);
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    // the autosave of the arrival holds the flax; slot 1, saved after the sale, the money for it
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    const Handelsstand ankunft = HoleHandelsstand();
+    ASSERT_TRUE(LiesPlatz(c, 1));
+    const Handelsstand verkauft = HoleHandelsstand();
+    EXPECT_EQ(ankunft.Standort, Antwerpen);
+    EXPECT_GT(ankunft.Flachs, 0);
+    EXPECT_EQ(verkauft.Standort, Antwerpen);
+    EXPECT_EQ(verkauft.Flachs, 0);
+    EXPECT_GT(verkauft.Geld, ankunft.Geld);
+    EXPECT_NE(Lies(Spielordner(c) / "SAVE" / "save.dat").find(">1 ,#18. Juni 1558; Hinrich Antwerpen#"),
+              std::string::npos);
+
+    // the next start loads slot 1; its first turn writes the autosave from it
+    EXPECT_EQ(Spiele(c, std::string(ZumTitel) + PlatzEinsLaden), 99) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    const Handelsstand geladen = HoleHandelsstand();
+    EXPECT_EQ(geladen.Standort, Antwerpen);
+    EXPECT_EQ(geladen.Flachs, 0);
+    EXPECT_EQ(geladen.Geld, verkauft.Geld);
+}
+
+// Two players from a prepared save in London: Hinrich sails to Antwerpen, then Greta to Hamburg;
+// both arrive two days later, Hinrich's turn comes first and he sails back to London; then it is
+// Greta's turn in Hamburg, and her turn's autosave says so.
+TEST_F(Kordplay, ZweiSpielerZiehenNacheinander) {
+    const fs::path c = NeuesLaufwerk("c");
+    Bereite(c, 1, 2, [] { Spielerliste[1].Geld = 4321; });
+    const std::string nachHamburg = "key F3\nwait 3000\nmove 350 144\nwait 500\nclick 350 144\nwait 6000\n";
+    const std::string nachLondon = "key F3\nwait 3000\nmove 244 151\nwait 500\nclick 244 151\nwait 6000\n";
+    const int status = Spiele(c, std::string(ZumTitel) + PlatzEinsLaden + NachAntwerpen + nachHamburg + nachLondon);
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
     EXPECT_EQ(status, 99) << Ausgabe;
     ASSERT_TRUE(LiesPlatz(c, 0));
-    EXPECT_EQ(Spielerliste[0].Geld, 123456);
+    EXPECT_EQ(AktuellerSpieler, 1);
+    EXPECT_EQ(Spielerliste[1].Standort, Hamburg);
+    EXPECT_EQ(Spielerliste[1].Reisetage, 0);
+    EXPECT_LT(Spielerliste[1].Geld, 4321);  // her crew was paid for the days at sea
+    EXPECT_GT(Spielerliste[1].Geld, 4000);
+    EXPECT_EQ(Spielerliste[0].Zielstadt, London);
+    EXPECT_GT(Spielerliste[0].Reisetage, 0);
+    EXPECT_NE(Lies(Spielordner(c) / "SAVE" / "save.dat").find(">0 ,#18. Juni 1558; Greta Hamburg#"), std::string::npos);
+}
+
+// A listed slot whose file is short, of another version or gone: the load shows its message and
+// the menu comes again; no game starts (no autosave) and the file stays as it was.
+TEST_F(Kordplay, LadenEinesSchlechtenPlatzesKommtZumMenue) {
+    const fs::path c = NeuesLaufwerk("c");
+    Bereite(c, 1, 1, {});
+    const fs::path datei = Spielordner(c) / "SAVE" / "SAVE001.SAV";
+    std::string fremd = Lies(datei);
+    ASSERT_EQ(fremd.rfind("Version V 0.3 066", 0), 0u);
+    fremd.replace(0, 17, "Version V 0.2 001");
+    for (const std::string& inhalt : {std::string("Version V 0.3 066 zu kurz"), fremd, std::string()}) {
+        fs::remove(datei);
+        if (!inhalt.empty()) std::ofstream(datei, std::ios::binary) << inhalt;
+        const int status =
+            Spiele(c, std::string(ZumTitel) + PlatzEinsLaden + "click 320 300\nwait 2000\n" + PlatzEinsLaden);
+        if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+        EXPECT_EQ(status, 99) << Ausgabe;
+        EXPECT_FALSE(fs::exists(Spielordner(c) / "SAVE" / "SAVE000.SAV"));
+        if (inhalt.empty())
+            EXPECT_FALSE(fs::exists(datei));
+        else
+            EXPECT_TRUE(Lies(datei) == inhalt);
+    }
 }
 
 }  // namespace
