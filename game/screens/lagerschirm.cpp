@@ -9,6 +9,7 @@
 
 #include "game/screens/gebaeudeschleife.h"
 #include "game/screens/schirmschleife.h"
+#include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
 #include "game/ui/anzeigen.h"
@@ -20,6 +21,7 @@
 #include "game/world/flotte.h"
 #include "game/world/gebaeude.h"
 #include "game/world/ware.h"
+#include "platform/cp437.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/rles.h"
@@ -190,21 +192,29 @@ struct Ladebuch {
                      Linksbuendig, 1);
         for (int r = 0; r < 10; ++r) {
             const int g = Seite * 10 + r;
-            SchreibeText(Zeile(r + 1), 68, 240, Texte.Ware[g].z, Linksbuendig, 1);
+            SchreibeText(Zeile(r + 1), 68, 210, Texte.Ware[g].z, Linksbuendig, 1);
             SetzeTextFarbe(4);
             SchreibeText(Zeile(r + 1), 328, 140, fmt::format(" {} ", s.Lagerbestand[Stadt][g] / Einheit(g)).c_str(),
                          Zentriert, 1);
             SetzeTextFarbe(0);
             SchreibeText(Zeile(r + 1), 468, 140, fmt::format(" {} ", s.Ladung[g] / Einheit(g)).c_str(), Zentriert, 1);
+            if (Warenbrush) ZeigeBrush(Warenbrush, Warentypen[g].Icon, 282, Zeile(r + 1) - Fh);
         }
-        SchreibeText(412 - Fh, 68, TextBreite("InsSchiff") + 4, Richtung == 0 ? "InsSchiff" : "InsLager", Linksbuendig,
+        SchreibeText(412 - Fh, 340, 85, Texte.Max.z, Linksbuendig, 1);
+        ZeichneRichtung();
+    }
+
+    /// The direction word: which way a chosen amount goes.
+    void ZeichneRichtung() const {
+        SchreibeText(412 - Fh, 68, RichtungBreite(), Richtung == 0 ? Texte.InsSchiff.z : Texte.InsLager.z, Linksbuendig,
                      1);
     }
+    int RichtungBreite() const { return std::max(TextBreite(Texte.InsSchiff.z), TextBreite(Texte.InsLager.z)) + 4; }
 
     void ZeichneHaeuser() {
         NimmFont(FontStandard);
         SetzeTextFarbe(0);
-        SchreibeText(70 - Fh, 50, 400, "Lagerhäuser", Linksbuendig, 1);
+        SchreibeText(70 - Fh, 50, 400, "Lagerhäuser"_437, Linksbuendig, 1);
         SchreibeText(Zeile(0), 68, 240, Texte.Kapazitaet.z, Linksbuendig, 1);
         SchreibeText(Zeile(0), 328, 280, Texte.Zustand.z, Linksbuendig, 1);
         int r = 0;
@@ -262,10 +272,14 @@ struct Ladebuch {
         rechts(5, fmt::format("{} : {} {}", Texte.Summe.z, int64_t{m.LOHNKNECHTE} * m.Arbeiter + m.LOHNMFM,
                               Texte.Pfund.z));
         rechts(7, fmt::format("{} in {}", Texte.Kassenbest.z, Texte.Pfund.z), Zentriert);
-        rechts(9, fmt::format("{}:", Texte.Lagerkasse.z));
-        rechts(9, fmt::format("{}", m.Kasse), Rechtsbuendig);
-        rechts(10, fmt::format("{}:", Texte.Schiffskasse.z));
-        rechts(10, fmt::format("{}", s.Geld), Rechtsbuendig);
+        // Caption and amount in boxes of their own: each write clears its box. The amounts end left of
+        // the page buttons.
+        const auto kasse = [&](int r, const char* titel, int32_t betrag) {
+            SchreibeText(Zeile(r), 328, 130, fmt::format("{}:", titel).c_str(), Linksbuendig, 1);
+            SchreibeText(Zeile(r), 458, 122, fmt::format("{}", betrag).c_str(), Rechtsbuendig, 1);
+        };
+        kasse(9, Texte.Lagerkasse.z, m.Kasse);
+        kasse(10, Texte.Schiffskasse.z, s.Geld);
     }
 
     RlesSet *LagerPegel = nullptr, *SchiffPegel = nullptr, *WarenGrund = nullptr, *ZunftGrund = nullptr;
@@ -298,7 +312,7 @@ struct Ladebuch {
     /// One left click on the page; true when something changed.
     bool Klick() {
         if (Seite <= 2) {
-            if (Im(68, 412 - 2 * Fh, TextBreite("InsSchiff") + 4, Fh + 2)) {
+            if (Im(68, 412 - 2 * Fh, RichtungBreite(), Fh + 2)) {
                 Richtung = 1 - Richtung;
                 return true;
             }
@@ -308,7 +322,7 @@ struct Ladebuch {
             const int32_t m = MaxVerladen(Richtung, Stadt, g);
             SchreibeText(412 - Fh, 428, 100, fmt::format("{}", m).c_str(), Linksbuendig, 1);
             SetzeTextFarbe(2);
-            SchreibeText(Zeile(r + 1), 68, 240, Texte.Ware[g].z, Linksbuendig, 1);
+            SchreibeText(Zeile(r + 1), 68, 210, Texte.Ware[g].z, Linksbuendig, 1);
             WarteLoslassen();
             int32_t n = 0;
             Mengenskala(n, m, 412 - Fh, 248);
@@ -338,17 +352,17 @@ struct Ladebuch {
         const int32_t frei = Spielerliste[Spieler].FreieGesLagerkapazitaet[Stadt];
         WarteLoslassen();
         if (Im(68, Zeile(7) - Fh, 240, Fh + 1)) {
-            AendereKnechte(Spieler, k, Wertskala(frei / 500 - m.Arbeiter, -m.Arbeiter, 300, Zeile(7)));
+            AendereKnechte(Spieler, k, Wertskala(frei / 500 - m.Arbeiter, -m.Arbeiter, 200, Zeile(7)));
         } else if (Im(328, Zeile(3) - Fh, 280, Fh + 1)) {
-            AendereMeisterlohn(k, Wertskala(m.MANUFAKTURPREIS / 100 - m.LOHNMFM, -m.LOHNMFM, 600, Zeile(3)));
+            AendereMeisterlohn(k, Wertskala(m.MANUFAKTURPREIS / 100 - m.LOHNMFM, -m.LOHNMFM, 470, Zeile(3)));
         } else if (Im(328, Zeile(4) - Fh, 280, Fh + 1)) {
-            AendereKnechtelohn(k, Wertskala(m.MANUFAKTURPREIS / 200 - m.LOHNKNECHTE, -m.LOHNKNECHTE, 600, Zeile(4)));
+            AendereKnechtelohn(k, Wertskala(m.MANUFAKTURPREIS / 200 - m.LOHNKNECHTE, -m.LOHNKNECHTE, 470, Zeile(4)));
         } else if (Im(328, Zeile(9) - Fh, 280, Fh + 1)) {
             SchreibeText(Zeile(12), 328, 280, fmt::format("{}:", Texte.WG0141.z).c_str(), Linksbuendig, 1);
-            BewegeKasse(Spieler, k, -Wertskala(m.Kasse, 0, 600, Zeile(12)));
+            BewegeKasse(Spieler, k, -Wertskala(m.Kasse, 0, 470, Zeile(12)));
         } else if (Im(328, Zeile(10) - Fh, 280, Fh + 1)) {
             SchreibeText(Zeile(12), 328, 280, fmt::format("{}:", Texte.WG0141.z).c_str(), Linksbuendig, 1);
-            BewegeKasse(Spieler, k, Wertskala(Spielerliste[Spieler].Geld, 0, 600, Zeile(12)));
+            BewegeKasse(Spieler, k, Wertskala(Spielerliste[Spieler].Geld, 0, 470, Zeile(12)));
         } else {
             return false;
         }

@@ -20,6 +20,7 @@
 #include "game/ui/tasten.h"
 #include "game/world/flotte.h"
 #include "game/world/gebaeude.h"
+#include "platform/cp437.h"
 #include "present/einblendung.h"
 #include "scrmodul/core/speicher.h"
 #include "scrmodul/graphics/bild.h"
@@ -41,10 +42,11 @@ void Kerkerschirm(int stadt) {
     ZeigeKerker(stadt);
     LoescheEinblendungen();
     const std::string text = fmt::format(
-        "{}{}{}{}", "Wenn Sie ihren Verpflichtungen nicht nachkommen oder bei Ihrer Majestät ins Fettnäpfchen treten, ",
-        "dürfen Sie sich auf einen Aufenthalt hinter schwedischen Gardinen gefaßt machen. Vielleicht ",
-        "machen Sie im Kerker aber auch Bekanntschaften, die sich für die Zukunft Ihres Handelshauses ",
-        "noch als äußerst profitabel erweisen.");
+        "{}{}{}{}",
+        "Wenn Sie ihren Verpflichtungen nicht nachkommen oder bei Ihrer Majestät ins Fettnäpfchen treten, "_437,
+        "dürfen Sie sich auf einen Aufenthalt hinter schwedischen Gardinen gefaßt machen. Vielleicht "_437,
+        "machen Sie im Kerker aber auch Bekanntschaften, die sich für die Zukunft Ihres Handelshauses "_437,
+        "noch als äußerst profitabel erweisen."_437);
     ZeigeSeitentext(text.c_str());
 }
 
@@ -52,7 +54,7 @@ void Kirchenschirm(int stadt) {
     LoescheEinblendungen();
     UebernehmeWahl(CodeKirche);
     ZeigeKirche(stadt);
-    ZeigeSeitentext("Die Kirche, das Wohlwollen der Vetreter der jeweiligen Kirche unterstützt Ihren Aufstieg.");
+    ZeigeSeitentext("Die Kirche, das Wohlwollen der Vetreter der jeweiligen Kirche unterstützt Ihren Aufstieg."_437);
 }
 
 void Jahreschronik() {

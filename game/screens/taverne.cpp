@@ -64,11 +64,16 @@ void Skalenbox(const char* text, int32_t maximum, const char* einheit, int32_t& 
     SetzeTextFarbe(7);
     const char* rest = text;
     for (int z = 0; z < 6 && rest && *rest; ++z) {
-        const char* weiter = SchreibeText(y + 20 + z * (FontHoehe() + 1), x + 5, breite - 10, rest, Linksbuendig, 0);
+        // below the frame's upper roll
+        const char* weiter =
+            SchreibeText(y + 2 * FontHoehe() + z * (FontHoehe() + 1), x + 5, breite - 10, rest, Linksbuendig, 0);
         if (!weiter || weiter == rest) break;
         rest = weiter;
     }
     const int zeile = y + hoehe - 3 * FontHoehe() - 10;
+    // The amount is written over the parchment kept here, not over the picture behind the box.
+    const int streifenY = zeile - FontHoehe() - 2;
+    RlesSet* streifen = HoleBereich(x + 10, streifenY, 300, FontHoehe() + 6);
     WarteLoslassen();
     int altX = -1;
     int32_t menge = 0;
@@ -83,7 +88,8 @@ void Skalenbox(const char* text, int32_t maximum, const char* einheit, int32_t& 
                 menge = static_cast<int32_t>(int64_t{maximum} * p / 640);
             menge = std::clamp(menge, 0, std::max(maximum, 0));
             SetzeTextFarbe(7);
-            SchreibeText(zeile, x + 10, 300, fmt::format("  {} {}", menge, einheit).c_str(), Linksbuendig, 1);
+            if (streifen) ZeigeBrush(streifen, 0, x + 10, streifenY);
+            SchreibeText(zeile, x + 10, 300, fmt::format("  {} {}", menge, einheit).c_str(), Linksbuendig, 0);
             altX = p;
         }
         const int t = MausTasten();
@@ -92,6 +98,7 @@ void Skalenbox(const char* text, int32_t maximum, const char* einheit, int32_t& 
     }
     aus = menge;
     WarteLoslassen();
+    if (streifen) FreiBrush(streifen);
     if (unter) {
         ZeigeBrush(unter, 0, x, y);
         FreiBrush(unter);

@@ -15,6 +15,7 @@
 #include "game/ui/tasten.h"
 #include "game/world/flotte.h"
 #include "game/world/gebaeude.h"
+#include "platform/cp437.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/font.h"
@@ -132,7 +133,7 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
         if (Spielerliste[i].Spielerstatus != 0 || !Anwesend(i, AktuelleStadt) || i == verkaeufer) continue;
         Zeile(300, fmt::format("{} {}.", Texte.WG0081.z, Spielerliste[i].Name.z));
         NimmFont(FontZweit);
-        Zeile(480 - 2 * FontHoehe(), "Bitte Escape-Taste drücken um Versteigerung zu überspringen.");
+        Zeile(480 - 2 * FontHoehe(), "Bitte Escape-Taste drücken um Versteigerung zu überspringen."_437);
         NimmFont(FontStandard);
         for (;;) {
             int k = 0;

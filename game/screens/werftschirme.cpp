@@ -15,6 +15,7 @@
 #include "game/ui/ortsbild.h"
 #include "game/ui/spielschriften.h"
 #include "game/ui/tasten.h"
+#include "platform/cp437.h"
 #include "present/einblendung.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/font.h"
@@ -420,7 +421,7 @@ void UmbauSchirm(int stadt, int spieler) {
             Geldzeile(spieler, true);
             Schreibe(2, true, 26, 480,
                      fmt::format("{}  {}: {}", s.Name.z, Texte.Typ.z, Texte.Typname[std::clamp<int>(s.Typ, 0, 6)].z));
-            Schreibe(5, true, 26, 320, "Kosten für den Umbau :");
+            Schreibe(5, true, 26, 320, "Kosten für den Umbau :"_437);
             Schreibe(6, true, 26, 320,
                      fmt::format("  {} {}", Baukosten(stadt, std::clamp<int>(s.Typ, 0, 6)) * 20 / 100, Texte.Pfund.z));
             ZeigeWerftbild(s.Typ);
@@ -430,7 +431,7 @@ void UmbauSchirm(int stadt, int spieler) {
         if (spot == Spot::Rechts) break;
         if (spot == Spot::Bestaetigen && !gesperrt) {
             if (QuestBrauchtSchiff(spieler)) {
-                Meldung("Adjutant: Captain, wir brauchen unser Schiff noch, wir können es jetzt nicht umbauen!");
+                Meldung("Adjutant: Captain, wir brauchen unser Schiff noch, wir können es jetzt nicht umbauen!"_437);
                 gesperrt = true;
                 continue;
             }
@@ -510,7 +511,7 @@ void Schiffsmarkt(int stadt, int spieler) {
                 WarteLoslassen();
                 int8_t antwort = 0;
                 if (FrageJaNein(Texte.WG0019.z, &antwort) == 1 && VerkaufeSchiff(stadt, spieler, platz) == 1) {
-                    Meldung("Das Schiff wird in Kürze verkauft sein.");
+                    Meldung("Das Schiff wird in Kürze verkauft sein."_437);
                     if (s.AktiveSchiffe <= 0 || FreierMarktplatz(stadt) < 0) break;
                     platz = NaechsterPlatz(platz, runden, Verfuegbar, spieler, stadt, true);
                 }
@@ -654,6 +655,8 @@ void Werftbildschirm(int stadt) {
             break;
         }
         LoescheEinblendungen();
+        // The picture change puts the pointer on the confirm spot: the click that chose must not confirm.
+        WarteLoslassen();
         switch (wahl) {
             case 0:
                 ZeigeOrtsbild(38);

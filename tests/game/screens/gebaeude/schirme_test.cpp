@@ -31,6 +31,8 @@ TEST_F(Schirme, LadebuchBringtWareAusDemLagerInsSchiff) {
     s.GesLagerkapazitaet[Hamburg] = 2000000;
     s.FreieGesLagerkapazitaet[Hamburg] = 1000000;
     s.Lagerbestand[Hamburg][0] = 1000000;
+    Texte.InsSchiff.Setze("ins Schiff");
+    Texte.InsLager.Setze("ins Lager");
     // The direction word turns to "into the ship"; a click on the first row, the scale at its right end, a click; then
     // leave.
     Skript("wait 100\nclick 75 400\nwait 50\n" + Foto("ladebuch.png") +
