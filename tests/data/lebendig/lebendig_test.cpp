@@ -100,7 +100,7 @@ TEST_F(Lebendig, FilmeLaufenMitTonBisZumEnde) {
         EXPECT_EQ(SpieleAnimation(film, 1), 0);
         EXPECT_FALSE(LetzterFilmAbgebrochen());
         const uint32_t dauer = ScrmZeit() - start;
-        EXPECT_GE(dauer, 2500u);  // 20 frames at 6.67 a second
+        EXPECT_GE(dauer, 2500u);  // every film lasts 3 s
         EXPECT_LE(dauer, 6000u);
     }
 }
