@@ -63,3 +63,8 @@ endforeach()
 foreach(quest invent phoch prunter invemenu)
     kord_sprites(bilder/quest/${quest}.liste ${quest}.bru)
 endforeach()
+# The books' own sprites: the trade book's fill gauges and the pictures of its fleet and warehouse sides, the warehouse
+# book's gauges and page grounds, and the ledger's ship types and flagships under each coat's ensign.
+foreach(satz hbschk hbschl bhausl buchisch buchilag lagers lagerh lagaufbr lagzubr typ flagges)
+    kord_sprites(bilder/buecher/${satz}.liste ${satz}.bru)
+endforeach()
