@@ -380,6 +380,8 @@ void SchreibeIniVorlage(const char* ziel, const char* /*name*/) {
     if (LeseDateiTeil(vorlage, text.data(), n, 0, 0) != n) ScrmFehler("%s kann nicht gelesen werden", vorlage);
     const Videoeinstellung& v = VideoEinstellung;
     ErsetzeText(text.data(), kapazitaet, ">PFAD<", (cdPfad + "\\").c_str());
+    // The saves and the sound configuration belong to the installed copy, wherever it went.
+    ErsetzeText(text.data(), kapazitaet, ">ZIELPFAD<", fmt::format("{}\\KORDAVIN\\", ziel).c_str());
     ErsetzeText(text.data(), kapazitaet, ">Resolution<", fmt::format("{}", v.Resolution).c_str());
     ErsetzeText(text.data(), kapazitaet, ">Farbtiefe<", fmt::format("{}", v.Farbtiefe).c_str());
     ErsetzeText(text.data(), kapazitaet, ">RGB_Tausch<", fmt::format("{}", v.RGB_Tausch).c_str());

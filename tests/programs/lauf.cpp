@@ -57,7 +57,7 @@ Lauf Starte(const std::string& programm, const std::string& skript, const std::s
     angelegt.push_back(skriptDatei);
     const std::string ausgabeDatei = skriptDatei + ".aus";
     angelegt.push_back(ausgabeDatei);
-    const std::string pfad = Bin() + "/" + programm;
+    const std::string pfad = programm.find('/') == std::string::npos ? Bin() + "/" + programm : programm;
     const std::string d = laufwerkD.empty() ? LaufwerkD() : laufwerkD;
     const pid_t kind = fork();
     if (kind == 0) {

@@ -17,7 +17,8 @@ std::string NeuesLaufwerkC();
 std::string LaufwerkD();
 /// Lays out the first-use game directory of drive C in `c` (as play.sh does) and returns it.
 std::string Spielverzeichnis(const std::string& c);
-/// Runs bin/PROGRAMM in `verzeichnis` with the script text; the exit code and what it printed.
+/// Runs bin/PROGRAMM (or the file PROGRAMM when it holds a "/") in `verzeichnis` with the script text; the exit code
+/// and what it printed.
 Lauf Starte(const std::string& programm, const std::string& skript, const std::string& c,
             const std::string& verzeichnis, const std::string& laufwerkD = "");
 std::string LeseText(const std::string& pfad);

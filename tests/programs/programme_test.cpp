@@ -121,23 +121,44 @@ INSTANTIATE_TEST_SUITE_P(JedeTiefe, Testvideo,
                          ::testing::Values(Farbtiefe{1, 8}, Farbtiefe{2, 32}, Farbtiefe{3, 64}, Farbtiefe{4, 16}));
 
 // The kind menu's buttons: 2 fh + 3 apart from y + fh, the box centred on 320 x 200 (fh = 5).
-std::string Installation(int art) {
+// `pfad` replaces the offered directory.
+std::string Installation(int art, const std::string& pfad = "") {
     const int y = 100 - (9 * 5 + 12) / 2 + 5 + art * 13 + 5;
-    return "wait 2000\nclick 160 100\nwait 300\nclick 160 " + std::to_string(y) +
-           "\nwait 300\nkey Enter\nwait 1000\nclick 155 173\nwait 300\n" + VesaMeldungen +
+    std::string eingabe;
+    if (!pfad.empty()) {
+        for (int i = 0; i < 20; ++i) eingabe += "key Backspace\n";
+        eingabe += "type " + pfad + "\n";
+    }
+    return "wait 2000\nclick 160 100\nwait 300\nclick 160 " + std::to_string(y) + "\nwait 300\n" + eingabe +
+           "key Enter\nwait 1000\nclick 155 173\nwait 300\n" + VesaMeldungen +
            "key M\nwait 300\nrclick\nwait 300\nkey Enter\nwait 300\nkey Enter\n";
 }
 
-TEST(Install, JedeArtAufEinLeeresLaufwerk) {
+// The installed game as a player meets it: its KORDAVIN.BAT starts it, past the log book to the title,
+// a new game of Hinrich with the Seeadler to London's first turn (the autosave).
+const char* const ErsterZug =
+    "wait 3000\nclick 320 300\nwait 3000\n"
+    "move 320 172\nwait 500\nclick 320 172\nwait 3000\n"
+    "type 1\nwait 700\nkey Enter\nwait 3000\ntype Hinrich\nwait 700\nkey Enter\n"
+    "wait 4500\ntype Seeadler\nwait 700\nkey Enter\nwait 3000\n"
+    "click 160 280\nwait 2000\nmove 300 160\nwait 500\nclick 300 160\nwait 40000\n";
+// Then the options' "Spiel speichern" into slot 1.
+const char* const InPlatzEinsSpeichern =
+    "key F4\nwait 2000\nmove 320 316\nwait 300\nclick 320 316\nwait 2000\nmove 100 168\nwait 300\n"
+    "click 100 168\nwait 2000\nclick 320 300\nwait 2000\n";
+
+// Each kind onto an empty drive C: the files of its list, kori.ini from the template, the sound
+// configuration; the installed copy plays and saves into its own directory, also when that is not
+// the one offered; installing again keeps the saves.
+TEST(Install, JedeArtAufEinLeeresLaufwerkSpieltUndSpeichert) {
     const char* const fonts[] = {nullptr, "FONTKORI", "INSTFONT"};
+    const char* const pfade[][2] = {{"", "TALVO/KORIDEMO"}, {"", "TALVO/KORIDEMO"}, {"C:\\SPIELE", "SPIELE"}};
     for (int art = 0; art < 3; ++art) {
         SCOPED_TRACE(art);
         const std::string c = NeuesLaufwerkC();
-        const Lauf lauf = Starte("install", Installation(art), c, LaufwerkD());
+        const Lauf lauf = Starte("install", Installation(art, pfade[art][0]), c, LaufwerkD());
         ASSERT_EQ(lauf.Code, 0) << lauf.Ausgabe;
-        const std::string ziel = c + "/TALVO/KORIDEMO";
-        EXPECT_TRUE(Gibt(ziel + "/KORDAVIN.BAT"));
-        EXPECT_TRUE(Gibt(ziel + "/KORDAVIN/SAVE"));
+        const std::string ziel = c + "/" + pfade[art][1];
         EXPECT_TRUE(Gibt(ziel + "/KORDAVIN/qxsound.cfg"));
         if (fonts[art]) {
             EXPECT_TRUE(Gibt(ziel + "/KORDAVIN/" + fonts[art]));
@@ -145,26 +166,33 @@ TEST(Install, JedeArtAufEinLeeresLaufwerk) {
             EXPECT_FALSE(Gibt(ziel + "/KORDAVIN/FONTKORI"));
         }
         const std::string ini = LeseText(ziel + "/KORDAVIN/kori.ini");
-        EXPECT_NE(ini.find("[machzugriffkori]\r\nD:\\KORDAVIN\\ C:\\TALVO"), std::string::npos) << ini;
+        const std::string dos = std::string(art == 2 ? "C:\\SPIELE" : "C:\\TALVO\\KORIDEMO") + "\\KORDAVIN\\";
+        EXPECT_NE(ini.find("[machzugriffkori]\r\nD:\\KORDAVIN\\ " + dos + " NULL"), std::string::npos) << ini;
+        EXPECT_NE(ini.find("Savepfad_deu = " + dos + "SAVE\\\r\n"), std::string::npos) << ini;
         EXPECT_NE(ini.find("Resolution =  1\r\nFarbtiefe  =  8\r\n"), std::string::npos) << ini;
         EXPECT_EQ(ini.find('>'), std::string::npos) << ini;
-        // The installed game starts from its own directory, as its KORDAVIN.BAT does, and reaches
-        // its title; the end of the script ends it (99).
-        const std::string foto = c + "/titel.png";
-        const Lauf spiel =
-            Starte("kordplay", "wait 3000\nclick 320 300\nwait 3000\nshot " + foto + "\n", c, ziel + "/KORDAVIN");
-        EXPECT_EQ(spiel.Code, 99) << spiel.Ausgabe;
-        EXPECT_TRUE(Gibt(foto));
-    }
-}
 
-TEST(Install, NochmalsInstallierenBehaeltDieSpielstaende) {
-    const std::string c = NeuesLaufwerkC();
-    ASSERT_EQ(Starte("install", Installation(1), c, LaufwerkD()).Code, 0);
-    const std::string stand = c + "/TALVO/KORIDEMO/KORDAVIN/SAVE/SPIEL1.SAV";
-    SchreibeText(stand, "gespeichert");
-    ASSERT_EQ(Starte("install", Installation(1), c, LaufwerkD()).Code, 0);
-    EXPECT_EQ(LeseText(stand), "gespeichert");
+        // The end of the script ends the game (99). The save dialog needs its picture on the CD.
+        const bool speichern = Gibt(LaufwerkD() + "/KORDAVIN/sp.piz");
+        const Lauf spiel =
+            Starte(ziel + "/KORDAVIN.BAT", std::string(ErsterZug) + (speichern ? InPlatzEinsSpeichern : ""), c, ziel);
+        EXPECT_EQ(spiel.Code, 99) << spiel.Ausgabe;
+        const std::string save = ziel + "/KORDAVIN/SAVE/";
+        const std::string autosave = LeseText(save + "SAVE000.SAV");
+        const std::string platz1 = LeseText(save + "SAVE001.SAV");
+        const std::string liste = LeseText(save + "save.dat");
+        EXPECT_EQ(autosave.rfind("Version V 0.3 066", 0), 0U);
+        EXPECT_NE(liste.find(">0 ,#16. Juni 1558; Hinrich London#"), std::string::npos) << liste;
+        if (speichern) {
+            EXPECT_EQ(platz1.size(), autosave.size());
+            EXPECT_NE(liste.find(">1 ,#16. Juni 1558; Hinrich London#"), std::string::npos) << liste;
+        }
+
+        ASSERT_EQ(Starte("install", Installation(art, pfade[art][0]), c, LaufwerkD()).Code, 0);
+        EXPECT_EQ(LeseText(save + "SAVE000.SAV"), autosave);
+        EXPECT_EQ(LeseText(save + "SAVE001.SAV"), platz1);
+        EXPECT_EQ(LeseText(save + "save.dat"), liste);
+    }
 }
 
 TEST(Install, AbbrechenSchreibtNichts) {
