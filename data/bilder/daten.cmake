@@ -63,6 +63,10 @@ endforeach()
 foreach(quest invent phoch prunter invemenu)
     kord_sprites(bilder/quest/${quest}.liste ${quest}.bru)
 endforeach()
+# The quest items' icons: icon.bru for an item without a picture of its own, the others named in bild.ini (layout 2).
+foreach(ding icon glocke seekarte lehrling prediger spion)
+    kord_sprites(bilder/quest/${ding}.liste ${ding}.bru)
+endforeach()
 # The books' own sprites: the trade book's fill gauges and the pictures of its fleet and warehouse sides, the warehouse
 # book's gauges and page grounds, and the ledger's ship types and flagships under each coat's ensign.
 foreach(satz hbschk hbschl bhausl buchisch buchilag lagers lagerh lagaufbr lagzubr typ flagges)
