@@ -166,6 +166,8 @@ int OptionsMenue(Text<400> (&texte)[4]) {
     RlesSet* untenStreifen = HoleBereich(scroll + 619, y + 4 * fh - 45, 21, 49);
     if (zeilen > 4 && runter) ZeigeBrush(runter, 0, scroll + 620, y + 4 * fh - 45);
     MausZeigen();
+    // The press that ended the reading pause before the menu must not choose in it.
+    WarteKeineTaste();
     int gewaehlt = -1;
     while (gewaehlt < 0 && anzahl > 0) {
         ZeigeStatus();
@@ -329,6 +331,8 @@ void WarteAufKlickflaeche(int n, int& gewaehlt) {
     std::string gezeigt;
     const int fh = Fonthoehe();
     auto klemme = [](int x, int w) { return std::max(10, x + w > 1920 ? 1910 - w : x); };
+    // The press that ended the reading pause must not choose a place.
+    WarteKeineTaste();
     while (true) {
         for (int i = 0; i < n; ++i) {
             std::string text;
@@ -365,7 +369,7 @@ void WarteAufKlickflaeche(int n, int& gewaehlt) {
             }
             if (hervor[i] && (MausTasten() & 1)) gewaehlt = i;
         }
-        if (gewaehlt >= 0 && MausTasten() != 0) break;
+        if (gewaehlt >= 0) break;
         WarteRetrace(1);
     }
     SetzeTextFarbe(1);

@@ -10,6 +10,7 @@
 #include "game/state/spielstand.h"
 #include "game/state/spielzustand.h"
 #include "game/state/zufall.h"
+#include "game/ui/hotspots.h"
 #include "game/ui/klickflaechen.h"
 #include "game/world/aufgaben.h"
 #include "game/world/gebaeude.h"
@@ -172,13 +173,16 @@ int PruefeEreignisse(int stadt, int spieler) {
         return episode(119);
     }
     if (Frei(120) && s.Ortscode == 10 && schiffe) return episode(120);
-    if (Frei(125) && menue == 6 && tages[4] == 0 && s.Kapitaene < 4 && KapitaenDa == 1 && Geklickt("KAPITAINE") &&
+    // The tavern shows a captain by switching his figure's area on.
+    const bool kapitaen = KapitaenDa == 1 || Tavernenklickflaeche[0][7].An == 1;
+    const bool piratenkapitaen = PiratenkapitaenDa == 1 || Tavernenklickflaeche[0][6].An == 1;
+    if (Frei(125) && menue == 6 && tages[4] == 0 && s.Kapitaene < 4 && kapitaen && Geklickt("KAPITAINE") &&
         s.Spielerzustand != 2) {
         tages[4] = 1;
         return episode(125);
     }
-    if (Frei(128) && In(stadt, {Algier, Irland}) && menue == 6 && tages[4] == 0 && s.Kapitaene < 4 &&
-        PiratenkapitaenDa == 1 && Geklickt("PKAPITAINE") && s.Spielerzustand == 2) {
+    if (Frei(128) && In(stadt, {Algier, Irland}) && menue == 6 && tages[4] == 0 && s.Kapitaene < 4 && piratenkapitaen &&
+        Geklickt("PKAPITAINE") && s.Spielerzustand == 2) {
         tages[4] = 1;
         return episode(128);
     }

@@ -1,0 +1,133 @@
+// Quests in the real kordplay under the scripted host: each test prepares an autosave in London,
+// lets "continue" load it, fires one quest by mouse, answers it, sails on so that the next turn
+// writes the autosave again, and checks what the quest left in that file.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "game/state/spielzustand.h"
+#include "tests/hilfe/spielstandbau.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lies(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+/// A shot into the directory KORD_BILDER names, for a look at the quest; nothing without it.
+std::string Bild(const char* name) {
+    const char* ordner = std::getenv("KORD_BILDER");
+    return ordner ? std::string("shot ") + ordner + "/" + name + ".png\n" : std::string();
+}
+
+class Questspiel : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* bin = std::getenv("KORD_BIN");
+        if (!bin) GTEST_SKIP() << "KORD_BIN not set";
+        Bin = bin;
+        Cd = Bin.parent_path() / "cd";
+        const fs::path vorlage = Bin.parent_path() / "laufwerk_c";
+        if (!fs::exists(Bin / "kordplay") || !fs::exists(Cd / "KORDAVIN") || !fs::exists(vorlage))
+            GTEST_SKIP() << "kordplay and its data are not built";
+        char name[] = "/tmp/questspiel-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        Ordner = name;
+        C = Ordner / "c";
+        fs::create_directories(C);
+        fs::copy(vorlage, C, fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        std::error_code fehler;
+        // KORD_BEHALTEN keeps the drive for a look at it
+        if (!Ordner.empty() && !std::getenv("KORD_BEHALTEN")) fs::remove_all(Ordner, fehler);
+    }
+    /// The autosave of a one-player game in London, changed by `aendern`.
+    void Bereite(const std::function<void()>& aendern) {
+        ASSERT_TRUE(SchreibeSpielstand({C, Cd, 1, 0, false}, aendern));
+    }
+    /// "continue" from the title, the script, then the sea map and a voyage to Antwerpen, whose
+    /// first turn writes the autosave. The exit status (99: the script ran out).
+    int Spiele(const std::string& skript) {
+        const fs::path datei = Ordner / "skript.txt";
+        std::ofstream(datei) << "wait 3000\nclick 320 300\nwait 3000\nclick 335 214\nwait 6000\n"
+                             << skript << "key F3\nwait 3000\nclick 300 172\nwait 30000\n";
+        const fs::path ausgabe = Ordner / "ausgabe.txt";
+        const fs::path ort = C / "TALVO" / "KORIDEMO" / "KORDAVIN";
+        const std::string befehl = "cd '" + ort.string() + "' && KORDAVINE_DRIVE_C='" + C.string() +
+                                   "' KORDAVINE_DRIVE_D='" + Cd.string() + "' KORDAVINE_SCRIPT='" + datei.string() +
+                                   "' KORDAVINE_SEED=7 SDL_AUDIODRIVER=dummy '" + (Bin / "kordplay").string() +
+                                   "' > '" + ausgabe.string() + "' 2>&1";
+        const int r = std::system(befehl.c_str());
+        Ausgabe = Lies(ausgabe);
+        return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    }
+    /// The records of the autosave after the run; true when the voyage reached Antwerpen.
+    bool Angekommen() { return LiesSpielstand({C, Cd, 1, 0}) && Spielerliste[0].Standort == Antwerpen; }
+
+    fs::path Bin, Cd, Ordner, C;
+    std::string Ausgabe;
+};
+
+// The trader's book by key, back to his room, a click on him: his quest speaks.
+constexpr const char* ZumHaendler =
+    "key F2\nwait 3000\nrclick\nwait 2000\nmove 365 330\nwait 800\nclick 365 330\nwait 4000\n";
+// A click ends the reading pause; then the first or second answer of the menu.
+constexpr const char* Erste = "click 150 404\nwait 2000\nmove 150 404\nwait 300\nclick 150 404\nwait 2000\n";
+constexpr const char* Zweite = "click 150 424\nwait 2000\nmove 150 424\nwait 300\nclick 150 424\nwait 2000\n";
+
+TEST_F(Questspiel, TheTraderTakesHisCreditBack) {
+    Bereite([] {
+        Spielerliste[0].Geld = 5000;
+        Kreditangebot& k = Staedte[London].Kredite[0];
+        k.WARENKREDIT_AKTIV = 1;
+        k.KREDITRAHMEN = 1500;
+        k.KREDITDAUER = 30;
+    });
+    const std::string antworten =
+        std::string(Erste) + "click 150 404\nwait 2000\n" + Zweite + Zweite + "click 150 404\nwait 2000\n";
+    EXPECT_EQ(Spiele(std::string(ZumHaendler) + antworten), 99) << Ausgabe;
+    ASSERT_TRUE(Angekommen()) << Ausgabe;
+    EXPECT_EQ(Staedte[London].Kredite[0].WARENKREDIT_AKTIV, 0);
+    EXPECT_EQ(Spielerliste[0].Geld, 3500);
+}
+
+// Taken: the book opens with the credit in the purse, the goods bought on it stay, the rest of
+// the frame is not paid out, and the debt with its interest stands in the trader's book.
+TEST_F(Questspiel, ACreditTakenPaysForTheGoodsBought) {
+    Bereite([] {
+        Spielerliste[0].Geld = 2000;
+        Staedte[London].Warenbestand[0] = 50000;
+        Kreditangebot& k = Staedte[London].Kredite[0];
+        k = Kreditangebot{};
+        k.KREDITRAHMEN = 3000;
+        k.ZINSSATZ = 36;
+        k.KREDITDAUER = 100;
+    });
+    const std::string kauf = "click 100 128\nwait 1000\nmove 320 128\nwait 1000\nclick 320 128\nwait 2000\n" +
+                             Bild("kredit-buch") + "rclick\nwait 2000\n" + Bild("kredit-meldung") +
+                             "click 320 300\nwait 2000\n";
+    EXPECT_EQ(Spiele(std::string(ZumHaendler) + Erste + "click 150 404\nwait 2000\n" + Zweite +
+                     "click 150 404\nwait 3000\n" + kauf),
+              99)
+        << Ausgabe;
+    ASSERT_TRUE(Angekommen()) << Ausgabe;
+    const Kreditangebot& k = Staedte[London].Kredite[0];
+    EXPECT_EQ(k.WARENKREDIT_AKTIV, 1);
+    EXPECT_EQ(Spielerliste[0].Geld, 2000);
+    EXPECT_GT(Spielerliste[0].Ladung[0], 0);
+    EXPECT_GT(k.KREDITRAHMEN, 0);
+    EXPECT_LT(k.KREDITRAHMEN, 3000);
+}
+
+}  // namespace
