@@ -48,25 +48,32 @@ std::optional<Mausaenderung> Mauspuffer::Naechste(uint64_t jetzt, uint64_t abfra
     return knopf;
 }
 
-void Tastenpuffer::Dazu(const Tastenereignis& taste, uint64_t jetzt) {
-    warte_.push_back({taste, jetzt});
+namespace {
+
+bool IstDruck(const Tastenereignis& taste) {
+    return taste.wort != 0 && (taste.scancode & 0x80) == 0;
+}
+
+}  // namespace
+
+void Tastenpuffer::Dazu(const Tastenereignis& taste, uint64_t /*jetzt*/) {
+    if (IstDruck(taste) && std::ranges::count_if(warte_, IstDruck) >= static_cast<long>(WartendeTastenHoechstens))
+        return;
+    warte_.push_back(taste);
 }
 
 bool Tastenpuffer::DruckWartet() const {
-    return std::ranges::any_of(warte_, [](const Eintrag& e) { return e.taste.wort != 0; });
+    return std::ranges::any_of(warte_, [](const Tastenereignis& t) { return t.wort != 0; });
 }
 
 std::optional<Tastenereignis> Tastenpuffer::Naechste(uint64_t jetzt, bool ringBelegt) {
     if (warte_.empty()) return std::nullopt;
-    const Eintrag& vorn = warte_.front();
-    const bool fuerRing = vorn.taste.wort != 0 && (vorn.taste.scancode & 0x80) == 0;
-    const bool losgelassen = (vorn.taste.scancode & 0x80) != 0;
-    if (fuerRing && ringBelegt && jetzt - vorn.seit < TastenwarteNs) return std::nullopt;
+    const Tastenereignis taste = warte_.front();
+    const bool losgelassen = (taste.scancode & 0x80) != 0;
+    if (IstDruck(taste) && ringBelegt) return std::nullopt;
     if (losgelassen && jetzt - letzterDruck_ < HalteNs) return std::nullopt;
-    const Tastenereignis taste = vorn.taste;
     warte_.pop_front();
     if (!losgelassen) letzterDruck_ = jetzt;
-    if (!warte_.empty()) warte_.front().seit = std::max(warte_.front().seit, jetzt);
     return taste;
 }
 

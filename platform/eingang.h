@@ -2,6 +2,7 @@
 // mapping of the host pointer on a screen wider than the window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -15,9 +16,10 @@ namespace pc::intern {
 /// screen's loop polls dozens of times a pass, or once per retrace wait (a 70 Hz frame).
 inline constexpr uint64_t HalteNs = 40 * NsJeMs;
 inline constexpr uint64_t HalteAbfragen = 3;
-/// A key press waits while the ring holds an unread key, at most this long (then it is offered
-/// and the program's keyboard routine may drop it, as on the PC).
-inline constexpr uint64_t TastenwarteNs = 200 * NsJeMs;
+/// Key presses that wait for an unread ring to empty, at most as many as the BIOS ring holds; a
+/// press beyond them is dropped, as the PC beeps at a full ring. A press waits as long as the
+/// program takes: a fade or a film that reads no key must not lose what the player typed.
+inline constexpr std::size_t WartendeTastenHoechstens = 15;
 
 struct Mausaenderung {
     bool istKnopf = false;
@@ -47,10 +49,11 @@ private:
     bool knopfGeliefert_ = false;
 };
 
-/// Keys in host order; a press waits while `ringBelegt`, up to `TastenwarteNs`, and a release
-/// comes `HalteNs` after its press at the soonest, so that a poll sees the modifiers held.
+/// Keys in host order; a press waits while `ringBelegt`, and a release comes `HalteNs` after its
+/// press at the soonest, so that a poll sees the modifiers held.
 class Tastenpuffer {
 public:
+    /// Queues the key; a press is dropped when `WartendeTastenHoechstens` presses wait already.
     void Dazu(const Tastenereignis& taste, uint64_t jetzt);
     std::optional<Tastenereignis> Naechste(uint64_t jetzt, bool ringBelegt);
     bool Leer() const { return warte_.empty(); }
@@ -59,11 +62,7 @@ public:
     void Leere() { warte_.clear(); }
 
 private:
-    struct Eintrag {
-        Tastenereignis taste;
-        uint64_t seit;
-    };
-    std::deque<Eintrag> warte_;
+    std::deque<Tastenereignis> warte_;
     uint64_t letzterDruck_ = 0;
 };
 

@@ -186,7 +186,9 @@ void BehalteAeltesteTaste(uint8_t scancode) {
     bios[0x1C] = 0x20;
 }
 
-TEST_F(Maschine, EineTasteWartetAufDenLeerenRingAberNichtEwig) {
+// Keys typed while the program reads none (a fade, a film) wait for the ring, however long, and
+// reach even a routine that keeps one key; beyond what the BIOS ring holds they are dropped.
+TEST_F(Maschine, TastenWartenAufDenLeerenRing) {
     pc::SkriptAnhaengen("key a\nkey b\n");
     Polle(1500);
     EXPECT_EQ(pc::NimmTaste(), 0x1E61);
@@ -197,9 +199,25 @@ TEST_F(Maschine, EineTasteWartetAufDenLeerenRingAberNichtEwig) {
     pc::SetzeTastaturRoutine(BehalteAeltesteTaste);
     pc::SkriptAnhaengen("key a\nkey b\nkey c\n");
     Polle(20000);
-    EXPECT_EQ(pc::NimmTaste(), 0x1E61);
-    EXPECT_EQ(pc::NimmTaste(), 0);
-    EXPECT_EQ(Gehoert, (std::vector<uint8_t>{0x1E, 0x9E, 0x30, 0xB0, 0x2E, 0xAE}));  // offered all the same
+    // a release follows its press by the hold time, and the next press queues behind it
+    const auto lies = [] {
+        for (int i = 0; i < 1000; ++i)
+            if (const uint16_t wort = pc::NimmTaste()) return wort;
+        return uint16_t{0};
+    };
+    EXPECT_EQ(lies(), 0x1E61);
+    EXPECT_EQ(lies(), 0x3062);
+    EXPECT_EQ(lies(), 0x2E63);
+    EXPECT_EQ(lies(), 0);
+    EXPECT_EQ(Gehoert, (std::vector<uint8_t>{0x1E, 0x9E, 0x30, 0xB0, 0x2E, 0xAE}));
+
+    std::string viele;
+    for (int i = 0; i < 20; ++i) viele += "key 1\n";
+    pc::SkriptAnhaengen(viele);
+    Polle(20000);
+    int angekommen = 0;
+    while (lies() == 0x0231) ++angekommen;
+    EXPECT_EQ(angekommen, 16);  // the one in the ring and the fifteen that waited
     pc::SetzeTastaturRoutine(nullptr);
 }
 

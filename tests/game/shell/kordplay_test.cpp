@@ -240,4 +240,20 @@ TEST_F(Kordplay, LadenEinesSchlechtenPlatzesKommtZumMenue) {
     }
 }
 
+// The player types ahead: the number of players while the dialog still fades in, each Enter a
+// tenth of a second after the line; nothing is lost and the game starts with those names.
+TEST_F(Kordplay, VorausGetippteZeilenKommenAn) {
+    const fs::path c = NeuesLaufwerk("c");
+    const int status =
+        Spiele(c, std::string(ZumTitel) +
+                      "move 320 172\nwait 500\nclick 320 172\nwait 1000\ntype 1\nwait 100\nkey Enter\nwait 1000\n"
+                      "type Jorin\nwait 100\nkey Enter\nwait 1000\ntype Falke\nkey Enter\nwait 4000\n"
+                      "click 160 280\nwait 2000\nmove 300 160\nwait 500\nclick 300 160\nwait 40000\n");
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    EXPECT_STREQ(Spielerliste[0].Name.c_str(), "Jorin");
+    EXPECT_STREQ(Spielerliste[0].Schiffe[0].Name.c_str(), "Falke");
+}
+
 }  // namespace
