@@ -67,6 +67,10 @@ endforeach()
 foreach(ding icon glocke seekarte lehrling prediger spion)
     kord_sprites(bilder/quest/${ding}.liste ${ding}.bru)
 endforeach()
+# People of the stories a quest places in the tavern (sprite 0, 1, 2 for the big, the small and Algier's tavern).
+foreach(gast asmus olof lafarge dickon)
+    kord_sprites(bilder/quest/${gast}.liste ${gast}.bru)
+endforeach()
 # The books' own sprites: the trade book's fill gauges and the pictures of its fleet and warehouse sides, the warehouse
 # book's gauges and page grounds, and the ledger's ship types and flagships under each coat's ensign.
 foreach(satz hbschk hbschl bhausl buchisch buchilag lagers lagerh lagaufbr lagzubr typ flagges)
