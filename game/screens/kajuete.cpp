@@ -380,6 +380,9 @@ void KajuetenSchirm(int& stadt, int& ergebnis) {
     SetzeTextFarbe(5);
     if (!k.Ende && !WahlOffen()) ZeigeKabine(k, AktuellerSpieler);
     ergebnis = 0;
+    // The right click that opened the cabin from the town must not close it again, nor the left
+    // one on the ship act on the cabin's hotspot under the pointer.
+    WarteLoslassen();
 
     while (!k.Ende) {
         Kajuetenklickflaeche[7].An = Unterflagge(s) ? 1 : 0;

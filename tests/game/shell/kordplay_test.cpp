@@ -164,8 +164,8 @@ Handelsstand HoleHandelsstand() {
     return {s.Geld, s.Ladung[9], s.Standort};
 }
 
-// A new game sails to Antwerpen and sells its flax there, saves into slot 1; the program starts
-// again and loads that slot, and the game goes on from it.
+// A new game sails to Antwerpen and sells its flax there, saves into slot 1, all by the hot keys;
+// the program starts again and loads that slot, and the game goes on from it.
 TEST_F(Kordplay, VerkaufInAntwerpenSpeichernUndWiederLaden) {
     const fs::path c = NeuesLaufwerk("c");
     const int status =
@@ -254,6 +254,32 @@ TEST_F(Kordplay, VorausGetippteZeilenKommenAn) {
     ASSERT_TRUE(LiesPlatz(c, 0));
     EXPECT_STREQ(Spielerliste[0].Name.c_str(), "Jorin");
     EXPECT_STREQ(Spielerliste[0].Schiffe[0].Name.c_str(), "Falke");
+}
+
+// The same voyage by the mouse alone, from a prepared save in London: a right click opens the
+// cabin, its map, Antwerpen; there the trader, his book, the flax row, all of it; out by right
+// clicks, the cabin's writing things, "Spiel speichern", the first free line (slot 2).
+TEST_F(Kordplay, ReiseMitDerMausAllein) {
+    const fs::path c = NeuesLaufwerk("c");
+    Handelsstand vorher;
+    Bereite(c, 1, 1, [&vorher] { vorher = HoleHandelsstand(); });
+    ASSERT_GT(vorher.Flachs, 0);
+    const std::string maus =
+        "rclick\nwait 2000\nmove 490 405\nwait 300\nclick 490 405\nwait 3000\n"
+        "move 303 173\nwait 500\nclick 303 173\nwait 6000\n"
+        "move 600 260\nwait 300\nclick 600 260\nwait 2500\nmove 270 445\nwait 300\nclick 270 445\nwait 2500\n"
+        "move 100 273\nwait 300\nclick 100 273\nwait 500\nmove 635 300\nwait 500\nclick 635 300\nwait 1500\n"
+        "rclick\nwait 1500\nrclick\nwait 2000\nrclick\nwait 2000\nmove 185 370\nwait 300\nclick 185 370\n"
+        "wait 2000\nmove 320 316\nwait 300\nclick 320 316\nwait 2000\nmove 100 185\nwait 300\nclick 100 185\n"
+        "wait 2000\nclick 320 300\nwait 2000\n";
+    const int status = Spiele(c, std::string(ZumTitel) + PlatzEinsLaden + maus);
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 2));
+    const Handelsstand verkauft = HoleHandelsstand();
+    EXPECT_EQ(verkauft.Standort, Antwerpen);
+    EXPECT_EQ(verkauft.Flachs, 0);
+    EXPECT_GT(verkauft.Geld, vorher.Geld);
 }
 
 }  // namespace
