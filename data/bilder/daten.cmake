@@ -76,3 +76,5 @@ endforeach()
 foreach(satz hbschk hbschl bhausl buchisch buchilag lagers lagerh lagaufbr lagzubr typ flagges)
     kord_sprites(bilder/buecher/${satz}.liste ${satz}.bru)
 endforeach()
+# The register behind the save and load dialogs.
+kord_bild(bilder/spielstand/sp.png sp.piz 640 480)
