@@ -1,12 +1,10 @@
 #include "tools/film.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "present/aniplay/anikodierer.h"
 #include "tools/ausgabe.h"
 #include "tools/bilder.h"
 #include "tools/fehler.h"
+#include "tools/rezept.h"
 
 namespace {
 
@@ -63,49 +61,37 @@ Wavton LeseWav(const std::string& pfad) {
 }
 
 std::vector<uint8_t> BaueFilmAusListe(const std::string& listenPfad) {
-    std::ifstream liste(listenPfad);
-    if (!liste) throw Baufehler(listenPfad, 0, "cannot open");
+    Rezeptleser liste(listenPfad);
     const size_t schnitt = listenPfad.find_last_of('/');
     const std::string verzeichnis = schnitt == std::string::npos ? "." : listenPfad.substr(0, schnitt);
     auto pfad = [&](const std::string& name) { return name.front() == '/' ? name : verzeichnis + "/" + name; };
 
     FilmPlan plan;
-    std::string zeile;
-    for (int nummer = 1; std::getline(liste, zeile); ++nummer) {
-        if (const size_t k = zeile.find('#'); k != std::string::npos) zeile.erase(k);
-        std::istringstream woerter(zeile);
-        std::string wort;
-        if (!(woerter >> wort)) continue;
-        auto zahl = [&] {
-            int wert = 0;
-            if (!(woerter >> wert) || wert < 0)
-                throw Baufehler(listenPfad, nummer, fmt::format("\"{}\" needs a number", wort));
-            return wert;
-        };
-        auto bild = [&](const std::string& name) {
-            try {
-                const Indexbild b = LesePng(pfad(name));
-                if (b.W != plan.Breite || b.H != plan.Hoehe)
-                    throw Baufehler(
-                        listenPfad, nummer,
-                        fmt::format("{} is {} x {}, the film is {} x {}", name, b.W, b.H, plan.Breite, plan.Hoehe));
-                plan.Bilder.push_back(AlsRgb(b));
-            } catch (const Baufehler& fehler) {
-                if (std::string(fehler.what()).starts_with(listenPfad)) throw;
-                throw Baufehler(listenPfad, nummer, fehler.what());
-            }
-        };
+    auto bild = [&](const std::string& name) {
+        try {
+            const Indexbild b = LesePng(pfad(name));
+            if (b.W != plan.Breite || b.H != plan.Hoehe)
+                throw liste.Fehler(
+                    fmt::format("{} is {} x {}, the film is {} x {}", name, b.W, b.H, plan.Breite, plan.Hoehe));
+            plan.Bilder.push_back(AlsRgb(b));
+        } catch (const Baufehler& fehler) {
+            if (std::string(fehler.what()).starts_with(listenPfad)) throw;
+            throw liste.Fehler(fehler.what());
+        }
+    };
+    while (liste.NaechsteZeile()) {
+        const std::string wort = liste.Schluessel();
+        if (wort.empty()) continue;
         if (wort == "breite") {
-            plan.Breite = zahl();
+            plan.Breite = liste.Zahl(0);
         } else if (wort == "hoehe") {
-            plan.Hoehe = zahl();
+            plan.Hoehe = liste.Zahl(0);
         } else if (wort == "bildrate") {
-            plan.Bildrate = zahl();
+            plan.Bildrate = liste.Zahl(0);
         } else if (wort == "schluesselabstand") {
-            plan.Schluesselabstand = zahl();
+            plan.Schluesselabstand = liste.Zahl(0);
         } else if (wort == "ton") {
-            std::string name;
-            if (!(woerter >> name)) throw Baufehler(listenPfad, nummer, "\"ton\" needs a WAV file");
+            const std::string name = liste.Wort("\"ton\" needs a WAV file");
             try {
                 Wavton ton = LeseWav(pfad(name));
                 plan.Tonrate = ton.Rate;
@@ -113,26 +99,24 @@ std::vector<uint8_t> BaueFilmAusListe(const std::string& listenPfad) {
                 plan.Tonbits = ton.Bits;
                 plan.Ton = std::move(ton.Daten);
             } catch (const Baufehler& fehler) {
-                throw Baufehler(listenPfad, nummer, fehler.what());
+                throw liste.Fehler(fehler.what());
             }
         } else if (wort == "bild") {
-            std::string name;
-            if (!(woerter >> name)) throw Baufehler(listenPfad, nummer, "\"bild\" needs a PNG file");
-            bild(name);
+            bild(liste.Wort("\"bild\" needs a PNG file"));
         } else if (wort == "bilder") {
-            std::string muster;
+            const std::string form = "needs \"bilder PATTERN%03d.png FROM TO\"";
+            const std::string muster = liste.Wort(form);
             int von = 0, bis = 0;
-            if (!(woerter >> muster >> von >> bis) || von > bis || muster.find("%0") == std::string::npos)
-                throw Baufehler(listenPfad, nummer, "needs \"bilder PATTERN%03d.png FROM TO\"");
+            if (!liste.ZahlWennDa(von) || !liste.ZahlWennDa(bis) || von > bis || muster.find("%0") == std::string::npos)
+                throw liste.Fehler(form);
             const size_t prozent = muster.find("%0");
             const size_t d = muster.find('d', prozent);
-            if (d == std::string::npos || d > prozent + 3)
-                throw Baufehler(listenPfad, nummer, "the pattern needs %0Nd");
+            if (d == std::string::npos || d > prozent + 3) throw liste.Fehler("the pattern needs %0Nd");
             const int stellen = std::stoi(muster.substr(prozent + 2, d - prozent - 2));
             for (int i = von; i <= bis; ++i)
                 bild(muster.substr(0, prozent) + fmt::format("{:0{}}", i, stellen) + muster.substr(d + 1));
         } else {
-            throw Baufehler(listenPfad, nummer, fmt::format("unknown setting \"{}\"", wort));
+            throw liste.Fehler(fmt::format("unknown setting \"{}\"", wort));
         }
     }
     std::string fehler;

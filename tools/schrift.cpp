@@ -1,10 +1,8 @@
 #include "tools/schrift.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include <ft2build.h>
@@ -12,6 +10,7 @@
 
 #include "platform/cp437.h"
 #include "tools/fehler.h"
+#include "tools/rezept.h"
 
 namespace {
 
@@ -37,66 +36,51 @@ struct Rezept {
 };
 
 Rezept LeseRezept(const std::string& pfad) {
-    std::ifstream datei(pfad);
-    if (!datei) throw Baufehler(pfad, 0, "cannot open");
+    Rezeptleser leser(pfad);
     Rezept rezept;
-    std::string zeile;
-    int nummer = 0;
     Handglyphe* offen = nullptr;
-    while (std::getline(datei, zeile)) {
-        ++nummer;
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    while (leser.NaechsteZeile()) {
+        // A drawn row is taken as it stands: its '#' are pixels, not a comment.
         if (offen) {
+            const std::string& zeile = leser.Zeile();
             if (zeile == "ende") {
                 offen = nullptr;
             } else if (zeile.find_first_not_of(".#") != std::string::npos || zeile.empty()) {
-                throw Baufehler(pfad, nummer, "a drawn row holds only '.' and '#'");
+                throw leser.Fehler("a drawn row holds only '.' and '#'");
             } else {
                 offen->Reihen.push_back(zeile);
             }
             continue;
         }
-        if (const size_t k = zeile.find('#'); k != std::string::npos) zeile.erase(k);
-        std::istringstream woerter(zeile);
-        std::string wort;
-        if (!(woerter >> wort)) continue;
-        auto zahl = [&] {
-            int wert = 0;
-            if (!(woerter >> wert)) throw Baufehler(pfad, nummer, fmt::format("\"{}\" needs a number", wort));
-            return wert;
-        };
-        auto text = [&] {
-            std::string wert;
-            if (!(woerter >> wert)) throw Baufehler(pfad, nummer, fmt::format("\"{}\" needs a value", wort));
-            return wert;
-        };
+        const std::string wort = leser.Schluessel();
+        if (wort.empty()) continue;
         if (wort == "name") {
-            rezept.Name = text();
+            rezept.Name = leser.Wort();
         } else if (wort == "quelle") {
-            rezept.Quelle = text();
+            rezept.Quelle = leser.Wort();
         } else if (wort == "groesse") {
-            rezept.Groesse = zahl();
-            rezept.GroesseZeile = nummer;
+            rezept.Groesse = leser.Zahl();
+            rezept.GroesseZeile = leser.Nummer();
         } else if (wort == "hoechstens") {
-            rezept.Hoechstens = zahl();
+            rezept.Hoechstens = leser.Zahl();
         } else if (wort == "schwelle") {
-            rezept.Schwelle = zahl();
+            rezept.Schwelle = leser.Zahl();
         } else if (wort == "abstand") {
-            rezept.Abstand = zahl();
+            rezept.Abstand = leser.Zahl();
         } else if (wort == "ziffern") {
-            rezept.Ziffern = text();
+            rezept.Ziffern = leser.Wort();
         } else if (wort == "zeichen") {
-            const int code = zahl();
-            if (code < 32 || code > 255) throw Baufehler(pfad, nummer, "codes run from 32 to 255");
+            const int code = leser.Zahl();
+            if (code < 32 || code > 255) throw leser.Fehler("codes run from 32 to 255");
             Handglyphe& hand = rezept.Hand[code];
-            hand = Handglyphe{nummer, 0, {}};
-            woerter >> hand.Unter;
+            hand = Handglyphe{leser.Nummer(), 0, {}};
+            leser.ZahlWennDa(hand.Unter);
             offen = &hand;
         } else {
-            throw Baufehler(pfad, nummer, fmt::format("unknown setting \"{}\"", wort));
+            throw leser.Fehler(fmt::format("unknown setting \"{}\"", wort));
         }
     }
-    if (offen) throw Baufehler(pfad, nummer, "drawn glyph without \"ende\"");
+    if (offen) throw leser.Fehler("drawn glyph without \"ende\"");
     if (rezept.Name.empty() || rezept.Name.size() > 31) throw Baufehler(pfad, 0, "needs a name of 1 to 31 characters");
     if (rezept.Hoechstens < 1 || rezept.Hoechstens > 32) throw Baufehler(pfad, 0, "\"hoechstens\" must be 1 to 32");
     if (!rezept.Quelle.empty() && rezept.Groesse < 4) throw Baufehler(pfad, 0, "\"groesse\" must be 4 or more");
