@@ -12,7 +12,9 @@ kord_text(lebendig/intro.scr cd/KORDAVIN/intro.scr --verwuerfelt)
 
 kord_sprites(lebendig/schmu/leben.liste leben.bru)
 # The waving flags are cut from their pictures and drawn opaque: raw sets in the pictures' entries.
-foreach(bild cadiz edinburg hamburg london werft)
+file(GLOB lebendig_flaggen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/lebendig/schmu/flaggen/*.liste)
+foreach(liste ${lebendig_flaggen})
+    get_filename_component(bild ${liste} NAME_WE)
     kord_sprites(lebendig/schmu/flaggen/${bild}.liste fl${bild}.bru --roh)
 endforeach()
 file(GLOB lebendig_schmu CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/lebendig/schmu/*.DAT)

@@ -179,32 +179,100 @@ def sprites():
             aus.write(f"{n} 0 0\n")
 
 
-def wehende_flaggen(bild, name, flaggen, bilder=8):
-    """Cuts each flag (cloth box x, y, w, h and which side its pole is on) out of the picture and
-    makes frames in which the cloth waves: every column shifts up or down by a wave that grows from
-    the pole to the free end. The frames are opaque rectangles of the picture's own pixels, stored
-    at their place, so that drawing one puts back the picture around the cloth as well."""
+def flaggenmaske(szene, breite, hoehe):
+    """Renders the scene with every flag's cloth in pure magenta (a copy of the scene library whose
+    flag textures glow magenta): the cloth's visible pixels, exactly where the picture has them."""
+    import shutil
+    import subprocess
+    import tempfile
+    bilder = os.path.join(HIER, "..", "..", "bilder")
+    with tempfile.TemporaryDirectory() as tmp:
+        bib = os.path.join(tmp, "szene")
+        shutil.copytree(os.path.join(bilder, "szene"), bib)
+        maske = "texture { pigment { rgb <1,0,1> } finish { ambient 0 diffuse 0 emission 1 } }"
+        with open(os.path.join(bib, "schilder.inc")) as f:
+            text = f.read()
+        for alt in ("texture { Stoff2 }", "texture { Stoff }", "texture { Tuch(F1) }"):
+            text = text.replace(alt, maske)
+        with open(os.path.join(bib, "schilder.inc"), "w") as f:
+            f.write(text)
+        with open(os.path.join(bib, "schiffe.inc")) as f:
+            text = f.read().replace("pigment { srgb Flagge }", maske)
+        with open(os.path.join(bib, "schiffe.inc"), "w") as f:
+            f.write(text)
+        aus = os.path.join(tmp, "maske.ppm")
+        subprocess.run(["povray", f"+I{szene}", f"+O{aus}", f"+W{breite}", f"+H{hoehe}", "+Q1", "-A", "+FP",
+                        f"+L{bib}", "-D", "+WT4"], check=True, capture_output=True)
+        w, h, roh = indexbild.lese_ppm(aus)
+    return [roh[3 * i] > 230 and roh[3 * i + 1] < 40 and roh[3 * i + 2] > 230 for i in range(w * h)]
+
+
+def flaggenteile(maske, w, h, hoechstens):
+    """The cloths of the mask as pixel sets, the largest first; specks under 12 pixels are left out."""
+    gesehen = bytearray(w * h)
+    teile = []
+    for p in range(w * h):
+        if not maske[p] or gesehen[p]:
+            continue
+        stapel, teil = [p], []
+        gesehen[p] = 1
+        while stapel:
+            q = stapel.pop()
+            teil.append(q)
+            qx, qy = q % w, q // w
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    nx, ny = qx + dx, qy + dy
+                    if 0 <= nx < w and 0 <= ny < h and maske[ny * w + nx] and not gesehen[ny * w + nx]:
+                        gesehen[ny * w + nx] = 1
+                        stapel.append(ny * w + nx)
+        if len(teil) >= 12:
+            teile.append(teil)
+    teile.sort(key=len, reverse=True)
+    return teile[:hoechstens]
+
+
+def wehende_flaggen(bild, szene, name, hoechstens=8, bilder=8):
+    """Makes the waving flags of a picture: frames in which ripples of light and shade run along
+    each cloth from the pole to its free end. Only the cloth's own pixels change, each to the entry
+    of the picture's palette nearest its brighter or darker colour, so the ground around the cloth
+    stays as it is. The frames are opaque rectangles of the picture's pixels, stored at their place.
+    Returns the number of flags."""
     w, h, px, pal = indexbild.lese_png(bild)
+    teile = flaggenteile(flaggenmaske(szene, w, h), w, h, hoechstens)
+    naechste = {}
+
+    def naechster(farbe):
+        if farbe not in naechste:
+            naechste[farbe] = min(range(256), key=lambda i: sum((a - b) ** 2 for a, b in zip(pal[i], farbe)))
+        return naechste[farbe]
+
     ordner = os.path.join(HIER, "flaggen")
     os.makedirs(ordner, exist_ok=True)
-    zeilen_liste = [f"# Waving flags of {os.path.basename(bild)}, {bilder} frames each, by machen.py.\n"]
-    for j, (fx, fy, fw, fh, pol_links) in enumerate(flaggen):
-        x0, y0 = (fx, fy - 2) if pol_links else (fx - 3, fy - 2)
-        bw, bh = fw + 3, fh + 4
+    for alt in os.listdir(ordner):
+        if alt.startswith(name + "_") or alt == name + ".liste":
+            os.remove(os.path.join(ordner, alt))
+    liste = [f"# Waving flags of {os.path.basename(bild)}, {bilder} frames each, by machen.py.\n"]
+    for j, teil in enumerate(teile):
+        xs, ys = [q % w for q in teil], [q // w for q in teil]
+        x0, y0, bw, bh = min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+        tuch = set(teil)
         for f in range(bilder):
             pixel = []
-            for y in range(bh):
-                for x in range(bw):
-                    c = x if pol_links else bw - 1 - x  # distance from the pole
-                    anteil = min(1.0, c / max(1, fw))
-                    dy = round(1.6 * anteil * math.sin(2 * math.pi * f / bilder - c * 0.55))
-                    qy = min(h - 1, max(0, y0 + y - dy))
-                    pixel.append(px[qy * w + x0 + x])
+            for y in range(y0, y0 + bh):
+                for x in range(x0, x0 + bw):
+                    i = px[y * w + x]
+                    if y * w + x in tuch:
+                        c = x - x0
+                        licht = 1 + 0.28 * min(1.0, (c + 1) / 4) * math.sin(2 * math.pi * f / bilder - c * 0.6)
+                        i = naechster(tuple(min(255, round(k * licht)) for k in pal[i]))
+                    pixel.append(i)
             datei = f"{name}_{j + 1}{f + 1}.png"
             indexbild.schreibe_png(os.path.join(ordner, datei), bw, bh, pixel, pal)
-            zeilen_liste.append(f"{datei} {x0} {y0} deckend\n")
+            liste.append(f"{datei} {x0} {y0} deckend\n")
     with open(os.path.join(ordner, f"{name}.liste"), "w") as aus:
-        aus.writelines(zeilen_liste)
+        aus.writelines(liste)
+    return len(teile)
 
 
 # Picture width, the gulls' band in the sky and the water line for the glints (y of the picture).
@@ -223,15 +291,8 @@ SCHORNSTEINE = {
     "LONDON": [(413, 138)],
     "ANTWERPE": [(718, 131)],
 }
-# Flags of the harbours: the cloth's box in the picture and whether the pole stands on its left.
-FLAGGEN = {
-    "LONDON": [(1183, 134, 14, 9, True), (1251, 132, 14, 7, True), (1422, 155, 11, 8, True)],
-    "HAMBURG": [(1485, 179, 11, 7, True), (1515, 178, 12, 7, True)],
-    "EDINBURG": [(1433, 94, 14, 10, True), (1490, 92, 17, 7, True), (1120, 168, 20, 7, True)],
-    "CADIZ": [(1575, 193, 14, 8, True)],
-}
-# Flags of the rooms: the shipyard's model ship flies a pennant from its mast, which stands right.
-RAUMFLAGGEN = {"WERFT": ("innen/werft.png", [(135, 122, 19, 7, False)])}
+# The rooms whose picture has a flag: the shipyard's model ship flies a pennant.
+RAUMFLAGGEN = {"WERFT": "innen/werft"}
 
 
 def zeilen(zahlen, breite=24):
@@ -331,8 +392,9 @@ def skripte():
     bilder = os.path.join(HIER, "..", "..", "bilder")
     for name, (was, bau) in raeume().items():
         schreibe_skript(name, was, bau(random.Random(name)))
-    for name, (datei, flaggen) in RAUMFLAGGEN.items():
-        wehende_flaggen(os.path.join(bilder, datei), name.lower(), flaggen)
+    for name, datei in RAUMFLAGGEN.items():
+        bild, szene = (os.path.join(bilder, datei + e) for e in (".png", ".pov"))
+        wehende_flaggen(bild, szene, name.lower(), 1)
     for name, (breite, oben, unten, wasser) in HAEFEN.items():
         rnd = random.Random(name)
         bloecke = [moewe(rnd, breite, oben, unten, k % 2 == 0) for k in range(3 if breite > 1100 else 2)]
@@ -340,14 +402,14 @@ def skripte():
             bloecke.append(glanz(rnd, 40 + k * 160 + rnd.randrange(0, 100), wasser + rnd.randrange(0, 8)))
         for x, y in SCHORNSTEINE.get(name, []):
             bloecke.append(rauch(rnd, x, y))
-        if name in FLAGGEN:
-            wehende_flaggen(os.path.join(bilder, "hafen", f"{name.lower()}.png"), name.lower(), FLAGGEN[name])
-            for j in range(len(FLAGGEN[name])):
-                bloecke.append(flagge(rnd, name, j))
+        bild, szene = (os.path.join(bilder, "hafen", name.lower() + e) for e in (".png", ".pov"))
+        flaggen = wehende_flaggen(bild, szene, name.lower())
+        for j in range(flaggen):
+            bloecke.append(flagge(rnd, name, j))
         teile = ["gulls over the roofs, glints on the water"]
         if name in SCHORNSTEINE:
             teile.append("smoke from the chimneys")
-        if name in FLAGGEN:
+        if flaggen:
             teile.append("flags in the wind")
         schreibe_skript(name, ", ".join(teile), bloecke)
 
