@@ -130,4 +130,26 @@ TEST_F(Questspiel, ACreditTakenPaysForTheGoodsBought) {
     EXPECT_LT(k.KREDITRAHMEN, 3000);
 }
 
+// A story met in the tavern: the freebooter's offer, turned down by calling the watch, pays the
+// bounty.
+TEST_F(Questspiel, AStoryPaysItsReward) {
+    Bereite([] {
+        Spieler& s = Spielerliste[0];
+        s.Geld = 1000;
+        s.Standort = s.Zielstadt = Hamburg;
+        for (auto& schiff : s.Schiffe)
+            if (schiff.Typ != KeinSchiff) schiff.Ort = Hamburg;
+        AktuelleStadt = Hamburg;
+        Jahr = 1563;
+        s.Landespunkte[England] = 10;
+        s.Spielerstatus = 0;  // past his first turn, when no story begins
+    });
+    const std::string skript = Bild("o0") + "move 1910 330\nwait 3000\n" + Bild("o1") + "move 1800 330\nwait 1000\n" +
+                               Bild("o2") + "click 1800 330\nwait 4000\n" + Bild("o3") + Zweite + Bild("o4") +
+                               "click 150 404\nwait 2000\n" + Bild("o5");
+    EXPECT_EQ(Spiele(skript), 99) << Ausgabe;
+    ASSERT_TRUE(Angekommen()) << Ausgabe;
+    EXPECT_EQ(Spielerliste[0].Geld, 1300);
+}
+
 }  // namespace
