@@ -1,6 +1,8 @@
 // The keyboard: the one-key buffer, Alt+X, the shift bits and the reads of the ring.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/maschine.h"
 #include "scrmodul/core/start.h"
 #include "scrmodul/input/tastatur.h"
@@ -26,10 +28,16 @@ protected:
     }
 };
 
-TEST_F(Tastatur, PufferBehaeltNurDieErsteVonDrei) {
+// The one-key buffer is never offered a second key while the first is unread: the machine holds
+// the rest back, so three keys typed while nothing reads arrive one after another.
+TEST_F(Tastatur, DreiUngeleseneTastenKommenNacheinander) {
     Tippe("key a\nkey b\nkey c\n");
-    EXPECT_EQ(TastenStatus() & 0xFFFF, 0x1E61u);
-    EXPECT_EQ(TastenStatus() & 0xFFFF, 0u);
+    std::vector<uint32_t> gelesen;
+    for (int i = 0; i < 20; ++i) {
+        if (const uint32_t t = TastenStatus() & 0xFFFF) gelesen.push_back(t);
+        pc::Warte(50);
+    }
+    EXPECT_EQ(gelesen, (std::vector<uint32_t>{0x1E61u, 0x3062u, 0x2E63u}));
 }
 
 TEST_F(Tastatur, AltXSetztDasAbbruchFlagOhneDassGelesenWird) {
