@@ -282,4 +282,15 @@ TEST_F(Kordplay, ReiseMitDerMausAllein) {
     EXPECT_GT(verkauft.Geld, vorher.Geld);
 }
 
+// The third answer of the new game's question ends the program, as its text says, without a save.
+TEST_F(Kordplay, DritteAntwortBeendetDasSpiel) {
+    const fs::path c = NeuesLaufwerk("c");
+    std::string skript = std::string(ZumTitel) + NeuesSpielSkript;
+    skript.replace(skript.find("move 300 160\nwait 500\nclick 300 160"), 35, "move 300 181\nwait 500\nclick 300 181");
+    const int status = Spiele(c, skript);
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 1) << Ausgabe;
+    EXPECT_FALSE(fs::exists(Spielordner(c) / "SAVE" / "SAVE000.SAV"));
+}
+
 }  // namespace
