@@ -152,4 +152,23 @@ TEST_F(Questspiel, AStoryPaysItsReward) {
     EXPECT_EQ(Spielerliste[0].Geld, 1300);
 }
 
+// The tavern shows a captain on some days; hired, he sails the second ship for his bounty.
+TEST_F(Questspiel, ACaptainIsHiredInTheTavern) {
+    Bereite([] {
+        Spieler& s = Spielerliste[0];
+        s.Geld = 3000;
+        s.Kapitaene = 0;
+        s.Spielerstatus = 0;
+    });
+    std::string skript = Bild("k0") + "move 700 200\nwait 3000\n" + Bild("k1") + "click 713 196\nwait 4000\n" +
+                         Bild("k2") + "move 670 145\nwait 800\n" + Bild("k3") + "click 670 145\nwait 4000\n" +
+                         Bild("k4") + "click 597 404\nwait 2000\n" + Bild("k5") +
+                         "move 597 404\nwait 300\nclick 597 404\nwait 3000\n" + Bild("k6") +
+                         "click 597 404\nwait 3000\n" + Bild("k7");
+    EXPECT_EQ(Spiele(skript), 99) << Ausgabe;
+    ASSERT_TRUE(Angekommen()) << Ausgabe;
+    EXPECT_EQ(Spielerliste[0].Kapitaene, 1);
+    EXPECT_EQ(Spielerliste[0].Geld, 2500);
+}
+
 }  // namespace
