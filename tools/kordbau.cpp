@@ -220,20 +220,24 @@ void BaueFilmdatei(const Aufruf& aufruf) {
 }
 
 /// A quest source: its scrambled logic file and its text file, after the quest builder's checks;
-/// with --bilder the pictures it shows must be places of that location list.
+/// with --bilder the pictures it shows must be places of that location list and its items' icons
+/// brush entries of it.
 void BaueQuestdateien(const Aufruf& aufruf) {
     VerlangeWerte(aufruf, 3, "quest QUELLE ZIEL_LGK ZIEL_ASC [--bilder BILD.INI]");
     const std::string& quelle = aufruf.Werte[0];
     const std::vector<uint8_t> roh = LeseQuelle(quelle);
     const std::string text = NachCp437(std::string_view(reinterpret_cast<const char*>(roh.data()), roh.size()), quelle);
-    std::set<std::string> bilder;
+    std::set<std::string> bilder, pinsel;
     if (const auto liste = aufruf.Schalter1("--bilder")) {
-        const std::vector<uint8_t> ini = LeseQuelle(*liste);
-        bilder = BildnamenAusBildIni(
-            NachCp437(std::string_view(reinterpret_cast<const char*>(ini.data()), ini.size()), *liste));
+        const std::vector<uint8_t> roh = LeseQuelle(*liste);
+        const std::string ini =
+            NachCp437(std::string_view(reinterpret_cast<const char*>(roh.data()), roh.size()), *liste);
+        bilder = BildnamenAusBildIni(ini);
+        pinsel = PinselnamenAusBildIni(ini);
     }
     Questbau bau;
-    if (!BaueQuest(text, quelle, bau, aufruf.Schalter1("--bilder") ? &bilder : nullptr)) {
+    const bool mitListe = aufruf.Schalter1("--bilder").has_value();
+    if (!BaueQuest(text, quelle, bau, mitListe ? &bilder : nullptr, mitListe ? &pinsel : nullptr)) {
         std::string alle;
         for (const std::string& f : bau.Fehler) alle += (alle.empty() ? "" : "\n") + f;
         throw std::runtime_error(alle);

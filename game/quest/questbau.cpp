@@ -82,19 +82,44 @@ struct Pruefer {
 
 }  // namespace
 
-std::set<std::string> BildnamenAusBildIni(std::string_view text) {
-    std::set<std::string> namen;
+namespace {
+
+// The keys of a bild.ini text, each with the layout digit of its first entry (the one the game finds).
+std::map<std::string, char> BildIniEintraege(std::string_view text) {
+    std::map<std::string, char> eintraege;
     for (size_t i = text.find('>'); i != std::string_view::npos; i = text.find('>', i + 1)) {
         size_t k = i + 1;
         std::string name;
         while (k < text.size() && text[k] != ' ' && text[k] != '=' && text[k] != '\n' && text[k] != '\r')
             name += Gross(text[k++]);
-        if (!name.empty()) namen.insert(name);
+        if (name.empty()) continue;
+        const size_t zeilenende = std::min(text.find('\n', k), text.size());
+        const size_t komma = text.find(',', k);
+        const char ziffer = komma < zeilenende && komma + 1 < text.size() ? text[komma + 1] : '0';
+        eintraege.emplace(name, ziffer);
     }
+    return eintraege;
+}
+
+std::set<std::string> EintraegeMitLayout(std::string_view text, bool pinsel) {
+    std::set<std::string> namen;
+    for (const auto& [name, ziffer] : BildIniEintraege(text))
+        if ((ziffer == '2') == pinsel) namen.insert(name);
     return namen;
 }
 
-bool BaueQuest(std::string_view quelle, const std::string& name, Questbau& aus, const std::set<std::string>* bilder) {
+}  // namespace
+
+std::set<std::string> BildnamenAusBildIni(std::string_view text) {
+    return EintraegeMitLayout(text, false);
+}
+
+std::set<std::string> PinselnamenAusBildIni(std::string_view text) {
+    return EintraegeMitLayout(text, true);
+}
+
+bool BaueQuest(std::string_view quelle, const std::string& name, Questbau& aus, const std::set<std::string>* bilder,
+               const std::set<std::string>* pinsel) {
     aus = Questbau{};
     static const Namen namen;
     Pruefer p{name, aus.Fehler, namen};
@@ -253,6 +278,20 @@ bool BaueQuest(std::string_view quelle, const std::string& name, Questbau& aus, 
                 }
             }
             if (dialog) endet[i] = false;
+        } else if (befehl == "#12") {
+            // An icon key without a brush entry of its own would show the plain chest, and one that is a
+            // location's key would keep whatever brush the slot held before.
+            for (size_t k = i + 1; k < logik.size() && logik[k].second.rfind("INVENT", 0) == 0; ++k) {
+                const std::string& eintrag = logik[k].second;
+                const auto letztes = eintrag.rfind(',');
+                const auto erstes = eintrag.find(',');
+                if (!pinsel || erstes == std::string::npos || letztes == erstes) continue;
+                const std::string icon =
+                    GrossText(eintrag.substr(letztes + 1, eintrag.find(' ', letztes) - letztes - 1));
+                if (!pinsel->count(icon))
+                    p.Fehler(logik[k].first,
+                             fmt::format("icon \"{}\" has no brush entry (layout 2) in bild.ini", icon));
+            }
         } else if (befehl == "#5") {
             for (size_t k = i + 1; k < logik.size() && logik[k].second.rfind("#", 0) != 0; ++k)
                 for (const auto& wort : Woerter(logik[k].second))

@@ -42,16 +42,26 @@ TEST_F(Questbauer, RefusesBrokenQuestsWithFileAndLine) {
          "q.quest:4: a path from here reaches neither ENDE nor STOP"},
         {"#10 GELD = 5\n#10 ENDE", "q.quest:1: a blank after the operator: the value would be empty"},
         {"#20 A\n#1 A\n#10 ENDE\n#1 a\n#10 ENDE", "q.quest:4: label \"a\" is already defined in line 2"},
+        {"#12\nINVENT[0]=RING,Ein Ring,MOND\n#10 ENDE",
+         "q.quest:2: icon \"MOND\" has no brush entry (layout 2) in bild.ini"},
+        {"#12\nINVENT[0]=RING,Ein Ring,GLOCKE\nINVENT[1]=KARTE,Eine Karte,KARTE\n#10 ENDE",
+         "q.quest:3: icon \"KARTE\" has no brush entry (layout 2) in bild.ini"},
+        {"#4 BILD GLOCKE\n#10 ENDE", "q.quest:1: unknown picture \"GLOCKE\""},
     };
-    const std::set<std::string> bilder{"TAVERNE", "KIRCHE"};
+    // KARTE is a location first, so an icon of that key would keep the brush the slot held before.
+    const std::string ini =
+        ">TAVERNE =taverne.piz,0;\r\n>kirche =k.piz,0;\r\n>KARTE =karte.piz,0;\r\n>GLOCKE =glocke.bru,2;\r\n"
+        ">KARTE =karte.bru,2;\r\n";
+    const std::set<std::string> bilder = BildnamenAusBildIni(ini), pinsel = PinselnamenAusBildIni(ini);
+    EXPECT_EQ(bilder, (std::set<std::string>{"TAVERNE", "KIRCHE", "KARTE"}));
+    EXPECT_EQ(pinsel, std::set<std::string>{"GLOCKE"});
     for (const auto& f : faelle) {
         Questbau bau;
-        EXPECT_FALSE(BaueQuest(f.quelle, "q.quest", bau, &bilder)) << f.quelle;
+        EXPECT_FALSE(BaueQuest(f.quelle, "q.quest", bau, &bilder, &pinsel)) << f.quelle;
         EXPECT_NE(std::find(bau.Fehler.begin(), bau.Fehler.end(), f.meldung), bau.Fehler.end())
             << f.quelle << "\n"
             << (bau.Fehler.empty() ? "" : bau.Fehler[0]);
     }
-    EXPECT_EQ(BildnamenAusBildIni(">TAVERNE =taverne.piz,0;\r\n>kirche =k.piz,0;"), bilder);
 }
 
 TEST_F(Questbauer, AQuestSpeaksChoosesPaysWaitsAndEnds) {
