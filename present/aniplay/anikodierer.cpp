@@ -2,6 +2,8 @@
 #include "present/aniplay/anikodierer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -32,9 +34,6 @@ public:
     }
 };
 
-constexpr uint8_t Stufe6[6] = {0, 13, 25, 38, 50, 63};
-constexpr uint8_t Stufe7[7] = {0, 10, 21, 31, 42, 52, 63};
-
 int Quantisiere(int y) {
     return std::min(248, (y + 4) & ~7);
 }
@@ -57,6 +56,23 @@ bool PruefePlan(const FilmPlan& p, std::string& fehler) {
                 break;
             }
     return fehler.empty();
+}
+
+/// How often each 15-bit colour appears on a screen that shows the film: the frames as the player
+/// decodes them, the channels cut to five bits as its 8-bit output does.
+std::vector<uint32_t> GezeigteFarben(const FilmPlan& p) {
+    const int32_t pixel = p.Breite * p.Hoehe;
+    std::vector<uint32_t> haeufigkeit(32768);
+    std::vector<uint8_t> y(static_cast<size_t>(pixel)), cb(static_cast<size_t>(pixel / 16)),
+        cr(static_cast<size_t>(pixel / 16)), rgb(static_cast<size_t>(pixel) * 3);
+    for (const FilmBild& bild : p.Bilder) {
+        KodiereYuv(bild.Rgb.data(), y.data(), cb.data(), cr.data(), p.Breite, p.Hoehe, p.Gewichtung);
+        for (uint8_t& wert : y) wert = static_cast<uint8_t>(Quantisiere(wert));
+        YuvNachRgb(y.data(), cb.data(), cr.data(), p.Breite, p.Hoehe, rgb.data());
+        for (size_t i = 0; i < rgb.size(); i += 3)
+            ++haeufigkeit[static_cast<size_t>((rgb[i] >> 3) << 10 | (rgb[i + 1] >> 3) << 5 | rgb[i + 2] >> 3)];
+    }
+    return haeufigkeit;
 }
 
 struct Planes {
@@ -103,33 +119,109 @@ std::vector<uint8_t> ChromaTeil(const std::vector<uint8_t>& neu, const std::vect
     return aus;
 }
 
+// ---- the 8-bit palette: a median cut of the colours the film shows
+
+constexpr size_t FilmFarben = 254;     // entries 1 to 254; 0 stays black, 255 is the subtitles' colour
+constexpr int Gewicht[3] = {3, 4, 2};  // red, green, blue: how much a step in each shows
+
+struct Farbzahl {
+    uint16_t Farbe;  // 15 bits, red in bits 10-14
+    uint32_t Anzahl;
+};
+
+/// The middle of a 15-bit colour's channel (0 red, 1 green, 2 blue) on the 8-bit scale.
+int Mitte(int farbe, int kanal) {
+    return ((farbe >> (10 - 5 * kanal)) & 31) * 8 + 4;
+}
+
+/// A box of the cut: a range of the colour list, its weighted mean and its weighted squared error.
+struct Kiste {
+    size_t Von = 0, Bis = 0;
+    double Mittel[3] = {};
+    double Fehler = 0;
+    int Achse = 0;  // the channel that spreads most
+};
+
+Kiste Vermesse(const std::vector<Farbzahl>& farben, size_t von, size_t bis) {
+    Kiste k;
+    k.Von = von;
+    k.Bis = bis;
+    double summe[3] = {}, quadrate[3] = {}, n = 0;
+    for (size_t i = von; i < bis; ++i) {
+        const double a = farben[i].Anzahl;
+        n += a;
+        for (int c = 0; c < 3; ++c) {
+            const double v = Mitte(farben[i].Farbe, c);
+            summe[c] += a * v;
+            quadrate[c] += a * v * v;
+        }
+    }
+    double breitest = -1;
+    for (int c = 0; c < 3; ++c) {
+        k.Mittel[c] = summe[c] / n;
+        const double streuung = Gewicht[c] * (quadrate[c] - summe[c] * k.Mittel[c]);
+        k.Fehler += streuung;
+        if (streuung > breitest) breitest = streuung, k.Achse = c;
+    }
+    if (bis - von < 2) k.Fehler = 0;
+    return k;
+}
+
+/// Sorts the box along its widest channel and returns where half of its pixels lie on each side.
+size_t TeileAmMedian(std::vector<Farbzahl>& farben, const Kiste& k) {
+    const auto anfang = farben.begin() + static_cast<std::ptrdiff_t>(k.Von);
+    const auto ende = farben.begin() + static_cast<std::ptrdiff_t>(k.Bis);
+    std::sort(anfang, ende,
+              [&](const Farbzahl& a, const Farbzahl& b) { return Mitte(a.Farbe, k.Achse) < Mitte(b.Farbe, k.Achse); });
+    uint64_t alle = 0, bisher = 0;
+    for (auto i = anfang; i != ende; ++i) alle += i->Anzahl;
+    size_t mitte = k.Von + 1;
+    for (size_t i = k.Von; i + 1 < k.Bis; ++i) {
+        bisher += farben[i].Anzahl;
+        mitte = i + 1;
+        if (2 * bisher >= alle) break;
+    }
+    return mitte;
+}
+
 }  // namespace
 
-void BaueFilmPalette(uint8_t palette[768], uint8_t tabelle[32768]) {
+void BaueFilmPalette(const uint32_t haeufigkeit[32768], uint8_t palette[768], uint8_t tabelle[32768]) {
+    std::vector<Farbzahl> farben;
+    for (int c = 0; c < 32768; ++c)
+        if (haeufigkeit[c]) farben.push_back({static_cast<uint16_t>(c), haeufigkeit[c]});
+    std::vector<Kiste> kisten;
+    if (!farben.empty()) kisten.push_back(Vermesse(farben, 0, farben.size()));
+    while (kisten.size() < FilmFarben) {
+        const auto groesste = std::max_element(kisten.begin(), kisten.end(),
+                                               [](const Kiste& a, const Kiste& b) { return a.Fehler < b.Fehler; });
+        if (groesste == kisten.end() || groesste->Fehler <= 0) break;  // every box holds one colour
+        const Kiste k = *groesste;
+        const size_t mitte = TeileAmMedian(farben, k);
+        *groesste = Vermesse(farben, k.Von, mitte);
+        kisten.push_back(Vermesse(farben, mitte, k.Bis));
+    }
+
     std::memset(palette, 0, 768);
-    int i = 0;
-    for (int r = 0; r < 6; ++r)
-        for (int g = 0; g < 7; ++g)
-            for (int b = 0; b < 6; ++b, ++i) {
-                palette[i * 3] = Stufe6[r];
-                palette[i * 3 + 1] = Stufe7[g];
-                palette[i * 3 + 2] = Stufe6[b];
-            }
-    for (; i < 256; ++i)
-        palette[i * 3] = palette[i * 3 + 1] = palette[i * 3 + 2] = static_cast<uint8_t>((i - 251) * 12);
-    int voll[256][3];
-    for (int k = 0; k < 256; ++k)
-        for (int c = 0; c < 3; ++c) voll[k][c] = palette[k * 3 + c] * 255 / 63;
-    for (int c15 = 0; c15 < 32768; ++c15) {
-        const int r5 = (c15 >> 10) & 31, g5 = (c15 >> 5) & 31, b5 = c15 & 31;
-        const int r = (r5 << 3) | (r5 >> 2), g = (g5 << 3) | (g5 >> 2), b = (b5 << 3) | (b5 >> 2);
-        int beste = 0, abstand = 1 << 30;
-        for (int k = 0; k < 256; ++k) {
-            const int dr = voll[k][0] - r, dg = voll[k][1] - g, db = voll[k][2] - b;
-            const int d = dr * dr + dg * dg + db * db;
-            if (d < abstand) abstand = d, beste = k;
+    for (size_t i = 0; i < kisten.size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            palette[(i + 1) * 3 + k] = static_cast<uint8_t>(std::lround(kisten[i].Mittel[k] * 63.0 / 255.0));
+    std::fill_n(palette + 255 * 3, 3, uint8_t{63});
+
+    // Every 15-bit colour to the nearest picture entry; the subtitle entry stays the subtitles' own.
+    int dac[255][3];
+    for (int e = 0; e < 255; ++e)
+        for (int k = 0; k < 3; ++k) dac[e][k] = palette[e * 3 + k] * 255 / 63;
+    const int eintraege = static_cast<int>(kisten.size()) + 1;
+    for (int c = 0; c < 32768; ++c) {
+        const int r = Mitte(c, 0), g = Mitte(c, 1), b = Mitte(c, 2);
+        int beste = 0, abstand = INT32_MAX;
+        for (int e = 0; e < eintraege; ++e) {
+            const int dr = dac[e][0] - r, dg = dac[e][1] - g, db = dac[e][2] - b;
+            const int d = Gewicht[0] * dr * dr + Gewicht[1] * dg * dg + Gewicht[2] * db * db;
+            if (d < abstand) abstand = d, beste = e;
         }
-        tabelle[c15] = static_cast<uint8_t>(beste);
+        tabelle[c] = static_cast<uint8_t>(beste);
     }
 }
 
@@ -156,7 +248,8 @@ std::vector<uint8_t> BaueFilm(const FilmPlan& p, std::string* fehler) {
 
     if (p.MitPalette) {
         std::vector<uint8_t> bereich(AniPaletteGroesse);
-        BaueFilmPalette(bereich.data(), bereich.data() + 768);
+        const std::vector<uint32_t> haeufigkeit = GezeigteFarben(p);
+        BaueFilmPalette(haeufigkeit.data(), bereich.data(), bereich.data() + 768);
         f.Chunk("PALT", 12, static_cast<uint32_t>(bereich.size()));
         f.U32(0);
         f.Daten(bereich.data(), bereich.size());

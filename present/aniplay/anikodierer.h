@@ -29,5 +29,7 @@ std::vector<uint8_t> BaueFilm(const FilmPlan& plan, std::string* fehler = nullpt
 /// Writes the film to a host path; 0 done, -1 bad plan, -4 cannot create, -11 write failed.
 int SchreibeFilm(const char* hostPfad, const FilmPlan& plan, std::string* fehler = nullptr);
 
-/// The 8-bit palette the writer uses (256 x 3 six-bit values) and its 15-bit colour table.
-void BaueFilmPalette(uint8_t palette[768], uint8_t tabelle[32768]);
+/// A film's 8-bit palette (256 x 3 six-bit values) and its 15-bit colour table (red in bits 10-14),
+/// cut from the colours the film shows, `haeufigkeit` counting each 15-bit colour: entry 0 is black,
+/// entries 1 to 254 the film's colours, 255 white for the subtitles, which no colour maps to.
+void BaueFilmPalette(const uint32_t haeufigkeit[32768], uint8_t palette[768], uint8_t tabelle[32768]);

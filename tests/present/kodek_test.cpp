@@ -111,6 +111,40 @@ TEST(Kodek, KleinesBildVonHandAusgerechnet) {
     EXPECT_TRUE(std::equal(film.end() - 16, film.end() - 12, "ENDE"));
 }
 
+// The 8-bit palette is cut from the colours a film shows: black first, white for the subtitles last
+// and never a picture's colour, and a few colours kept as they are.
+TEST(Kodek, AchtBitPaletteAusDenFarbenDesFilms) {
+    auto farbe15 = [](int r, int g, int b) { return (r >> 3) << 10 | (g >> 3) << 5 | b >> 3; };
+    struct Fall {
+        const char* Name;
+        std::vector<int> Farben;  // 15-bit colours, each shown once
+        size_t Eintraege;         // picture entries the cut makes
+    };
+    std::vector<int> alle(32768);
+    for (int c = 0; c < 32768; ++c) alle[static_cast<size_t>(c)] = c;
+    const Fall faelle[] = {
+        {"none", {}, 0},
+        {"three", {farbe15(100, 150, 200), farbe15(200, 120, 40), farbe15(248, 248, 248)}, 3},
+        {"every", alle, 254},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        std::vector<uint32_t> haeufigkeit(32768);
+        for (const int c : f.Farben) ++haeufigkeit[static_cast<size_t>(c)];
+        std::vector<uint8_t> palette(768), tabelle(32768);
+        BaueFilmPalette(haeufigkeit.data(), palette.data(), tabelle.data());
+        EXPECT_EQ(palette[0] + palette[1] + palette[2], 0);
+        EXPECT_EQ(std::vector<uint8_t>(palette.end() - 3, palette.end()), (std::vector<uint8_t>{63, 63, 63}));
+        EXPECT_EQ(*std::max_element(tabelle.begin(), tabelle.end()), f.Eintraege);
+        // each colour of the film comes back within a step of the table and the DAC
+        for (const int c : f.Farben) {
+            const uint8_t* e = &palette[tabelle[static_cast<size_t>(c)] * 3u];
+            for (int k = 0; k < 3 && f.Farben.size() <= 254; ++k)
+                EXPECT_NEAR(e[k] * 255 / 63, ((c >> (10 - 5 * k)) & 31) * 8 + 4, 4) << c;
+        }
+    }
+}
+
 TEST(Kodek, PlanFehlerWerdenGenannt) {
     FilmPlan plan;
     plan.Breite = 6;

@@ -21,7 +21,7 @@ struct Tiefe {
 class FilmRundlauf : public Filmschirm, public testing::WithParamInterface<Tiefe> {};
 
 // The last frame of a moving film, centred on the screen, matches its source within the codec's
-// loss (5-bit luma, chroma per 4 x 4 block; at 8 bits also the palette's steps).
+// loss (5-bit luma, chroma per 4 x 4 block), at 8 bits as closely: the palette is the film's own.
 TEST_P(FilmRundlauf, LetztesBildStimmt) {
     const Tiefe t = GetParam();
     const FilmPlan plan = Plan(64, 48, 6, true);
@@ -58,7 +58,7 @@ TEST_P(FilmRundlauf, LetztesBildStimmt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiefen, FilmRundlauf,
-                         testing::Values(Tiefe{4, 8, 20, 70}, Tiefe{1, 15, 8, 40}, Tiefe{2, 16, 8, 40},
+                         testing::Values(Tiefe{4, 8, 8, 40}, Tiefe{1, 15, 8, 40}, Tiefe{2, 16, 8, 40},
                                          Tiefe{3, 24, 6, 36}),
                          [](const auto& info) { return std::to_string(info.param.Bits) + "Bit"; });
 
