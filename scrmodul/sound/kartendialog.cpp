@@ -2,6 +2,7 @@
 // and one write of qxsound.cfg at the end. Esc at any question writes nothing.
 #include "scrmodul/sound/kartendialog.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -82,12 +83,20 @@ struct Abbruch {};
 // the dialog; other keys are ignored.
 int Frage(const char* frage, const std::vector<std::string>& antworten, int vorgabe) {
     Druck("%s\n", frage);
+    // Columns as wide as the longest answer and six more, as many to a line as the 78 columns of
+    // the console and the SOUND-SETUP window hold: the card menus stand two to a line.
+    size_t laengste = 0;
+    for (const std::string& antwort : antworten) laengste = std::max(laengste, antwort.size());
+    const int spalte = static_cast<int>(laengste) + 3 + 6;
+    const size_t jeZeile = static_cast<size_t>(std::max(1, 78 / spalte));
     std::string zeile;
     for (size_t i = 0; i < antworten.size(); ++i) {
-        char eintrag[64];
-        std::snprintf(eintrag, sizeof eintrag, "%c. %-12s", static_cast<char>('A' + i), antworten[i].c_str());
+        char eintrag[96];
+        const bool letzte = i % jeZeile == jeZeile - 1 || i + 1 == antworten.size();
+        std::snprintf(eintrag, sizeof eintrag, "%c. %-*s", static_cast<char>('A' + i), letzte ? 0 : spalte - 3,
+                      antworten[i].c_str());
         zeile += eintrag;
-        if (i % 4 == 3 || i + 1 == antworten.size()) {
+        if (letzte) {
             Druck("%s\n", zeile.c_str());
             zeile.clear();
         }

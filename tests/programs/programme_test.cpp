@@ -1,6 +1,9 @@
 // The five programs as a user meets them, each a real run under the scripted host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,13 @@ struct Menuefall {
     const char* skript;
     int code;
 };
+
+// Names the case in the test list: the program and its script on one line.
+void PrintTo(const Menuefall& fall, std::ostream* aus) {
+    std::string skript = fall.skript;
+    std::replace(skript.begin(), skript.end(), '\n', ';');
+    *aus << fall.programm << ' ' << skript;
+}
 
 class Startmenue : public ::testing::TestWithParam<Menuefall> {};
 
@@ -192,6 +202,74 @@ TEST(Install, JedeArtAufEinLeeresLaufwerkSpieltUndSpeichert) {
         EXPECT_EQ(LeseText(save + "SAVE000.SAV"), autosave);
         EXPECT_EQ(LeseText(save + "SAVE001.SAV"), platz1);
         EXPECT_EQ(LeseText(save + "save.dat"), liste);
+    }
+}
+
+/// An installation medium beside the built CD: its entries linked, the minimal kind's copy list
+/// replaced by `liste`.
+std::string Medium(const std::string& liste) {
+    const std::string medium = NeuesLaufwerkC();
+    for (const auto& eintrag : std::filesystem::directory_iterator(LaufwerkD()))
+        std::filesystem::create_symlink(eintrag.path(), medium + "/" + eintrag.path().filename().string());
+    std::filesystem::remove(medium + "/instmin.scr");
+    SchreibeText(medium + "/instmin.scr", liste);
+    return medium;
+}
+
+// The bar of the copy panel (x 100, 3 fh below its top, at most 120 pixels): how many pixels of
+// its middle row differ from the panel's ground.
+int Balkenlaenge(const Foto& bild) {
+    const int y = 83 + 3 * 5 + 2;
+    auto farbe = [&](int x) {
+        const uint8_t* p = &bild.Rgb[(static_cast<size_t>(y) * bild.W + x) * 3];
+        return p[0] << 16 | p[1] << 8 | p[2];
+    };
+    int n = 0;
+    for (int x = 100; x < 220; ++x) n += farbe(x) != farbe(224);
+    return n;
+}
+
+TEST(Install, DerBalkenWaechstMitDerKopie) {
+    const std::string medium = Medium(">=.\r\nGROSS.DAT\r\n");
+    SchreibeText(medium + "/GROSS.DAT", std::string(16 << 20, 'k'));
+    const std::string c = NeuesLaufwerkC();
+    const std::string skript =
+        "wait 2000\nclick 160 100\nwait 300\nclick 160 81\nwait 300\nkey Enter\nwait 300\n"
+        "shot " +
+        c + "/a.png\nwait 600\nshot " + c + "/b.png\n";
+    const Lauf lauf = Starte("install", skript, c, medium, medium);
+    ASSERT_EQ(lauf.Code, 99) << lauf.Ausgabe;
+    const Foto a = LeseFoto(c + "/a.png"), b = LeseFoto(c + "/b.png");
+    ASSERT_EQ(a.W, 320);
+    ASSERT_EQ(b.W, 320);
+    EXPECT_GT(Balkenlaenge(a), 0);
+    EXPECT_GT(Balkenlaenge(b), Balkenlaenge(a));
+    EXPECT_LT(Balkenlaenge(b), 120);
+}
+
+// A source that is missing or fails to read, and a destination that cannot take the bytes: the
+// installer ends naming the file, before its closing message.
+TEST(Install, LeseUndSchreibfehlerNennenDieDatei) {
+    struct Fall {
+        const char* liste;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {">=.\r\nFEHLT.DAT\r\n", "FEHLT.DAT fehlt"},
+        {">=.\r\nKAPUTT.DAT\r\n", "KAPUTT.DAT kann nicht gelesen werden"},
+        {">KORDAVIN=.\r\nKORDAVIN.BAT\r\n", "C:\\TALVO\\KORIDEMO\\KORDAVIN.BAT kann nicht geschrieben werden"},
+    };
+    for (const Fall& fall : faelle) {
+        const std::string medium = Medium(fall.liste);
+        // Reading the start of one's own address space fails, as a damaged disc does.
+        std::filesystem::create_symlink("/proc/self/mem", medium + "/KAPUTT.DAT");
+        const std::string c = NeuesLaufwerkC();
+        std::filesystem::create_directories(c + "/TALVO/KORIDEMO");
+        std::filesystem::create_symlink("/dev/full", c + "/TALVO/KORIDEMO/KORDAVIN.BAT");
+        const Lauf lauf = Starte("install", Installation(0), c, medium, medium);
+        EXPECT_EQ(lauf.Code, 1) << fall.liste << lauf.Ausgabe;
+        EXPECT_NE(lauf.Ausgabe.find(fall.meldung), std::string::npos) << lauf.Ausgabe;
+        EXPECT_EQ(lauf.Ausgabe.find("abgeschlossen"), std::string::npos);
     }
 }
 
