@@ -1,0 +1,323 @@
+// The buildings in the real kordplay under the scripted host: each test prepares a save, plays one
+// building's main transaction by mouse, saves into slot 1 through the options and checks the records
+// of that file, with the refusals that matter.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "game/screens/lagerschirm.h"
+#include "game/screens/taverne.h"
+#include "game/state/neuesspiel.h"
+#include "game/state/spielzustand.h"
+#include "game/world/flotte.h"
+#include "game/world/gebaeude.h"
+#include "game/world/ware.h"
+#include "game/world/werft.h"
+#include "tests/hilfe/spielstandbau.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lies(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+class Gebaeudespiel : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* bin = std::getenv("KORD_BIN");
+        if (!bin) GTEST_SKIP() << "KORD_BIN not set";
+        Bin = bin;
+        Cd = Bin.parent_path() / "cd";
+        const fs::path vorlage = Bin.parent_path() / "laufwerk_c";
+        if (!fs::exists(Bin / "kordplay") || !fs::exists(Cd / "KORDAVIN") || !fs::exists(vorlage))
+            GTEST_SKIP() << "kordplay and its data are not built";
+        char name[] = "/tmp/gebaeudespiel-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        Ordner = name;
+        C = Ordner / "c";
+        fs::create_directories(C);
+        fs::copy(vorlage, C, fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        std::error_code fehler;
+        // KORD_BEHALTEN keeps the drive for a look at it
+        if (!Ordner.empty() && !std::getenv("KORD_BEHALTEN")) fs::remove_all(Ordner, fehler);
+    }
+    /// The autosave of a one-player game in London, changed by `aendern`; "continue" loads it.
+    void Bereite(const std::function<void()>& aendern) {
+        ASSERT_TRUE(SchreibeSpielstand({C, Cd, 1, 0, true}, [&] {
+            Spieler& s = Spielerliste[0];
+            s.Name.Setze("Hieronymus Wackerbar");
+            s.Schiffe[0].Name.Setze("Koenigin Mariana");
+            s.Geld = 12345678;
+            for (int k = 1; k < 12; ++k)
+                if (Rangfolge[k] == 0) Rangnamen[k].Setze(s.Name.z);
+            // the yard and the warehouse find what they need in London
+            for (int w = 0; w < AnzahlWaren; ++w)
+                Staedte[London].Warenbestand[w] = std::max(Staedte[London].Warenbestand[w], 500 * Einheit(w));
+            aendern();
+        }));
+    }
+    /// Runs kordplay: "continue" from the title, then `skript`, then saves into slot 1 by the options.
+    /// Its exit status (99: the script ran out).
+    int Spiele(const std::string& skript) {
+        const fs::path datei = Ordner / "skript.txt";
+        std::string ganz = "wait 3000\nclick 320 300\nwait 3000\nclick 335 214\nwait 6000\n" + skript + Speichern;
+        // KORD_FOTOS: the shots go into that directory as 1.png, 2.png... in the order of the script
+        const char* fotos = std::getenv("KORD_FOTOS");
+        for (size_t i = ganz.find("shot @"), n = 1; i != std::string::npos; i = ganz.find("shot @", i), ++n)
+            if (fotos)
+                ganz.replace(i + 5, 1, std::string(fotos) + "/" + std::to_string(n) + ".png");
+            else
+                ganz.erase(i, 7);
+        std::ofstream(datei) << ganz;
+        const fs::path ausgabe = Ordner / "ausgabe.txt";
+        const fs::path ort = C / "TALVO" / "KORIDEMO" / "KORDAVIN";
+        const std::string befehl = "cd '" + ort.string() + "' && KORDAVINE_DRIVE_C='" + C.string() +
+                                   "' KORDAVINE_DRIVE_D='" + Cd.string() + "' KORDAVINE_SCRIPT='" + datei.string() +
+                                   "' KORDAVINE_SEED=7 SDL_AUDIODRIVER=dummy '" + (Bin / "kordplay").string() +
+                                   "' > '" + ausgabe.string() + "' 2>&1";
+        const int r = std::system(befehl.c_str());
+        Ausgabe = Lies(ausgabe);
+        return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    }
+    /// Plays `skript` from the prepared save and reads what it saved into slot 1 over the records.
+    void SpieleUndLies(const std::string& skript) {
+        const int status = Spiele(skript);
+        if (KunstFehlt()) GTEST_SKIP() << Ausgabe.substr(Ausgabe.rfind("Bildladefehler"));
+        ASSERT_EQ(status, 99) << Ausgabe;
+        ASSERT_TRUE(LiesSpielstand({C, Cd, 1, 1})) << "nothing was saved";
+    }
+
+    /// Options (F4), "Spiel speichern", the first free row (slot 1), the message.
+    static constexpr const char* Speichern =
+        "wait 1000\nkey F4\nwait 3000\nmove 320 310\nwait 500\nclick 320 310\nwait 2500\n"
+        "move 70 168\nwait 500\nclick 70 168\nwait 2500\nshot @\nclick 320 300\nwait 2000\n";
+    /// The run reached no save because a picture of it is not built yet.
+    bool KunstFehlt() const { return Ausgabe.find("Bildladefehler") != std::string::npos; }
+
+    fs::path Bin, Cd, Ordner, C;
+    std::string Ausgabe;
+};
+
+/// A left click at (x, y) after the pointer rested there, and a pause for the screen that follows.
+/// With KORD_FOTOS set, a shot is taken after it (see `Spiele`).
+std::string Klick(int x, int y, int danach = 1500) {
+    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 600\nclick " + std::to_string(x) + " " +
+           std::to_string(y) + "\nwait " + std::to_string(danach) + "\n" + "shot @\n";
+}
+constexpr const char* Rechts = "rclick\nwait 2000\n";
+
+// Hotspots of London's harbour and of the boxes, in picture coordinates.
+std::string Werft() {
+    return Klick(620, 200, 3000);
+}
+std::string Lager() {
+    return Klick(395, 250, 3000);
+}
+std::string Taverne() {
+    return Klick(710, 190, 3000);
+}
+/// The two answers of a question box on a 640 screen.
+std::string Ja() {
+    return Klick(168, 370);
+}
+std::string Nein() {
+    return Klick(450, 370);
+}
+
+/// Adds a ship of `typ` lying in London to player 0's fleet in slot `k`.
+void Schiff(int k, int typ, const char* name) {
+    Spieler& s = Spielerliste[0];
+    SchiffsPlatz& p = s.Schiffe[k];
+    if (p.Typ == KeinSchiff) ++s.AktiveSchiffe;
+    p = SchiffsPlatz{};
+    p.Typ = static_cast<int8_t>(typ);
+    p.Tonnage = Neubautonnage(typ);
+    p.SZ = p.RZ = 100;
+    p.Name.Setze(name);
+    p.Ort = London;
+    p.Flo = 1;
+    p.Matr = Normalbesatzung[typ];
+    s.Gkap = s.GRaum = 0;
+    for (const SchiffsPlatz& q : s.Schiffe)
+        if (q.Typ != KeinSchiff) s.Gkap += q.Tonnage, s.GRaum += q.Tonnage;
+    BerechneLadung(0);
+}
+
+// The shipyard: an order for a new ship, a ship bought from the market (buyer pays, seller is paid,
+// the ship sails with the fleet from London) and one put up for sale.
+TEST_F(Gebaeudespiel, WerftBestelltKauftUndVerkauft) {
+    int32_t geld5 = 0;
+    int8_t typ0 = 0;
+    Bereite([&] {
+        Schiff(1, 3, "Sturmvogel von Hull");
+        Staedte[London].Verkauf[0] = {150000, 90, 80, 4, 23456, 5, 20, 0};
+        geld5 = Spielerliste[5].Geld;
+        typ0 = Spielerliste[0].Schiffe[0].Typ;
+    });
+    const std::string neubau = Werft() + Klick(150, 200) + Klick(350, 200) + Ja() + Rechts;
+    const std::string kauf = Klick(170, 420) + Ja() + Klick(350, 200) + Ja();  // the market ends with its last offer
+    const std::string verkauf = Klick(170, 420) + Nein() + Klick(350, 200) + Ja() + Klick(320, 300) + Rechts;
+    SpieleUndLies(neubau + kauf + verkauf + Rechts);
+
+    const Spieler& s = Spielerliste[0];
+    int auftraege = 0;
+    for (const Bauauftrag& b : Bauauftraege[London]) auftraege += b.Besitzer == 0 && b.Tonnage > 0;
+    EXPECT_EQ(auftraege, 1);
+    const SchiffsPlatz& gekauft = s.Schiffe[2];
+    EXPECT_EQ(gekauft.Typ, 4);
+    EXPECT_EQ(gekauft.Tonnage, 150000);
+    EXPECT_EQ(gekauft.Flo, 1);
+    EXPECT_EQ(gekauft.Ort, London);
+    EXPECT_EQ(Spielerliste[5].Geld, geld5 + 23456);
+    // the first ship of the fleet is on offer now, at 0.8 x the new-build price x its hull
+    EXPECT_EQ(s.Schiffe[0].Typ, KeinSchiff);
+    const Schiffsverkauf& angebot = Staedte[London].Verkauf[0];
+    EXPECT_EQ(angebot.Typ, typ0);
+    EXPECT_EQ(angebot.Besitzer, 0);
+    EXPECT_GT(angebot.Wert, 0);
+    EXPECT_EQ(s.AktiveSchiffe, 2);
+}
+
+// Refusals: too little money for the offer, and no free place on the market for a sale.
+TEST_F(Gebaeudespiel, WerftOhneGeldUndOhneMarktplatz) {
+    Bereite([] {
+        Schiff(1, 3, "Sturmvogel von Hull");
+        for (int e = 0; e < 4; ++e) Staedte[London].Verkauf[e] = {150000, 90, 80, 4, 23456, 5 + e, 20, 0};
+        Spielerliste[0].Geld = 1000;
+    });
+    const std::string kauf = Klick(170, 420) + Ja() + Klick(350, 200) + Ja() + Klick(320, 300) + Rechts;
+    const std::string verkauf = Klick(170, 420) + Nein() + Klick(320, 300);
+    SpieleUndLies(Werft() + kauf + verkauf + Rechts);
+
+    const Spieler& s = Spielerliste[0];
+    EXPECT_EQ(s.Geld, 1000);
+    EXPECT_EQ(s.AktiveSchiffe, 2);
+    EXPECT_EQ(s.Schiffe[2].Typ, KeinSchiff);
+    for (int e = 0; e < 4; ++e) EXPECT_EQ(Staedte[London].Verkauf[e].Besitzer, 5 + e);
+}
+
+// The warehouse: goods from the fleet find no room in a full warehouse; rye goes into the ship up
+// to the most it can take; half the money goes into the manufactory's cash box.
+TEST_F(Gebaeudespiel, LagerVerladenUndManufakturkasse) {
+    int32_t roggen = 0, geld = 0, einheit = 1;
+    Bereite([&] {
+        Spieler& s = Spielerliste[0];
+        Schiff(1, 3, "Sturmvogel von Hull");
+        for (int g = 0, n = 0; g < 124 && n < 2; ++g)
+            if (Gebaeudeliste[g].Stadt == London && Gebaeudeliste[g].Besitzer == Niemand) n += KaufeGebaeude(g, 0);
+        HeuereMeisterAn(0, London, 2 * London);
+        einheit = Warentypen[0].Einheit;
+        s.Lagerbestand[London][0] = 400 * einheit;
+        s.FreieGesLagerkapazitaet[London] = 0;  // full
+        s.Ladung[3] = 50 * Warentypen[3].Einheit;
+        BerechneLadung(0);
+        AktuellerSpieler = 0;
+        roggen = MaxVerladen(0, London, 0);
+        geld = s.Geld;
+    });
+    ASSERT_GT(roggen, 0);
+    const std::string voll = Klick(100, 182, 600) + Klick(630, 300);  // salted meat (row 3) into the warehouse
+    const std::string insSchiff = Klick(80, 388, 800) + Klick(100, 128, 600) + Klick(630, 300);
+    const std::string kasse = Klick(610, 240) + Klick(400, 292, 600) + Klick(320, 300);
+    SpieleUndLies(Lager() + Klick(570, 425, 2500) + voll + insSchiff + kasse + Rechts + Rechts);
+
+    const Spieler& s = Spielerliste[0];
+    EXPECT_EQ(s.Ladung[3], 50 * Warentypen[3].Einheit) << "nothing fits into the full warehouse";
+    EXPECT_EQ(s.Ladung[0], roggen * einheit);
+    EXPECT_EQ(s.Lagerbestand[London][0], (400 - roggen) * einheit);
+    const int32_t einlage = 296 * (geld / 592);  // the pointer halfway along the scale
+    EXPECT_EQ(Meister[2 * London].Kasse, einlage);
+    EXPECT_EQ(s.Geld, geld - einlage);
+}
+
+// The tavern: sailors up to the hire limit; a fleet without room hires none. The merchant has a
+// warehouse in London, so the innkeeper first asks whether sailors or labourers are wanted.
+class Tavernenspiel : public Gebaeudespiel, public testing::WithParamInterface<bool> {};
+TEST_P(Tavernenspiel, HeuertMatrosenBisZurGrenze) {
+    const bool voll = GetParam();
+    int32_t grenze = 0, mannschaft = 0;
+    Bereite([&] {
+        Spieler& s = Spielerliste[0];
+        ASSERT_GT(s.GesLagerkapazitaet[London], 0);
+        Schiff(1, 3, "Sturmvogel von Hull");
+        if (voll) s.Ladung[7] = s.FKap;
+        BerechneLadung(0);
+        grenze = Anheuergrenze(0);
+        for (const SchiffsPlatz& p : s.Schiffe) mannschaft += p.Matr;
+    });
+    EXPECT_EQ(grenze > 0, !voll);
+    // The tavern's view starts at 447: the innkeeper, "Matrosen", "Einstellen", then the box's right
+    // end and the wages, or the message that there is no room.
+    const std::string anheuern = Klick(855, 250) + Klick(622, 375) + Klick(897, 375);
+    const std::string menge = voll ? Klick(767, 300) : Klick(1077, 300) + Klick(767, 300);
+    SpieleUndLies(Taverne() + anheuern + menge + Rechts);
+    if (IsSkipped()) return;
+    int32_t jetzt = 0;
+    for (const SchiffsPlatz& p : Spielerliste[0].Schiffe) jetzt += p.Matr;
+    EXPECT_EQ(jetzt, mannschaft + grenze);
+}
+INSTANTIATE_TEST_SUITE_P(Raum, Tavernenspiel, testing::Values(false, true),
+                         [](const auto& fall) { return fall.param ? "Voll" : "Frei"; });
+
+// The guild: a stake in an open venture from its map; back on the list the venture is chosen again
+// and a second stake replaces the first, which comes back. The stake is at most 1000 and at most
+// what the merchant has.
+struct Gildenfall {
+    int32_t Geld, Einlage;
+};
+class Gildenspiel : public Gebaeudespiel, public testing::WithParamInterface<Gildenfall> {};
+TEST_P(Gildenspiel, ZweiteEinlageErsetztDieErste) {
+    const Gildenfall f = GetParam();
+    Bereite([&] {
+        Spielerliste[0].Geld = f.Geld;
+        Gildenschiffe[1].Zustand = 4;
+        for (Gildenschiff& g : Gildenschiffe) g.Einlagen[0] = 0;
+    });
+    // the venture's row, the stake area, the pointer halfway (500), the confirm area
+    const std::string ersteEinlage =
+        Klick(300, 150) + Klick(50, 340, 600) + "move 320 340\nwait 500\n" + Klick(320, 340, 600) + Klick(565, 420);
+    const std::string zweiteEinlage =
+        Klick(300, 150) + Klick(50, 340, 600) + "move 635 340\nwait 500\n" + Klick(635, 340, 600) + Klick(565, 420);
+    SpieleUndLies(Klick(345, 300, 3000) + ersteEinlage + zweiteEinlage + Rechts);
+    if (IsSkipped()) return;
+
+    EXPECT_EQ(Gildenschiffe[1].Einlagen[0], f.Einlage);
+    EXPECT_EQ(Spielerliste[0].Geld, f.Geld - f.Einlage);
+}
+INSTANTIATE_TEST_SUITE_P(Geld, Gildenspiel, testing::Values(Gildenfall{12345678, 1000}, Gildenfall{300, 300}));
+
+// The court on 15 November: a merchant in London who has earned it is offered a title and takes it.
+TEST_F(Gebaeudespiel, TitelAmFuenfzehntenNovember) {
+    Bereite([] {
+        Spieler& s = Spielerliste[0];
+        Jahr = 1565, Monat = 10, Monatstag = 14;
+        s.Reedezeit[London] = 1;  // the day passes before the merchant acts again
+        s.Landespunkte[England] = s.PolPunkte = 1000000;
+        for (Stadt& t : Staedte) t.AnsehenStadt[0] = 1000000, t.Versteigerungszaehler = -1;
+    });
+    // the opening, the towns' and the merchants' ranking, the document, the question, the chronicle
+    const std::string feier = Klick(320, 240, 2500) + Klick(320, 240, 2500) + Klick(320, 240, 2500);
+    SpieleUndLies(feier + Klick(320, 240, 2500) + Klick(320, 240, 2500) + Ja() + Rechts + "wait 6000\n");
+    if (IsSkipped()) return;
+    const Titel& t = Titelstand[0];
+    EXPECT_GT(t.Stufe, 0);
+    ASSERT_GE(t.Stadt, 0);
+    EXPECT_EQ(Staedte[t.Stadt].Amtsinhaber, 0);
+    EXPECT_EQ(Staedte[t.Stadt].AmtVergeben, 1);
+    EXPECT_EQ(Spielerliste[0].Rang, t.Stufe);
+}
+
+}  // namespace
