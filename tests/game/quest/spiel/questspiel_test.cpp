@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,12 +57,13 @@ protected:
     void Bereite(const std::function<void()>& aendern) {
         ASSERT_TRUE(SchreibeSpielstand({C, Cd, 1, 0, false}, aendern));
     }
-    /// "continue" from the title, the script, then the sea map and a voyage to Antwerpen, whose
-    /// first turn writes the autosave. The exit status (99: the script ran out).
-    int Spiele(const std::string& skript) {
+    /// "continue" from the title, the script, then the sea map and a voyage to the town at `ziel` on
+    /// it (Antwerpen unless named), whose first turn writes the autosave, and `danach` in that town.
+    /// The exit status (99: the script ran out).
+    int Spiele(const std::string& skript, const char* ziel = "300 172", const std::string& danach = "",
+               const char* start = Weiterspielen) {
         const fs::path datei = Ordner / "skript.txt";
-        std::ofstream(datei) << "wait 3000\nclick 320 300\nwait 3000\nclick 335 214\nwait 6000\n"
-                             << skript << "key F3\nwait 3000\nclick 300 172\nwait 30000\n";
+        std::ofstream(datei) << start << skript << "key F3\nwait 3000\nclick " << ziel << "\nwait 30000\n" << danach;
         const fs::path ausgabe = Ordner / "ausgabe.txt";
         const fs::path ort = C / "TALVO" / "KORIDEMO" / "KORDAVIN";
         const std::string befehl = "cd '" + ort.string() + "' && KORDAVINE_DRIVE_C='" + C.string() +
@@ -72,8 +74,15 @@ protected:
         Ausgabe = Lies(ausgabe);
         return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
     }
-    /// The records of the autosave after the run; true when the voyage reached Antwerpen.
-    bool Angekommen() { return LiesSpielstand({C, Cd, 1, 0}) && Spielerliste[0].Standort == Antwerpen; }
+    /// The records of the autosave (or of `platz`) after the run; true when the player is in the town.
+    bool Angekommen(StadtNr stadt = Antwerpen, int platz = 0) {
+        return LiesSpielstand({C, Cd, 1, platz}) && Spielerliste[0].Standort == stadt;
+    }
+    // The title's "continue", and its "load" with the line of slot 1.
+    static constexpr const char* Weiterspielen = "wait 3000\nclick 320 300\nwait 3000\nclick 335 214\nwait 6000\n";
+    static constexpr const char* PlatzEinsLaden =
+        "wait 3000\nclick 320 300\nwait 3000\nmove 320 256\nwait 500\nclick 320 256\nwait 3000\nmove 100 168\n"
+        "wait 300\nclick 100 168\nwait 8000\n";
 
     fs::path Bin, Cd, Ordner, C;
     std::string Ausgabe;
@@ -169,6 +178,62 @@ TEST_F(Questspiel, ACaptainIsHiredInTheTavern) {
     ASSERT_TRUE(Angekommen()) << Ausgabe;
     EXPECT_EQ(Spielerliste[0].Kapitaene, 1);
     EXPECT_EQ(Spielerliste[0].Geld, 2500);
+}
+
+// A preacher asks in Hamburg for passage to Antwerpen: taken aboard, the story parks on that town.
+// The trader, who collects his credit, runs in between and the passenger stays; the voyage goes to
+// London first and the game is left there. Loaded again, the story ends on the arrival in Antwerpen.
+TEST_F(Questspiel, AParkedStoryOutlastsAnEpisodeASaveAndAVoyage) {
+    Bereite([] {
+        Spieler& s = Spielerliste[0];
+        s.Geld = 5000;
+        s.Standort = s.Zielstadt = Hamburg;
+        for (auto& schiff : s.Schiffe)
+            if (schiff.Typ != KeinSchiff) schiff.Ort = Hamburg;
+        AktuelleStadt = Hamburg;
+        Jahr = 1565;
+        Monat = 5;
+        s.Landespunkte[Niederlande] = 10;
+        s.Landespunkte[Spanien] = 20;
+        s.Spielerstatus = 0;
+        Kreditangebot& k = Staedte[Hamburg].Kredite[0];
+        k.WARENKREDIT_AKTIV = 1;
+        k.KREDITRAHMEN = 1500;
+        k.KREDITDAUER = 30;
+    });
+    // The story speaks as soon as the turn begins; the first answer takes the preacher aboard.
+    const std::string mitnehmen = Bild("p0") + Erste + Bild("p1") + "click 150 404\nwait 2000\n";
+    const std::string haendler = std::string(ZumHaendler) + Bild("p2") + Erste + "click 150 404\nwait 2000\n" + Zweite +
+                                 Zweite + "click 150 404\nwait 2000\n";
+    // The options (F4), "Spiel speichern", the line of slot 1, the message.
+    const std::string speichern =
+        "key F4\nwait 2000\nmove 320 316\nwait 300\nclick 320 316\nwait 2000\nmove 100 168\nwait 300\n"
+        "click 100 168\nwait 2000\nclick 320 300\nwait 2000\n";
+    // With the story parked on Antwerpen, the cabin sails there without the map.
+    EXPECT_EQ(Spiele(mitnehmen + haendler + speichern, "300 172", Bild("p3")), 99) << Ausgabe;
+    ASSERT_TRUE(Angekommen(Hamburg, 1)) << Ausgabe;
+    EXPECT_EQ(Staedte[Hamburg].Kredite[0].WARENKREDIT_AKTIV, 0);
+    EXPECT_EQ(Spielerliste[0].Geld, 3500);
+    EXPECT_EQ(Questdaten.Fortsetzen, 1);
+    EXPECT_EQ(Questdaten.QuestFuerSpieler, 0);
+    const auto joost = std::find_if(std::begin(Questicons), std::end(Questicons),
+                                    [](const Questicon& i) { return i.Name.Sicht() == "JOOST"; });
+    ASSERT_NE(joost, std::end(Questicons));
+    EXPECT_EQ(joost->Besitz, 1);
+    EXPECT_EQ(Spielerliste[0].Landespunkte[Niederlande], 10);
+    const auto ende = [this] {
+        ASSERT_TRUE(Angekommen()) << Ausgabe;
+        EXPECT_EQ(Questdaten.Fortsetzen, 0);
+        EXPECT_EQ(Spielerliste[0].Landespunkte[Niederlande], 40);
+        EXPECT_EQ(Spielerliste[0].Landespunkte[Spanien], 10);
+        EXPECT_EQ(Spielerliste[0].Geld, 3500);
+    };
+    ende();
+
+    // The program starts again from slot 1 and the story ends in Antwerpen as before.
+    fs::remove(C / "TALVO" / "KORIDEMO" / "KORDAVIN" / "SAVE" / "SAVE000.SAV");
+    EXPECT_EQ(Spiele(Bild("p4"), "300 172", Bild("p5"), PlatzEinsLaden), 99) << Ausgabe;
+    ende();
 }
 
 }  // namespace
