@@ -10,9 +10,15 @@ kord_installiere() {
     fehlend=$({ dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "$@" 2>/dev/null || true; } |
         awk '$2 == "ii" {print $1}' | sort | comm -13 - <(printf '%s\n' "$@" | sort))
     [ -z "$fehlend" ] && return 0
-    echo "Installing: $fehlend" >&2
     local als_root=()
-    [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages; as root run: apt-get install" $fehlend >&2
+            return 1
+        fi
+        als_root=(sudo)
+    fi
+    echo "Installing: $fehlend" >&2
     "${als_root[@]}" apt-get update -qq >&2 &&
         DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq $fehlend >&2
 }
