@@ -236,4 +236,32 @@ TEST_F(Questspiel, AParkedStoryOutlastsAnEpisodeASaveAndAVoyage) {
     ende();
 }
 
+// Two players, and Greta's turn in Barcelona: the story of the wine merchant's son gives her the wine
+// and the Spanish standing; Hinrich, waiting in London, keeps his hold and his name as they were.
+TEST_F(Questspiel, AStoryActsOnThePlayerWhoseTurnItIs) {
+    int32_t hinrichsWein = 0, gretasWein = 0;
+    ASSERT_TRUE(SchreibeSpielstand({C, Cd, 2, 0, false}, [&] {
+        Spieler& g = Spielerliste[1];
+        g.Standort = g.Zielstadt = Barcelona;
+        for (auto& schiff : g.Schiffe)
+            if (schiff.Typ != KeinSchiff) schiff.Ort = Barcelona;
+        AktuellerSpieler = 1;
+        AktuelleStadt = Barcelona;
+        Jahr = 1561;
+        for (Spieler* s : {&Spielerliste[0], &g}) {
+            s->Landespunkte[Spanien] = 30;
+            s->Spielerstatus = 0;
+        }
+        hinrichsWein = Spielerliste[0].Ladung[4];
+        gretasWein = g.Ladung[4];
+    }));
+    EXPECT_EQ(Spiele(Bild("z0") + Erste + Bild("z1") + "click 150 404\nwait 2000\n", "100 388"), 99) << Ausgabe;
+    ASSERT_TRUE(LiesSpielstand({C, Cd, 2, 0})) << Ausgabe;
+    EXPECT_EQ(AktuellerSpieler, 0) << "Hinrich's turn in London comes next";
+    EXPECT_EQ(Spielerliste[1].Ladung[4], gretasWein + 15 * Warentypen[4].Einheit);
+    EXPECT_EQ(Spielerliste[1].Landespunkte[Spanien], 55);
+    EXPECT_EQ(Spielerliste[0].Ladung[4], hinrichsWein);
+    EXPECT_EQ(Spielerliste[0].Landespunkte[Spanien], 30);
+}
+
 }  // namespace
