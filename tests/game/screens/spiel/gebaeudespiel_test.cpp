@@ -320,4 +320,87 @@ TEST_F(Gebaeudespiel, TitelAmFuenfzehntenNovember) {
     EXPECT_EQ(Spielerliste[0].Rang, t.Stufe);
 }
 
+// The auction in London: a building that the merchant offered is sold while he looks on; he bids
+// for none and is paid whoever wins. A bidder who presses his key takes a building against the
+// computer merchants, and pays for it.
+struct Auktionsfall {
+    bool Verkaeufer;
+};
+class Auktionsspiel : public Gebaeudespiel, public testing::WithParamInterface<bool> {};
+TEST_P(Auktionsspiel, VersteigerungZahltUndUebergibt) {
+    const bool verkaeufer = GetParam();
+    int g = -1;
+    int32_t geld = 0, lager = 0;
+    Bereite([&] {
+        Spieler& s = Spielerliste[0];
+        Jahr = 1565, Monat = 10, Monatstag = 1;
+        s.Reedezeit[London] = 1;
+        for (Stadt& t : Staedte) t.Versteigerungszaehler = -1;
+        Staedte[London].Versteigerungszaehler = 0;  // due
+        for (int i = 0; i < 124; ++i) {
+            Gebaeude& b = Gebaeudeliste[i];
+            if (b.Stadt != London) continue;
+            if (g < 0 && b.Besitzer == Niemand) {
+                g = i;
+                b.Zurueckgehalten = 0, b.Kapazitaet = 60000, b.Zustand = 80, b.NutzKapazitaet = 48000;
+                b.Verkaeufer = verkaeufer ? 0 : Niemand;
+            } else {
+                b.Zurueckgehalten = 1;
+            }
+        }
+        geld = s.Geld;
+        lager = s.GesLagerkapazitaet[London];
+    });
+    ASSERT_GE(g, 0);
+    std::string bieten = "wait 4000\nshot @\nkey a\nwait 2000\nshot @\n";
+    for (int i = 0; i < 40; ++i) bieten += "key a\nwait 1500\nshot @\n";
+    SpieleUndLies((verkaeufer ? std::string("wait 8000\nshot @\n") : bieten) + "wait 30000\nshot @\n" +
+                  Klick(320, 240));
+    if (IsSkipped()) return;
+    const Gebaeude& b = Gebaeudeliste[g];
+    const Spieler& s = Spielerliste[0];
+    if (verkaeufer) {
+        EXPECT_GT(s.Geld, geld);
+        EXPECT_EQ(b.Besitzer, Niemand);
+        EXPECT_EQ(b.Verkaeufer, Niemand);
+    } else {
+        EXPECT_EQ(b.Besitzer, 0);
+        EXPECT_LT(s.Geld, geld);
+        EXPECT_EQ(s.GesLagerkapazitaet[London], lager + 48000);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Rolle, Auktionsspiel, testing::Values(true, false),
+                         [](const auto& fall) { return fall.param ? "Verkaeufer" : "Bieter"; });
+
+// A ship lent to the crown travels in the save and comes back to the merchant in London: it joins
+// the fleet in the free slot, worn by the voyage, and his standing in London rises.
+TEST_F(Gebaeudespiel, GeliehenesSchiffKommtInLondonZurueck) {
+    int32_t ansehen = 0;
+    Bereite([&] {
+        Spieler& s = Spielerliste[0];
+        Jahr = 1565, Monat = 10, Monatstag = 1;
+        s.Reedezeit[London] = 1;
+        for (Stadt& t : Staedte) t.Versteigerungszaehler = -1;
+        Schiff(1, 3, "Sturmvogel von Hull");
+        s.Abgabeschiff = s.Schiffe[1];
+        s.Schiffe[1] = SchiffsPlatz{};
+        s.Schiffe[1].Typ = KeinSchiff;
+        --s.AktiveSchiffe;
+        s.Rueckgabetage = 1;
+        BerechneLadung(0);
+        ansehen = Staedte[London].AnsehenStadt[0];
+    });
+    // the guild clerk's reminder of the court day, then the message of the return
+    SpieleUndLies("wait 3000\n" + Klick(320, 300, 4000) + Klick(320, 300, 3000));
+    if (IsSkipped()) return;
+    const Spieler& s = Spielerliste[0];
+    EXPECT_EQ(s.AktiveSchiffe, 2);
+    EXPECT_STREQ(s.Schiffe[1].Name.z, "Sturmvogel von Hull");
+    EXPECT_EQ(s.Schiffe[1].Fla, 0);
+    EXPECT_GT(s.Schiffe[1].SZ, 0);
+    EXPECT_LE(s.Schiffe[1].SZ, 100);
+    EXPECT_EQ(s.Abgabeschiff.Tonnage, 0);
+    EXPECT_EQ(Staedte[London].AnsehenStadt[0], ansehen + 20);
+}
+
 }  // namespace
