@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -12,12 +13,14 @@
 #include "platform/maschine.h"
 #include "programs/einrichtung/brle.h"
 #include "programs/einrichtung/dialoge.h"
+#include "programs/einrichtung/konfiguration.h"
 #include "programs/install/installation.h"
 #include "programs/slide/cdstueck.h"
 #include "programs/slide/diashow.h"
 #include "programs/startmenu/lumo.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/files/lzss.h"
+#include "scrmodul/graphics/karte.h"
 
 namespace {
 
@@ -88,6 +91,25 @@ TEST_F(Umgebung, VideoCfgNurImEigenenAbschnittUndMitZeilenvorschub) {
 TEST_F(Umgebung, VideoCfgOhneLesbareDateiEndetMitIhremNamen) {
     EXPECT_EXIT(SchreibeVideoCfg("fehlt.ini"), ::testing::ExitedWithCode(1), "");
     EXPECT_FALSE(Gibt("fehlt.ini"));
+}
+
+// A card without the VESA extensions: setup says so and ends with its fatal text, and the video
+// settings chosen before the test are kept in kori.ini.
+TEST_F(Umgebung, OhneVesaEndetSetupUndBehaeltDieEinstellungen) {
+    const std::string c = NeuesLaufwerkC();
+    std::filesystem::copy_file(Spielverzeichnis(c) + "/kori.ini", "kori.ini");
+    EXPECT_EXIT(
+        {
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+            Karte.VbeVersion = 0;
+            // The 32k depth, Ok, the notice, the failure message.
+            pc::SetzeSkript(
+                "wait 500\nclick 265 57\nwait 200\nclick 155 173\nwait 300\nkey Enter\nwait 500\n"
+                "key Enter\nwait 300\n");
+            std::exit(SetupHaupt());
+        },
+        ::testing::ExitedWithCode(1), "ERROR: Vesamodus 640 x 480 256 Farben wird nicht korrekt");
+    EXPECT_NE(LeseText("kori.ini").find("Farbtiefe  =  32\r\n"), std::string::npos);
 }
 
 TEST_F(Umgebung, PruefePfad) {
