@@ -94,6 +94,10 @@ constexpr const char* ZumHaendler =
 // A click ends the reading pause; then the first or second answer of the menu.
 constexpr const char* Erste = "click 150 404\nwait 2000\nmove 150 404\nwait 300\nclick 150 404\nwait 2000\n";
 constexpr const char* Zweite = "click 150 424\nwait 2000\nmove 150 424\nwait 300\nclick 150 424\nwait 2000\n";
+// The options (F4), "Spiel speichern", the line of slot 1, the message.
+constexpr const char* InPlatzEinsSpeichern =
+    "key F4\nwait 2000\nmove 320 316\nwait 300\nclick 320 316\nwait 2000\nmove 100 168\nwait 300\n"
+    "click 100 168\nwait 2000\nclick 320 300\nwait 2000\n";
 
 TEST_F(Questspiel, TheTraderTakesHisCreditBack) {
     Bereite([] {
@@ -205,12 +209,8 @@ TEST_F(Questspiel, AParkedStoryOutlastsAnEpisodeASaveAndAVoyage) {
     const std::string mitnehmen = Bild("p0") + Erste + Bild("p1") + "click 150 404\nwait 2000\n";
     const std::string haendler = std::string(ZumHaendler) + Bild("p2") + Erste + "click 150 404\nwait 2000\n" + Zweite +
                                  Zweite + "click 150 404\nwait 2000\n";
-    // The options (F4), "Spiel speichern", the line of slot 1, the message.
-    const std::string speichern =
-        "key F4\nwait 2000\nmove 320 316\nwait 300\nclick 320 316\nwait 2000\nmove 100 168\nwait 300\n"
-        "click 100 168\nwait 2000\nclick 320 300\nwait 2000\n";
     // With the story parked on Antwerpen, the cabin sails there without the map.
-    EXPECT_EQ(Spiele(mitnehmen + haendler + speichern, "300 172", Bild("p3")), 99) << Ausgabe;
+    EXPECT_EQ(Spiele(mitnehmen + haendler + InPlatzEinsSpeichern, "300 172", Bild("p3")), 99) << Ausgabe;
     ASSERT_TRUE(Angekommen(Hamburg, 1)) << Ausgabe;
     EXPECT_EQ(Staedte[Hamburg].Kredite[0].WARENKREDIT_AKTIV, 0);
     EXPECT_EQ(Spielerliste[0].Geld, 3500);
@@ -262,6 +262,48 @@ TEST_F(Questspiel, AStoryActsOnThePlayerWhoseTurnItIs) {
     EXPECT_EQ(Spielerliste[1].Landespunkte[Spanien], 55);
     EXPECT_EQ(Spielerliste[0].Ladung[4], hinrichsWein);
     EXPECT_EQ(Spielerliste[0].Landespunkte[Spanien], 30);
+}
+
+// An overdue credit is collected at the next visit to the trader: with the purse full enough, the
+// debt and a fee; with too little, all that is in it and the town's good opinion. The game is saved
+// in slot 1 right after, since a purse emptied so pays no crew for a voyage.
+TEST_F(Questspiel, TheTraderCollectsAnOverdueCredit) {
+    struct Fall {
+        int32_t Geld, GeldDanach, AnsehenDanach;
+    };
+    for (const Fall f : {Fall{5000, 3400, 15}, Fall{1000, 0, -10}}) {
+        SetUp();
+        Bereite([&] {
+            Spielerliste[0].Geld = f.Geld;
+            Staedte[London].AnsehenStadt[0] = 20;  // too low for the trader's gossip afterwards
+            Kreditangebot& k = Staedte[London].Kredite[0];
+            k.WARENKREDIT_AKTIV = 1;
+            k.KREDITRAHMEN = 1500;
+            k.KREDITDAUER = -3;
+            Staedte[London].Vertraege[0].WARENTERMIN_AKTIV = 1;  // no contract on offer afterwards
+        });
+        Spiele(std::string(ZumHaendler) + Bild(f.Geld > 1500 ? "f0" : "f1") + "click 150 404\nwait 2000\n" +
+               InPlatzEinsSpeichern);
+        ASSERT_TRUE(Angekommen(London, 1)) << Ausgabe;
+        EXPECT_EQ(Staedte[London].Kredite[0].WARENKREDIT_AKTIV, 0);
+        EXPECT_EQ(Spielerliste[0].Geld, f.GeldDanach);
+        EXPECT_EQ(Staedte[London].AnsehenStadt[0], f.AnsehenDanach);
+        TearDown();
+    }
+}
+
+// A name known for piracy brings the harbour court at the turn's start: the fine paid, the name is
+// cleared to the court's limit and the court does not sit again.
+TEST_F(Questspiel, TheHarbourCourtFinesAKnownPirate) {
+    Bereite([] {
+        Spielerliste[0].Geld = 5000;
+        Spielerliste[0].Spielerstatus = 0;
+        Staedte[London].BEKANNT_ALS_PIRAT[0] = 70;
+    });
+    EXPECT_EQ(Spiele(Bild("g0") + Erste + Bild("g1") + "click 150 404\nwait 2000\n"), 99) << Ausgabe;
+    ASSERT_TRUE(Angekommen()) << Ausgabe;
+    EXPECT_EQ(Spielerliste[0].Geld, 3000);
+    EXPECT_EQ(Staedte[London].BEKANNT_ALS_PIRAT[0], 50);
 }
 
 }  // namespace
