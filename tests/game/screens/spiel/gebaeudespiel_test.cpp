@@ -403,4 +403,18 @@ TEST_F(Gebaeudespiel, GeliehenesSchiffKommtInLondonZurueck) {
     EXPECT_EQ(Staedte[London].AnsehenStadt[0], ansehen + 20);
 }
 
+// The ledger, opened in the cabin: the second ship of the fleet becomes the flagship.
+TEST_F(Gebaeudespiel, KontorbuchWaehltDasFlaggschiff) {
+    Bereite([] {
+        Schiff(1, 3, "Sturmvogel von Hull");
+        Spielerliste[0].Schiffe[0].Fla = 1;
+        Spielerliste[0].Schiffe[1].Fla = 0;
+    });
+    // the cabin, its book, the second row of the fleet page; the ledger and the cabin are left
+    SpieleUndLies(Klick(1190, 415, 3000) + Klick(296, 428, 3000) + Klick(100, 144) + Rechts + Rechts);
+    if (IsSkipped()) return;
+    EXPECT_EQ(Spielerliste[0].Schiffe[0].Fla, 0);
+    EXPECT_EQ(Spielerliste[0].Schiffe[1].Fla, 1);
+}
+
 }  // namespace
