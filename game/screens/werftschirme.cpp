@@ -350,7 +350,8 @@ void NeubauDaten(int spieler, int stadt, int typ) {
     SetzeTextFarbe(0);
     NimmFont(FontStandard);
     Schreibe(1, false, 26, 180, fmt::format("{}:", Texte.WG0012.z));
-    Schreibe(1, false, 206, 180, fmt::format("{} {}", Spielerliste[spieler].Geld, Texte.Pfund.z));
+    // in the column of the values below, so that large sums stay on the parchment
+    Schreibe(1, false, 170, 180, fmt::format("{} {}", Spielerliste[spieler].Geld, Texte.Pfund.z));
     Schreibe(2, false, 26, 180, Texte.Typname[typ].z);
     const auto zeile = [](int n, const char* label, const std::string& wert) {
         Schreibe(n, false, 26, 180, fmt::format("{}:", label));
@@ -385,7 +386,7 @@ void NeubauBestellung(int stadt) {
             if (r == 1) {
                 NeuerBauauftrag(spieler, stadt, typ);
                 SetzeTextFarbe(0);
-                Schreibe(1, false, 206, 180, fmt::format("{} {}", Spielerliste[spieler].Geld, Texte.Pfund.z));
+                Schreibe(1, false, 170, 180, fmt::format("{} {}", Spielerliste[spieler].Geld, Texte.Pfund.z));
                 Spieler& s = Spielerliste[spieler];
                 if (s.AktiveSchiffe <= 0)
                     for (const Bauauftrag& b : Bauauftraege[stadt])
