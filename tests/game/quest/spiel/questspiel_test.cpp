@@ -306,4 +306,30 @@ TEST_F(Questspiel, TheHarbourCourtFinesAKnownPirate) {
     EXPECT_EQ(Staedte[London].BEKANNT_ALS_PIRAT[0], 50);
 }
 
+// The freebooter's offer taken: the player sails under his own flag, the story parks on Irland, and
+// on the arrival there the hut and its warehouse are his.
+TEST_F(Questspiel, AFreebooterGivesTheHutOnIrland) {
+    Bereite([] {
+        Spieler& s = Spielerliste[0];
+        s.Geld = 1000;
+        s.Standort = s.Zielstadt = Hamburg;
+        for (auto& schiff : s.Schiffe)
+            if (schiff.Typ != KeinSchiff) schiff.Ort = Hamburg;
+        AktuelleStadt = Hamburg;
+        Jahr = 1563;
+        s.Landespunkte[England] = 10;
+        s.Spielerstatus = 0;
+    });
+    const std::string skript = "move 1910 330\nwait 3000\nmove 1800 330\nwait 1000\nclick 1800 330\nwait 4000\n" +
+                               Bild("i0") + Erste + Bild("i1") + "click 150 404\nwait 2000\n" + Bild("i2") +
+                               "click 150 404\nwait 2000\n";
+    EXPECT_EQ(Spiele(skript, "170 131", Bild("i3")), 99) << Ausgabe;
+    ASSERT_TRUE(Angekommen(Irland)) << Ausgabe;
+    const Spieler& s = Spielerliste[0];
+    EXPECT_EQ(s.Spielerzustand, 2);
+    EXPECT_EQ(Questdaten.Fortsetzen, 0);
+    EXPECT_GT(s.GesLagerkapazitaet[Irland], 0);
+    EXPECT_EQ(s.Landespunkte[England], 0);
+}
+
 }  // namespace
