@@ -23,6 +23,8 @@ kord_sprites(bilder/waren/waren.liste waren.bru)
 kord_sprites(bilder/waren/kbicon.liste kbicon.bru)
 kord_bild(bilder/kajuete/kajuete.png kajuete.piz 640 480)
 kord_bild(bilder/kajuete/karte.png karte.piz 640 480)
+# The inside of the captain's sea chest, shown from the cabin until a click.
+kord_bild(bilder/kajuete/intruhe.png intruhe.piz 640 480)
 # The open books: the trader's, the warehouse's (with its three tabs), the merchant's ledger and the pirate log.
 foreach(buch h_buch l_buch logbuch piratlog)
     kord_bild(bilder/buecher/${buch}.png ${buch}.piz 640 480)
