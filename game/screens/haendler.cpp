@@ -80,12 +80,15 @@ void ZeichneKopf(bool lager, int modus) {
     SchreibeText(Buch[0].Y, Buch[0].X, 110,
                  fmt::sprintf("%s:", modus == 0 ? Texte.Ankauf.c_str() : Texte.Verkauf.c_str()).c_str(), Linksbuendig,
                  1);
+    // The money box lies on the dark wood above the book: the sum stands inside it, not on its top
+    // edge, and its unit below it in the same light colour.
     NimmFont(FontStandard);
     SetzeTextFarbe(5);
-    ZeigeZahl(Buch[8].Y, Buch[8].X, 150, s.Geld, Rechtsbuendig);
+    const int geldzeile = Buch[8].Y + FontHoehe();
+    ZeigeZahl(geldzeile, Buch[8].X, 150, s.Geld, Rechtsbuendig);
     NimmFont(FontZweit);
+    SchreibeText(geldzeile + FontHoehe() + 2, Buch[8].X, 150, Texte.Pfund.c_str(), Rechtsbuendig, 1);
     SetzeTextFarbe(0);
-    SchreibeText(Buch[8].Y + FontHoehe() + 2, Buch[8].X, 150, Texte.Pfund.c_str(), Rechtsbuendig, 1);
 }
 
 void ZeichneZeilen(bool lager, int modus, int seite) {
