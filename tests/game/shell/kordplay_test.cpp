@@ -50,15 +50,16 @@ protected:
         return c;
     }
     static fs::path Spielordner(const fs::path& c) { return c / "TALVO" / "KORIDEMO" / "KORDAVIN"; }
-    /// Runs the game with the script; its exit status. Missing art skips the test.
-    int Spiele(const fs::path& c, const std::string& skript) {
+    /// Runs the game with the script and the command line `argumente`; its exit status. Missing art
+    /// skips the test.
+    int Spiele(const fs::path& c, const std::string& skript, const std::string& argumente = "") {
         const fs::path datei = Ordner / "skript.txt";
         std::ofstream(datei) << skript;
         const fs::path ausgabe = Ordner / "ausgabe.txt";
         const std::string befehl = "cd '" + Spielordner(c).string() + "' && KORDAVINE_DRIVE_C='" + c.string() +
                                    "' KORDAVINE_DRIVE_D='" + Cd.string() + "' KORDAVINE_SCRIPT='" + datei.string() +
-                                   "' KORDAVINE_SEED=7 SDL_AUDIODRIVER=dummy '" + (Bin / "kordplay").string() +
-                                   "' > '" + ausgabe.string() + "' 2>&1";
+                                   "' KORDAVINE_SEED=7 SDL_AUDIODRIVER=dummy '" + (Bin / "kordplay").string() + "' " +
+                                   argumente + " > '" + ausgabe.string() + "' 2>&1";
         const int r = std::system(befehl.c_str());
         const int status = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
         Ausgabe = Lies(ausgabe);
@@ -290,6 +291,73 @@ TEST_F(Kordplay, DritteAntwortBeendetDasSpiel) {
     const int status = Spiele(c, skript);
     if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
     EXPECT_EQ(status, 1) << Ausgabe;
+    EXPECT_FALSE(fs::exists(Spielordner(c) / "SAVE" / "SAVE000.SAV"));
+}
+
+// The title's "2. Spiel fortsetzen" with a good autosave.
+constexpr const char* Fortsetzen = "move 335 214\nwait 300\nclick 335 214\nwait 8000\n";
+
+// A turn by the hot keys from the autosave in London: F1 puts all the flax into the warehouse, F2
+// buys rye in the trade book (space for the buy side: the fleet carries goods of later pages), F5 looks into the
+// shipyard, F4 ends the game. The end saves; the next start continues from that save.
+TEST_F(Kordplay, HeisseTastenBisZumEndeUndFortsetzen) {
+    const fs::path c = NeuesLaufwerk("c");
+    Handelsstand vorher;
+    int32_t lagerraum = 0;
+    Bereite(c, 0, 1, [&] {
+        vorher = HoleHandelsstand();
+        lagerraum = Spielerliste[0].GesLagerkapazitaet[London];
+    });
+    ASSERT_GT(vorher.Flachs, 0);
+    ASSERT_GT(lagerraum, 0);
+    const std::string tasten =
+        "key F1\nwait 2000\nmove 150 294\nwait 300\nclick 150 294\nwait 500\nmove 630 300\nwait 500\n"
+        "click 630 300\nwait 1000\nrclick\nwait 1500\nrclick\nwait 1500\n"
+        "key F2\nwait 2000\nkey Space\nwait 500\nkey Enter\nwait 300\nkey Enter\nwait 1500\nkey Esc\nwait 1500\nkey "
+        "Esc\nwait 1500\n"
+        "key F5\nwait 2000\nrclick\nwait 1500\n"
+        "key F4\nwait 2000\nmove 320 380\nwait 300\nclick 320 380\nwait 3000\n";
+    const int status = Spiele(c, std::string(ZumTitel) + Fortsetzen + tasten);
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 0) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    EXPECT_EQ(Spielerliste[0].Ladung[9], 0);
+    EXPECT_EQ(Spielerliste[0].Lagerbestand[London][9], vorher.Flachs);
+    EXPECT_GT(Spielerliste[0].Ladung[0], 0) << "no rye bought";
+    EXPECT_LT(Spielerliste[0].Geld, vorher.Geld);
+    const int32_t roggen = Spielerliste[0].Ladung[0];
+
+    EXPECT_EQ(Spiele(c, std::string(ZumTitel) + Fortsetzen), 99) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    EXPECT_EQ(Spielerliste[0].Lagerbestand[London][9], vorher.Flachs);
+    EXPECT_EQ(Spielerliste[0].Ladung[0], roggen);
+}
+
+// The court shows its anteroom and a page, the sea chest its inside until a click, and the sea map
+// ignores R; after each the game goes on, and the voyage to Antwerpen arrives.
+TEST_F(Kordplay, HofTruheUndKarteOhneR) {
+    const fs::path c = NeuesLaufwerk("c");
+    Bereite(c, 0, 1, {});
+    const std::string skript =
+        "move 1529 232\nwait 3000\nclick 1529 232\nwait 3000\nclick 320 300\nwait 3000\nclick 320 300\nwait 2000\n"
+        "rclick\nwait 2000\nmove 470 290\nwait 500\nclick 470 290\nwait 2000\nclick 320 300\nwait 2000\n"
+        "move 490 405\nwait 300\nclick 490 405\nwait 3000\nkey r\nwait 500\nkey R\nwait 1000\n"
+        "move 303 173\nwait 500\nclick 303 173\nwait 6000\n";
+    const int status = Spiele(c, std::string(ZumTitel) + Fortsetzen + skript);
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    EXPECT_EQ(Spielerliste[0].Standort, Antwerpen);
+}
+
+// ENG reads the German texts, as kori.ini points it there, and keeps its saves apart from them.
+TEST_F(Kordplay, EnglischSpieltMitEigenenSpielstaenden) {
+    const fs::path c = NeuesLaufwerk("c");
+    const int status = Spiele(c, std::string(ZumTitel) + NeuesSpielSkript, "ENG");
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    EXPECT_EQ(Lies(Spielordner(c) / "SAVEENG" / "SAVE000.SAV").size(), SpielstandGroesse);
+    EXPECT_NE(Lies(Spielordner(c) / "SAVEENG" / "save.dat").find("Hinrich London"), std::string::npos);
     EXPECT_FALSE(fs::exists(Spielordner(c) / "SAVE" / "SAVE000.SAV"));
 }
 
