@@ -177,11 +177,17 @@ TEST_F(GebauteTexte, JederOrtZeigtEinBildDesSpiels) {
         const std::string name = ganz.substr(pos + 1, ganz.find_first_of(" ;", pos + 1) - pos - 1);
         const Ortseintrag ort = SucheOrt(text.data(), laenge, name.c_str());
         ASSERT_TRUE(ort.Gefunden) << name;
+        ++gezaehlt;
+        const std::string datei(ort.Datei.Sicht());
+        if (datei.size() > 4 && GleichOhneFall(datei.c_str() + datei.size() - 4, ".bru")) {
+            // the icon of a story's item: a brush set on the CD, not a location to show
+            EXPECT_GT(DateiLaenge((std::string(Questpfad.Sicht()) + ort.Datei.c_str()).c_str()), 0) << name;
+            continue;
+        }
         EXPECT_TRUE(ort.Format == 0 || ort.Format == 1 || ort.Format == 3) << name;
         bool bekannt = GleichOhneFall(ort.Datei.c_str(), "nichts.piz");
         for (const auto& m : Ortsmedien) bekannt = bekannt || GleichOhneFall(m.Bild.c_str(), ort.Datei.c_str());
         EXPECT_TRUE(bekannt) << name << ": " << ort.Datei.Sicht();
-        ++gezaehlt;
     }
     EXPECT_GT(gezaehlt, 13);
 }
