@@ -181,6 +181,10 @@ TEST(Install, JedeArtAufEinLeeresLaufwerkSpieltUndSpeichert) {
         EXPECT_NE(ini.find("Savepfad_deu = " + dos + "SAVE\\\r\n"), std::string::npos) << ini;
         EXPECT_NE(ini.find("Resolution =  1\r\nFarbtiefe  =  8\r\n"), std::string::npos) << ini;
         EXPECT_EQ(ini.find('>'), std::string::npos) << ini;
+        // play.sh's first kori.ini is the same template filled in for this installation.
+        if (art == 0) {
+            EXPECT_EQ(ini, LeseText(Spielverzeichnis(NeuesLaufwerkC()) + "/kori.ini"));
+        }
 
         // The end of the script ends the game (99). The save dialog needs its picture on the CD.
         const bool speichern = Gibt(LaufwerkD() + "/KORDAVIN/sp.piz");
