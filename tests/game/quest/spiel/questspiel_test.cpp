@@ -292,18 +292,35 @@ TEST_F(Questspiel, TheTraderCollectsAnOverdueCredit) {
     }
 }
 
-// A name known for piracy brings the harbour court at the turn's start: the fine paid, the name is
-// cleared to the court's limit and the court does not sit again.
-TEST_F(Questspiel, TheHarbourCourtFinesAKnownPirate) {
-    Bereite([] {
-        Spielerliste[0].Geld = 5000;
-        Spielerliste[0].Spielerstatus = 0;
-        Staedte[London].BEKANNT_ALS_PIRAT[0] = 70;
-    });
-    EXPECT_EQ(Spiele(Bild("g0") + Erste + Bild("g1") + "click 150 404\nwait 2000\n"), 99) << Ausgabe;
-    ASSERT_TRUE(Angekommen()) << Ausgabe;
-    EXPECT_EQ(Spielerliste[0].Geld, 3000);
-    EXPECT_EQ(Staedte[London].BEKANNT_ALS_PIRAT[0], 50);
+// A name known for piracy brings the harbour court at the turn's start. A merchant pays the fine; one
+// under a flag may instead lay it down, for less, and trades again. Either way his name is cleared
+// to the court's limit, so that the court does not sit again.
+TEST_F(Questspiel, TheHarbourCourtFinesAKnownPirateOrTakesHisFlag) {
+    struct Fall {
+        int8_t Zustand;
+        const char* Antwort;
+        int32_t GeldDanach;
+    };
+    for (const Fall f : {Fall{0, "150 404", 3000}, Fall{2, "150 444", 4500}}) {
+        SetUp();
+        Bereite([&] {
+            Spielerliste[0].Geld = 5000;
+            Spielerliste[0].Spielerstatus = 0;
+            Spielerliste[0].Spielerzustand = f.Zustand;
+            Staedte[London].BEKANNT_ALS_PIRAT[0] = 70;
+        });
+        const std::string antwort = std::string("click 150 404\nwait 2000\nmove ") + f.Antwort + "\nwait 300\nclick " +
+                                    f.Antwort + "\nwait 2000\n";
+        EXPECT_EQ(Spiele(Bild(f.Zustand ? "g2" : "g0") + antwort + Bild(f.Zustand ? "g3" : "g1") +
+                         "click 150 404\nwait 2000\n"),
+                  99)
+            << Ausgabe;
+        ASSERT_TRUE(Angekommen()) << Ausgabe;
+        EXPECT_EQ(Spielerliste[0].Geld, f.GeldDanach);
+        EXPECT_EQ(Spielerliste[0].Spielerzustand, 0);
+        EXPECT_EQ(Staedte[London].BEKANNT_ALS_PIRAT[0], 50);
+        TearDown();
+    }
 }
 
 // The freebooter's offer taken: the player sails under his own flag, the story parks on Irland, and
