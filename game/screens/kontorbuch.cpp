@@ -108,7 +108,10 @@ void Kontorbuch(int spieler) {
         NimmFont(FontZweit);
         ZeichneSeitenzahl(seite, Links, Rechts);
         NimmFont(FontStandard);
-        const auto [n, liste] = flotte();
+        // plain variables: clang 14 cannot capture structured bindings in the lambda below
+        const auto flottenliste = flotte();
+        const int n = flottenliste.first;
+        const auto& liste = flottenliste.second;
         auto schiffe = [&](bool symbole) {
             for (int i = 0; i < 5; ++i) {
                 const int y = schiffzeile(i);

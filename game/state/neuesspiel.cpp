@@ -82,9 +82,9 @@ struct Zunftwerte {
 };
 constexpr Zunftwerte Zunfttabelle[6] = {{5000, 50}, {15000, 10}, {10000, 50}, {10000, 25}, {5000, 25}, {15000, 50}};
 
-template <class T, size_t N>
-void Kopiere(T (&ziel)[N], const std::type_identity_t<T> (&quelle)[N]) {
-    for (size_t i = 0; i < N; ++i) ziel[i] = quelle[i];
+template <class T, class Q, size_t N>
+void Kopiere(T (&ziel)[N], const Q (&quelle)[N]) {
+    for (size_t i = 0; i < N; ++i) ziel[i] = static_cast<T>(quelle[i]);
 }
 
 void SpeichereWaren() {
