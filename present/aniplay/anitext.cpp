@@ -12,9 +12,8 @@
 
 namespace {
 
-// Offsets within a font block (file offset - 90), as the library keeps them.
-constexpr int PosHoehe = 20, PosFesteBreite = 24, PosBitmap = 34, PosModulo = 38, PosOrt = 40, PosAbstand = 44,
-              PosKern = 48;
+// Offset of the height within a font block (file offset - 90).
+constexpr int PosHoehe = 20;
 
 FontKopf* AktuellerFont = nullptr;
 int32_t AktuelleGroesse = 0;  // bytes of the current font's block
@@ -29,15 +28,6 @@ int Zeichnerart = 2;
 uint16_t Be16(const uint8_t* p) {
     return static_cast<uint16_t>((p[0] << 8) | p[1]);
 }
-uint32_t Be32(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-void Nativ16(uint8_t* p, int16_t wert) {
-    std::memcpy(p, &wert, 2);
-}
-void Nativ32(uint8_t* p, int32_t wert) {
-    std::memcpy(p, &wert, 4);
-}
 
 int32_t GroesseVon(const FontKopf* f) {
     for (const GeladenerFont& g : Geladene)
@@ -45,45 +35,16 @@ int32_t GroesseVon(const FontKopf* f) {
     return 0;
 }
 
-/// Checks the block's tables against its size and converts the header as the library does.
+/// The library's check and conversion of the header, and a height the subtitle rows can draw.
 bool PruefeUndWandle(uint8_t* block, int32_t groesse) {
     if (groesse < 52) return false;
-    const int anzahl = block[33] - block[32] + 1;
     const int hoehe = static_cast<int16_t>(Be16(block + PosHoehe));
-    const int modulo = Be16(block + PosModulo);
-    if (anzahl <= 0 || hoehe <= 0 || hoehe > 32) return false;
-    auto stelle = [&](int pos) -> int64_t {
-        const uint32_t offset = Be32(block + pos);
-        return offset == 0 ? 0 : int64_t{offset} + 32 - 90;
-    };
-    auto imBlock = [&](int64_t anfang, int64_t bytes) { return anfang >= 52 && anfang + bytes <= groesse; };
-    if (!imBlock(stelle(PosBitmap), int64_t{hoehe} * modulo)) return false;
-    if (!imBlock(stelle(PosOrt), 4 * anzahl)) return false;
-    for (const int pos : {PosAbstand, PosKern})
-        if (stelle(pos) != 0 && !imBlock(stelle(pos), 2 * anzahl)) return false;
-    Nativ16(block + PosHoehe, static_cast<int16_t>(hoehe));
-    Nativ16(block + PosFesteBreite, static_cast<int16_t>(Be16(block + PosFesteBreite)));
-    Nativ16(block + PosModulo, static_cast<int16_t>(modulo));
-    for (const int pos : {PosBitmap, PosOrt, PosAbstand, PosKern})
-        Nativ32(block + pos, static_cast<int32_t>(stelle(pos)));
-    return true;
-}
-
-int Code(const FontKopf* f, int zeichen) {
-    const int c = ZeichenTabelle[static_cast<unsigned char>(zeichen)];
-    return c < f->ErstesZeichen() || c > f->LetztesZeichen() ? f->LetztesZeichen() : c;
-}
-int Vorschub(const FontKopf* f, int code) {
-    if (f->AbstandPos() == 0) return f->FesteBreite();
-    return static_cast<int16_t>(Be16(f->Bytes + f->AbstandPos() + 2 * (code - f->ErstesZeichen())));
-}
-int Kern(const FontKopf* f, int code) {
-    if (f->AbstandPos() == 0 || f->KernPos() == 0) return 0;
-    return static_cast<int16_t>(Be16(f->Bytes + f->KernPos() + 2 * (code - f->ErstesZeichen())));
+    if (hoehe <= 0 || hoehe > 32) return false;
+    return PruefeUndWandleFontKopf(block, long{groesse} + FontVorspann);
 }
 int ErsterKern(const char* text) {
     if (!AktuellerFont || !text || !*text) return 0;
-    return Kern(AktuellerFont, Code(AktuellerFont, text[0]));
+    return AktuellerFont->Kern(AktuellerFont->Code(text[0]));
 }
 int BreiteN(const char* text, int n) {
     int summe = 0;
@@ -145,11 +106,11 @@ int AniFontHoehe() {
 
 int AniZeichenBreite(int zeichen) {
     if (!AktuellerFont) return 0;
-    const int c = Code(AktuellerFont, zeichen);
-    return Vorschub(AktuellerFont, c) + Kern(AktuellerFont, c);
+    const int c = AktuellerFont->Code(zeichen);
+    return AktuellerFont->Vorschub(c) + AktuellerFont->Kern(c);
 }
 int AniZeichenVersatz(int zeichen) {
-    return AktuellerFont ? Kern(AktuellerFont, Code(AktuellerFont, zeichen)) : 0;
+    return AktuellerFont ? AktuellerFont->Kern(AktuellerFont->Code(zeichen)) : 0;
 }
 
 int AniTextBreite(const char* text) {
@@ -218,11 +179,11 @@ void SetzeGlyphenZeichner(int art) {
 int ZeichneAniGlyphe(int zeichen, int x, int y, int zentriert) {
     const FontKopf* f = AktuellerFont;
     if (!f) return x;
-    const int c = Code(f, zeichen);
+    const int c = f->Code(zeichen);
     const int i = c - f->ErstesZeichen();
-    const uint8_t* ort = f->Bytes + f->OrtPos() + 4 * i;
+    const uint8_t* ort = f->Block() + f->OrtPos() + 4 * i;
     const int o = Be16(ort), w = Be16(ort + 2);
-    const int vorschub = Vorschub(f, c), kern = Kern(f, c);
+    const int vorschub = f->Vorschub(c), kern = f->Kern(c);
     if (zentriert)
         x -= (vorschub + kern) / 2;
     else
@@ -234,7 +195,7 @@ int ZeichneAniGlyphe(int zeichen, int x, int y, int zentriert) {
     for (int r = 0; r < f->Hoehe(); ++r) {
         const int64_t pos = int64_t{f->BitmapPos()} + o / 8 + int64_t{r} * f->Modulo();
         uint32_t bits = 0;
-        for (int b = 0; b < 4; ++b) bits = (bits << 8) | (pos + b < ende ? f->Bytes[pos + b] : 0u);
+        for (int b = 0; b < 4; ++b) bits = (bits << 8) | (pos + b < ende ? f->Block()[pos + b] : 0u);
         bits <<= (o % 8);
         for (int j = 0; j < breite; ++j) {
             if (!(bits & (0x80000000u >> j))) continue;

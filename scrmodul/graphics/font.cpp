@@ -62,44 +62,26 @@ void MeldeVergessenEinmal() {
     MeldeVergessen(VergissFonts);
 }
 
-/// The font code of a program character: mapped, and the last code for one the font lacks.
-int FontCode(const FontKopf* f, int zeichen) {
-    const int code = ZeichenTabelle[static_cast<unsigned char>(zeichen)];
-    if (code < f->ErstesZeichen() || code > f->LetztesZeichen()) return f->LetztesZeichen();
-    return code;
-}
-
-int KernVon(const FontKopf* f, int code) {
-    if (f->AbstandPos() == 0 || f->KernPos() == 0) return 0;
-    return LeseBe16(f->Bytes + f->KernPos() + 2 * (code - f->ErstesZeichen()));
-}
-
-/// The pen advance after the kerning: the spacing value, or the fixed width without a table.
-int VorschubVon(const FontKopf* f, int code) {
-    if (f->AbstandPos() == 0) return f->FesteBreite();
-    return LeseBe16(f->Bytes + f->AbstandPos() + 2 * (code - f->ErstesZeichen()));
-}
-
 int BreiteVon(const FontKopf* f, int code) {
-    return static_cast<int16_t>(KernVon(f, code) + VorschubVon(f, code));
+    return static_cast<int16_t>(f->Kern(code) + f->Vorschub(code));
 }
 
 int ErsterKernNegativ(const char* text) {
     if (!AktuellerFont || !text || !*text) return 0;
-    return std::min(0, KernVon(AktuellerFont, FontCode(AktuellerFont, text[0])));
+    return std::min(0, AktuellerFont->Kern(AktuellerFont->Code(text[0])));
 }
 
 int TextBreiteN(const char* text, int n) {
     if (!AktuellerFont || !text || n <= 0) return 0;
     int breite = -ErsterKernNegativ(text);
-    for (int i = 0; i < n && text[i]; ++i) breite += BreiteVon(AktuellerFont, FontCode(AktuellerFont, text[i]));
+    for (int i = 0; i < n && text[i]; ++i) breite += BreiteVon(AktuellerFont, AktuellerFont->Code(text[i]));
     return breite;
 }
 
 /// The 32 bitmap bits that start at a byte of a row; bytes beyond the bitmap read as 0.
 uint32_t LeseGlyphenBits(const FontKopf* f, int32_t pos, int32_t ende) {
     uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits = (bits << 8) | (pos + i < ende ? f->Bytes[pos + i] : 0u);
+    for (int i = 0; i < 4; ++i) bits = (bits << 8) | (pos + i < ende ? f->Block()[pos + i] : 0u);
     return bits;
 }
 
@@ -109,7 +91,7 @@ struct Glyphe {
     int Breite;
 };
 Glyphe GlypheVon(const FontKopf* f, int code) {
-    const uint32_t ort = LeseBe32(f->Bytes + f->OrtPos() + 4 * (code - f->ErstesZeichen()));
+    const uint32_t ort = LeseBe32(f->Block() + f->OrtPos() + 4 * (code - f->ErstesZeichen()));
     return {static_cast<int32_t>(ort >> 16), static_cast<int>(ort & 0xFFFF)};
 }
 
@@ -241,9 +223,9 @@ int ZeichneUmrissN(uint8_t* puffer, const char* text, int n, int x, int oben, in
     const int hoehe = f->Hoehe();
     int stift = 4;
     for (int i = 0; i < n && text[i]; ++i) {
-        const int code = FontCode(f, text[i]);
+        const int code = f->Code(text[i]);
         const Glyphe g = GlypheVon(f, code);
-        const int spalte0 = stift + KernVon(f, code) + 1;
+        const int spalte0 = stift + f->Kern(code) + 1;
         for (int r = 0; r < hoehe; ++r) {
             const uint32_t bits = GlyphenZeile(f, g, r);
             for (int c = 0; c < 32 && (bits << c) != 0; ++c) {
@@ -285,6 +267,25 @@ int32_t FontKopf::AbstandPos() const {
 }
 int32_t FontKopf::KernPos() const {
     return LeseNativ32(Bytes + PosKern);
+}
+int FontKopf::Code(int zeichen) const {
+    const int code = ZeichenTabelle[static_cast<unsigned char>(zeichen)];
+    if (code < ErstesZeichen() || code > LetztesZeichen()) return LetztesZeichen();
+    return code;
+}
+int FontKopf::Kern(int code) const {
+    if (AbstandPos() == 0 || KernPos() == 0) return 0;
+    return LeseBe16(Block() + KernPos() + 2 * (code - ErstesZeichen()));
+}
+int FontKopf::Vorschub(int code) const {
+    if (AbstandPos() == 0) return FesteBreite();
+    return LeseBe16(Block() + AbstandPos() + 2 * (code - ErstesZeichen()));
+}
+
+bool PruefeUndWandleFontKopf(uint8_t* block, long dateilaenge) {
+    if (!PruefeFontKopf(block, dateilaenge)) return false;
+    WandleFontKopf(block);
+    return true;
 }
 
 namespace {
@@ -337,14 +338,13 @@ FontKopf* LadeFont(const char* name) {
         block = static_cast<uint8_t*>(ScrmAlloc(groesse));
         const bool gelesen = block && Dateizugriff.Suchen(datei, FontVorspann, 0) == 0 &&
                              Dateizugriff.Lesen(block, 1, groesse, datei) == static_cast<size_t>(groesse);
-        if (!gelesen || !PruefeFontKopf(block, laenge)) {
+        if (!gelesen || !PruefeUndWandleFontKopf(block, laenge)) {
             ScrmFree(block);
             block = nullptr;
         }
     }
     Dateizugriff.Schliessen(datei);
     if (!block) return nullptr;
-    WandleFontKopf(block);
     MeldeVergessenEinmal();
     auto* font = reinterpret_cast<FontKopf*>(block);
     if (!AktuellerFont) AktuellerFont = font;
@@ -378,12 +378,12 @@ int FontHoehe() {
 
 int ZeichenBreite(int zeichen) {
     if (!AktuellerFont) return 0;
-    return BreiteVon(AktuellerFont, FontCode(AktuellerFont, zeichen));
+    return BreiteVon(AktuellerFont, AktuellerFont->Code(zeichen));
 }
 
 int ZeichenKern(int zeichen) {
     if (!AktuellerFont) return 0;
-    return KernVon(AktuellerFont, FontCode(AktuellerFont, zeichen));
+    return AktuellerFont->Kern(AktuellerFont->Code(zeichen));
 }
 
 int TextBreite(const char* text) {
@@ -407,9 +407,9 @@ int PasstText(const char* text, int w) {
 int ZeichneZeichen(uint8_t* puffer, int zeichen, int x, int oben, int zentriert) {
     const FontKopf* f = AktuellerFont;
     if (!f || !puffer) return x;
-    const int code = FontCode(f, zeichen);
-    const int kern = KernVon(f, code);
-    const int vorschub = VorschubVon(f, code);
+    const int code = f->Code(zeichen);
+    const int kern = f->Kern(code);
+    const int vorschub = f->Vorschub(code);
     const int start = zentriert ? x - (kern + vorschub) / 2 : x + kern;
     const int hoehe = f->Hoehe();
     const SchirmZustand& s = Schirm;

@@ -24,6 +24,15 @@ struct FontKopf {
     int32_t OrtPos() const;
     int32_t AbstandPos() const;
     int32_t KernPos() const;
+    /// The whole block: the header is its start, the tables and the bitmap follow in the same
+    /// allocation, so positions beyond the header are read through this.
+    const uint8_t* Block() const { return Bytes; }
+    /// The font code of a program character: mapped, and the last code for one the font lacks.
+    int Code(int zeichen) const;
+    /// The pen advance after a character (the spacing value, or the fixed width without a table).
+    int Vorschub(int code) const;
+    /// The kerning before a character; 0 without a kerning table.
+    int Kern(int code) const;
 };
 
 /// File offsets of the font structure (from byte 90 on, counted from byte 32 for the table offsets).
@@ -37,6 +46,9 @@ extern const std::array<uint8_t, 256> ZeichenTabelle;
 /// The alignments of `SchreibeText` and its kin.
 enum Ausrichtung : int { Linksbuendig = 0, Zentriert = 1, Rechtsbuendig = 2 };
 
+/// Checks a font block (the file from byte 90 on; `dateilaenge` bytes of file) that tables and
+/// bitmap lie inside it, and converts its header to host order and block positions.
+bool PruefeUndWandleFontKopf(uint8_t* block, long dateilaenge);
 FontKopf* LadeFont(const char* name);
 void SetzeFont(FontKopf* font);
 FontKopf* HoleFont();
