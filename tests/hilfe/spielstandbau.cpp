@@ -89,8 +89,10 @@ bool SchreibeSpielstand(const Spielstandbau& bau, const std::function<void()>& a
     if (bau.Spieler < 1 || bau.Spieler > 4 || bau.Platz < 0 || bau.Platz >= Spielstandplaetze) return false;
     const Spielumgebung umgebung(bau);
     if (!umgebung.Bereit) return false;
-    // the same save whatever this process drew before
+    // the same save whatever this process drew or played before
     pc::SetzeZufallsSaat(7);
+    static const Spielstandsdaten frisch{};
+    Spielstand = frisch;
     // what the start-up and the title menu set up before the first turn
     LadeTexte();
     InitOrtsmedien();

@@ -1,0 +1,154 @@
+// A random player for the real kordplay: seeded scripts of clicks, keys and waits, mostly voyages,
+// from prepared saves of one to four merchants in later years. A run must end by itself (the
+// script running out is the usual end), leave no sanitizer report, and leave an autosave that loads.
+//
+// CI plays a few short runs. A longer campaign sets KORD_ZUFALL_SAAT (first seed),
+// KORD_ZUFALL_LAEUFE (runs) and KORD_ZUFALL_SCHRITTE (actions a run); each run prints a line
+// "zufallsspieler seed=... tage=..." with the game days it passed, and a failed run keeps its
+// folder (script, output, drive) and names it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "game/state/spielzustand.h"
+#include "tests/hilfe/spielstandbau.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Umgebungszahl(const char* name, int vorgabe) {
+    const char* wert = std::getenv(name);
+    return wert ? std::atoi(wert) : vorgabe;
+}
+
+std::string Lies(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+/// Centres of the towns on the cabin's sea map, Hamburg to Algier and Irland.
+constexpr int Seekarte[13][2] = {{348, 144}, {254, 108}, {242, 151}, {300, 172}, {256, 206}, {222, 240}, {220, 280},
+                                 {92, 278},  {56, 338},  {100, 388}, {258, 324}, {300, 424}, {170, 131}};
+constexpr const char* Tasten[] = {"Enter", "Esc",   "Space",     "F1", "F2", "F3", "F4", "F5", "Up", "Down",
+                                  "Left",  "Right", "Backspace", "1",  "2",  "3",  "j",  "n",  "a",  "0"};
+
+/// A script: to the title, load slot 1, then `schritte` random actions.
+std::string Zufallsskript(std::mt19937& zufall, int schritte) {
+    const auto bis = [&zufall](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+    std::string s =
+        "wait 3000\nclick 320 300\nwait 3000\n"
+        "move 320 256\nwait 500\nclick 320 256\nwait 3000\nmove 100 168\nwait 300\nclick 100 168\nwait 20000\n";
+    for (int i = 0; i < schritte; ++i) {
+        const int art = bis(100);
+        if (art < 30) {
+            // to the sea map by the hot key or by the cabin's map, and a town on it
+            const auto& ziel = Seekarte[bis(13)];
+            s += bis(2) ? "key Esc\nwait 700\nkey F3\n" : "rclick\nwait 2000\nclick 490 405\n";
+            s += "wait " + std::to_string(1500 + bis(2000)) + "\nclick " + std::to_string(ziel[0]) + " " +
+                 std::to_string(ziel[1]) + "\nwait " + std::to_string(3000 + bis(6000)) + "\n";
+        } else if (art < 58) {
+            s += "click " + std::to_string(bis(640)) + " " + std::to_string(bis(480)) + "\n";
+        } else if (art < 66) {
+            s += "move " + std::to_string(bis(640)) + " " + std::to_string(bis(480)) + "\nrclick\n";
+        } else if (art < 84) {
+            s += std::string("key ") + Tasten[bis(std::size(Tasten))] + "\n";
+        } else if (art < 88) {
+            s += "type " + std::to_string(bis(5000)) + "\n";
+        } else if (art < 92) {
+            s += "move " + std::to_string(bis(640)) + " " + std::to_string(bis(480)) + "\n";
+        } else {
+            s += "wait " + std::to_string(1000 + bis(8000)) + "\n";
+        }
+        if (bis(3) == 0) s += "wait " + std::to_string(100 + bis(1500)) + "\n";
+    }
+    return s;
+}
+
+struct Lauf {
+    int Status = -1;
+    std::string Ausgabe;
+};
+
+class Zufallsspieler : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* bin = std::getenv("KORD_BIN");
+        if (!bin) GTEST_SKIP() << "KORD_BIN not set";
+        Bin = bin;
+        Cd = Bin.parent_path() / "cd";
+        LaufwerkC = Bin.parent_path() / "laufwerk_c";
+        if (!fs::exists(Bin / "kordplay") || !fs::exists(Cd / "KORDAVIN") || !fs::exists(LaufwerkC))
+            GTEST_SKIP() << "kordplay and its data are not built";
+    }
+    /// Plays `skript` on drive `c` with `saat`; a run that is not over after `sekunden` is killed.
+    Lauf Spiele(const fs::path& ordner, const fs::path& c, const std::string& skript, int saat, int sekunden) {
+        const fs::path datei = ordner / "skript.txt";
+        std::ofstream(datei) << skript;
+        const fs::path ausgabe = ordner / "ausgabe.txt";
+        const std::string befehl =
+            "cd '" + (c / "TALVO" / "KORIDEMO" / "KORDAVIN").string() + "' && KORDAVINE_DRIVE_C='" + c.string() +
+            "' KORDAVINE_DRIVE_D='" + Cd.string() + "' KORDAVINE_SCRIPT='" + datei.string() +
+            "' KORDAVINE_SEED=" + std::to_string(saat) + " SDL_AUDIODRIVER=dummy timeout -s KILL " +
+            std::to_string(sekunden) + " '" + (Bin / "kordplay").string() + "' > '" + ausgabe.string() + "' 2>&1";
+        const int r = std::system(befehl.c_str());
+        return {WIFEXITED(r) ? WEXITSTATUS(r) : -1, Lies(ausgabe)};
+    }
+    fs::path Bin, Cd, LaufwerkC;
+};
+
+/// A sanitizer's report, or the library's error stop (a picture or file that could not be loaded).
+bool Gemeldet(const std::string& ausgabe) {
+    return ausgabe.find("Sanitizer") != std::string::npos || ausgabe.find("runtime error") != std::string::npos ||
+           ausgabe.find("ERROR:") != std::string::npos;
+}
+
+TEST_F(Zufallsspieler, SpieltOhneAbsturz) {
+    const int erste = Umgebungszahl("KORD_ZUFALL_SAAT", 1);
+    const int laeufe = Umgebungszahl("KORD_ZUFALL_LAEUFE", 3);
+    const int schritte = Umgebungszahl("KORD_ZUFALL_SCHRITTE", 60);
+    for (int saat = erste; saat < erste + laeufe; ++saat) {
+        std::mt19937 zufall(static_cast<unsigned>(saat));
+        char vorlage[] = "/tmp/zufallsspieler-XXXXXX";
+        ASSERT_NE(mkdtemp(vorlage), nullptr);
+        const fs::path ordner = vorlage;
+        const fs::path c = ordner / "c";
+        fs::create_directories(c);
+        fs::copy(LaufwerkC, c, fs::copy_options::recursive);
+
+        Spielstandbau bau{c, Cd, 1 + static_cast<int>(zufall() % 4), 1};
+        const int jahre = static_cast<int>(zufall() % 90);
+        const int32_t geld = static_cast<int32_t>(zufall() % 200000);
+        int32_t beginn = 0;
+        ASSERT_TRUE(SchreibeSpielstand(bau, [&] {
+            Jahr += jahre;
+            Datumszahl += 365 * jahre;
+            for (int i = 0; i < bau.Spieler; ++i) Spielerliste[i].Geld += geld;
+            beginn = Datumszahl;
+        }));
+        const Lauf lauf = Spiele(ordner, c, Zufallsskript(zufall, schritte), saat, 60 + schritte * 3);
+
+        bau.Platz = 0;
+        const bool autosave = fs::exists(c / "TALVO" / "KORIDEMO" / "KORDAVIN" / "SAVE" / "SAVE000.SAV");
+        const bool geladen = autosave && LiesSpielstand(bau);
+        const bool gut = (lauf.Status == 99 || lauf.Status == 0 || lauf.Status == 1) && !Gemeldet(lauf.Ausgabe) &&
+                         (!autosave || geladen);
+        std::printf("zufallsspieler seed=%d spieler=%d jahr=%d status=%d tage=%d bis=%d\n", saat, bau.Spieler,
+                    1558 + jahre, lauf.Status, geladen ? Datumszahl - beginn : 0, geladen ? int(Jahr) : 0);
+        std::fflush(stdout);
+        EXPECT_TRUE(gut) << "seed " << saat << ", status " << lauf.Status
+                         << (autosave && !geladen ? ", bad autosave" : "") << ", kept in " << ordner << "\n"
+                         << lauf.Ausgabe.substr(0, 4000);
+        std::error_code fehler;
+        if (gut && !std::getenv("KORD_ZUFALL_BEHALTEN")) fs::remove_all(ordner, fehler);
+    }
+}
+
+}  // namespace
