@@ -80,3 +80,8 @@ foreach(satz hbschk hbschl bhausl buchisch buchilag lagers lagerh lagaufbr lagzu
 endforeach()
 # The register behind the save and load dialogs.
 kord_bild(bilder/spielstand/sp.png sp.piz 640 480)
+# London's guild: its register of ventures with a model of each ship type, and its chart with the route of each destination.
+kord_bild(bilder/gilde/buchma.png buchma.piz 640 480)
+kord_sprites(bilder/gilde/buchma__.liste buchma__.bru)
+kord_bild(bilder/gilde/kartema.png kartema.piz 640 480)
+kord_sprites(bilder/gilde/maroute.liste maroute.bru)
