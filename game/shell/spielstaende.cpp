@@ -11,6 +11,7 @@
 #include "game/quest/questausloeser.h"
 #include "game/screens/schirmschleife.h"
 #include "game/screens/titelmenue.h"
+#include "game/shell/zugschleife.h"
 #include "game/state/spielstand.h"
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
@@ -19,6 +20,7 @@
 #include "game/ui/ortsbild.h"
 #include "game/ui/spielschriften.h"
 #include "game/ui/tasten.h"
+#include "game/world/gebaeude.h"
 #include "present/klaenge.h"
 #include "scrmodul/files/dateizugriff.h"
 #include "scrmodul/graphics/font.h"
@@ -275,7 +277,13 @@ namespace {
 int LadePlatz(int platz) {
     std::string meldung;
     const Ladeergebnis e = LadeSpielstand(Spielstanddatei(platz).c_str(), &meldung);
-    if (e == Ladeergebnis::Geladen) return 1;
+    if (e == Ladeergebnis::Geladen) {
+        // The free master is chosen when a turn is taken, and the loaded turn was taken in another
+        // run: without this a master hired in its town would be the one of the previous game, or none.
+        const bool imHafen = AktuelleStadt >= 0 && AktuelleStadt < 13 && AktuellerSpieler >= 0 && AktuellerSpieler < 4;
+        FreierMeister = imHafen && PruefeMeisterFrei(AktuelleStadt, AktuellerSpieler) ? GewaehlterMeister : -1;
+        return 1;
+    }
     if (meldung.empty())
         meldung = e == Ladeergebnis::NichtDa ? "Dieser Spielstand ist nicht vorhanden."
                                              : "Dieser Spielstand ist beschädigt und wurde nicht geladen.";

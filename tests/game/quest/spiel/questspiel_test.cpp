@@ -349,4 +349,32 @@ TEST_F(Questspiel, AFreebooterGivesTheHutOnIrland) {
     EXPECT_EQ(s.Landespunkte[England], 0);
 }
 
+// A master sits at the guild table of London's tavern; hired, he runs a manufactory for his price.
+TEST_F(Questspiel, AMasterIsHiredAtTheGuildTable) {
+    Bereite([] {
+        Spieler& s = Spielerliste[0];
+        s.Geld = 30000;
+        s.Spielerstatus = 0;
+        s.GesLagerkapazitaet[London] = s.FreieGesLagerkapazitaet[London] = 200000;
+        Manufakturmeister& m = Meister[0];  // the first free one of the town is the one offered
+        m = Manufakturmeister{};
+        m.Stadt = London;
+        m.NAMEMFM.Setze("Ranulf Cote");
+        m.ALTERMFM = 44;
+        m.MANUFAKTURPREIS = 4000;
+        m.LOHNMFM = 60;
+        m.Platzbedarf = 50000;
+        m.ZUNFTART = 2;
+    });
+    // The tavern scrolled to its left end; the menu lies at the left edge of what is shown.
+    const std::string skript = "move 700 200\nwait 3000\nclick 713 196\nwait 4000\nmove 450 300\nwait 3000\n" +
+                               Bild("m0") + "move 172 315\nwait 800\nclick 172 315\nwait 4000\n" + Bild("m1") +
+                               "click 300 404\nwait 2000\nmove 300 404\nwait 300\nclick 300 404\nwait 2000\n" +
+                               Bild("m2") + "click 300 404\nwait 2000\n";
+    EXPECT_EQ(Spiele(skript), 99) << Ausgabe;
+    ASSERT_TRUE(Angekommen()) << Ausgabe;
+    EXPECT_EQ(Meister[0].Besitzer, 0);
+    EXPECT_EQ(Spielerliste[0].Geld, 26000);
+}
+
 }  // namespace
