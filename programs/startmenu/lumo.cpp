@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "scrmodul/core/speicher.h"
 #include "scrmodul/files/dateizugriff.h"
 
 LumoKarte LumoTabelle[LumoKarten];
@@ -137,14 +138,23 @@ LumoSample* SampLaden(const char* name) {
     std::vector<uint8_t> daten(static_cast<size_t>(n));
     if (LeseDateiTeil(pfad.c_str(), daten.data(), n, 0, 0) != n) return nullptr;
     LumoSample* s = SampAusDaten(daten);
-    if (s && liste.size() < 100) liste.push_back(s);
+    SampListeDazu(s);
     return s;
+}
+
+void SampListeDazu(LumoSample* sample) {
+    if (sample && liste.size() < 100 && std::find(liste.begin(), liste.end(), sample) == liste.end())
+        liste.push_back(sample);
+}
+
+void SampListeWeg(LumoSample* sample) {
+    liste.erase(std::remove(liste.begin(), liste.end(), sample), liste.end());
 }
 
 void SampFrei(LumoSample* sample) {
     if (!sample || std::memcmp(sample->Marke, "SAMP", 4) != 0) return;
     SampStopp(sample);
-    liste.erase(std::remove(liste.begin(), liste.end(), sample), liste.end());
+    SampListeWeg(sample);
     delete sample;
 }
 
@@ -153,10 +163,55 @@ int SampSpiele(LumoSample* sample, int kanal) {
     if (kanal >= 128) kanal = 0;
     sample->StimmeLinks = 2 * kanal + LumoStubNull();
     sample->StimmeRechts = 2 * kanal + 1 + LumoStubNull();
+    sample->Spielt = true;
     return 0;
 }
 
 int SampStopp(LumoSample* sample) {
-    if (sample) LumoStubLeer();
+    if (!sample) return 0;
+    LumoStubLeer();
+    sample->Spielt = false;
     return 0;
+}
+
+namespace {
+
+int Shift(int32_t lautstaerke) {
+    int shift = 0;
+    while (shift < 8 && (255 >> shift) > lautstaerke) ++shift;
+    return shift;
+}
+
+}  // namespace
+
+void SampLautstaerke(LumoSample* sample, int32_t pan, int32_t links, int32_t rechts) {
+    if (!sample) return;
+    if (pan != PanBehalten) sample->Pan = pan;
+    if (links != -1) sample->LautLinks = std::clamp(links, 0, 255);
+    if (rechts != -1) sample->LautRechts = std::clamp(rechts, 0, 255);
+    sample->ShiftLinks = Shift(sample->LautLinks);
+    sample->ShiftRechts = Shift(sample->LautRechts);
+    if (!sample->Spielt) return;
+    LumoStubLeer();
+    DebugAus(nullptr, "ShiftLi:%d\n", sample->ShiftLinks);
+    DebugAus(nullptr, "ShiftRe:%d\n", sample->ShiftRechts);
+}
+
+void SampHoleLautstaerke(const LumoSample* sample, int32_t& pan, int32_t& links, int32_t& rechts) {
+    if (!sample) return;
+    pan = sample->Pan;
+    links = sample->LautLinks;
+    rechts = sample->LautRechts;
+}
+
+int LumoMixerWahl(int /*karte1*/, int /*karte2*/, int /*eingaenge*/) {
+    return LumoStubNull();
+}
+
+int LumoMixerPruefe(int /*karte1*/, int /*karte2*/, int /*eingaenge*/) {
+    return LumoStubNull();
+}
+
+void LumoMixerFrei(int /*karte1*/, int /*karte2*/) {
+    LumoStubLeer();
 }

@@ -31,7 +31,9 @@ struct LumoSample {
     char Marke[4] = {'S', 'A', 'M', 'P'};
     std::vector<uint8_t> Links, Rechts;
     int32_t StimmeLinks = 0, StimmeRechts = 0, Pan = 0, LautLinks = 255, LautRechts = 255;
+    int32_t ShiftLinks = 0, ShiftRechts = 0;  // right shifts that bring full volume down to the volume
     uint32_t Laenge = 0;
+    bool Spielt = false;
 };
 /// Loads a "SAMP" "V0.9" file below the sample directory; nullptr while the front end is off, or
 /// when the file is missing, not such a file or shorter than its stated length.
@@ -41,3 +43,15 @@ LumoSample* SampAusDaten(const std::vector<uint8_t>& daten);
 void SampFrei(LumoSample* sample);
 int SampSpiele(LumoSample* sample, int kanal);
 int SampStopp(LumoSample* sample);
+/// The list of loaded samples that the end of the front end frees: at most 100.
+void SampListeDazu(LumoSample* sample);
+void SampListeWeg(LumoSample* sample);
+/// The pan value that keeps the stored pan; a volume of -1 keeps that volume.
+inline constexpr int32_t PanBehalten = static_cast<int32_t>(0xFFFF1234u);
+void SampLautstaerke(LumoSample* sample, int32_t pan, int32_t links, int32_t rechts);
+void SampHoleLautstaerke(const LumoSample* sample, int32_t& pan, int32_t& links, int32_t& rechts);
+/// Select, test and release the mixer devices of two entries of the card table for the given input
+/// types; the library's answer (it has none to give: 0).
+int LumoMixerWahl(int karte1, int karte2, int eingaenge);
+int LumoMixerPruefe(int karte1, int karte2, int eingaenge);
+void LumoMixerFrei(int karte1, int karte2);

@@ -43,7 +43,7 @@ protected:
     std::string verzeichnis_;
 };
 
-std::string Ersetzt(std::string text, const char* alt, const char* neu, size_t kapazitaet = 200,
+std::string Ersetzt(const std::string& text, const char* alt, const char* neu, size_t kapazitaet = 200,
                     int (*routine)(char*, size_t, const char*, const char*) = ErsetzeText) {
     std::vector<char> puffer(kapazitaet, 0);
     std::memcpy(puffer.data(), text.c_str(), std::min(text.size(), kapazitaet - 1));
@@ -377,6 +377,21 @@ TEST_F(Umgebung, KartentabelleUndSamples) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Links, (std::vector<uint8_t>{1, 3}));
     EXPECT_EQ(s->Rechts, (std::vector<uint8_t>{2, 4}));
+    // The pan kept, the left volume halved (one shift), the right one kept.
+    s->Pan = 7;
+    SampLautstaerke(s, PanBehalten, 127, -1);
+    int32_t pan = 0, links = 0, rechts = 0;
+    SampHoleLautstaerke(s, pan, links, rechts);
+    EXPECT_EQ(pan, 7);
+    EXPECT_EQ(links, 127);
+    EXPECT_EQ(rechts, 255);
+    EXPECT_EQ(s->ShiftLinks, 1);
+    EXPECT_EQ(LumoMixerWahl(0, 1, 3), 0);
+    SampListeDazu(s);
+    SampListeDazu(s);  // listed once: the end of the front end frees it once
+    EXPECT_EQ(LumoSoundEnde(), 0);
+    s = SampAusDaten(samp);
+    ASSERT_NE(s, nullptr);
     SampFrei(s);
     samp[8] = 5;  // one byte more than the file holds
     EXPECT_EQ(SampAusDaten(samp), nullptr);
