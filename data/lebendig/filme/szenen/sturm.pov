@@ -1,20 +1,27 @@
-// A storm at sea, as a short loop of frames (clock 0..1 runs once round the swell): a ship heeling
-// hard under bare masts while the breaking crests run past and a flash of lightning lights the cloud.
+// A storm at sea, as a short loop of frames (clock 0..1 runs once round the swell): a carrack heeling
+// in a heavy sea under a low, dark sky, crests breaking white, rain driving past, and a flash of
+// lightning that lights the cloud for two frames.
 #version 3.7;
 #declare Saat = 86;
 #include "raum.inc"
 #declare Phase = clock * 2 * pi;
-// a heavy sea: long swells with breaking crests, little of the sky mirrored in it
-plane { y, 0 pigment { srgb <.30,.38,.40> }
-  normal { average normal_map { [1 waves 1.2 phase clock scale 9 rotate 20*y] [1 wrinkles 1.4 scale <3,1,1.5> translate <-clock * 6, 0, 0>] } }
-  finish { diffuse .7 reflection .02 specular .5 roughness .02 } }
-// the lightning: two frames of the loop much brighter
-#declare Blitz = (clock > .55 & clock < .62) * .7;
-Sonne(<.2,.6,-.6>, <.95,.97,1>, 1.6 + Blitz)
-Himmel(<.70,.74,.76>, <.62,.66,.70>, <.50,.54,.58>, <.80,.82,.84>, .45)
-Dunst(<.74,.78,.80>, 700)
-object { Schiff(Karacke, <.85,.1,.1>) rotate <-14 + 7 * sin(Phase), -30, 9 * sin(Phase + .8)> translate <4, -1.5 + .6 * sin(Phase), 56> }
-// white crests and spray on the swell, the nearer the larger; they run past with the wind and wrap round
-#for (I, 0, 80) #local Z = Zwischen(12,160); #local X0 = Zwischen(-1,1); #local X = mod(X0 + 1 + clock * 2, 2) - 1;
-  sphere { 0, 1 scale <Zwischen(2,5),Zwischen(.3,.8),Zwischen(1,2)> * Z / 40 * (1 - pow(abs(X), 8))
-    translate <X * Z * .6,0,Z> pigment { srgb <.93,.95,.96> } normal { bumps .6 scale .3 } finish { diffuse .9 } } #end
+#declare Blitz = (clock > .55 & clock < .62);
+// the swell: two wave trains that both run a whole number of lengths per turn of the clock, so the
+// loop closes; the height field is the sea itself, not only its shading
+#declare Welle = function(X, Z) {
+  1.1 * sin(X * .21 + Z * .07 - Phase) + .6 * sin(X * .13 - Z * .19 - 2 * Phase + 1.3) + .25 * sin(X * .55 + Z * .31 - 3 * Phase) }
+isosurface { function { y - Welle(x, z) } contained_by { box { <-400,-3,2>, <400,3,600> } } accuracy .01 max_gradient 2.2
+  texture { pigment { srgb <.10,.15,.17> } finish { diffuse .6 specular .35 roughness .03 reflection .04 } }
+  // foam on the crests: white where the sea stands high, streaked by the wind
+  texture { pigment { gradient y color_map { [0 srgbt <1,1,1,1>] [.70 srgbt <1,1,1,1>] [.76 srgbt <.80,.84,.86,.4>] [.84 srgbt <.90,.92,.93,.05>] [1 srgbt <.93,.95,.96,0>] }
+      scale 4 translate -2.05 * y warp { turbulence <.6,.35,.6> octaves 4 } scale <3,1,1> } finish { diffuse .8 } } }
+Sonne(<.2,.6,-.6>, <.85,.88,.95>, .6 + Blitz * .5)
+light_source { <-3000, 4000, 9000> srgb <.8,.85,1> * (Blitz * .45) parallel point_at 0 }
+Himmel(<.42,.45,.48> * (1 + Blitz * .6), <.34,.37,.40> * (1 + Blitz * .6), <.27,.29,.32> * (1 + Blitz * .6), <.12,.13,.15> * (1 + Blitz * 2.5), .55)
+Dunst(<.30,.33,.36> * (1 + Blitz * .6), 320)
+object { Schiff(Karacke, <.85,.1,.1>) rotate <-16 + 9 * sin(Phase), -30, 10 * sin(Phase + .8)>
+  translate <4, -1.6 + .9 * sin(Phase), 56> }
+// rain: thin streaks slanting with the wind, in new places each frame
+#declare Regen = seed(floor(clock * 30) + 7);
+#for (I, 0, 110) #local Z = 3 + rand(Regen) * 40; #local X = (rand(Regen) - .5) * Z * .9; #local Y = rand(Regen) * Z * .6;
+  cylinder { <X, Y, Z>, <X + .35, Y - 1.1, Z>, .008 * Z / 10 pigment { srgbt <.75,.78,.82,.7> } finish { diffuse .3 ambient .2 } no_shadow } #end
