@@ -377,4 +377,25 @@ TEST_F(Questspiel, AMasterIsHiredAtTheGuildTable) {
     EXPECT_EQ(Spielerliste[0].Geld, 26000);
 }
 
+// A famous merchant in London is offered the queen's letter of marque; he sails under her flag.
+TEST_F(Questspiel, TheAdmiralGivesALetterOfMarque) {
+    Bereite([] {
+        Spieler& s = Spielerliste[0];
+        s.Spielerstatus = 0;
+        s.Landespunkte[England] = 450;
+        Jahr = 1577;
+        // the court's earlier news for every merchant has been told
+        Questdaten.Questsperren[0][2] = Questdaten.Questsperren[0][10] = 1;
+    });
+    // The game is saved in slot 1, since a voyage under a flag stops for a turn at sea.
+    // With no gun aboard, the gun master's hint comes as the town view looks at the next key.
+    Spiele(Bild("k0") + Erste + Bild("k1") + "click 150 404\nwait 4000\nkey F4\nwait 2000\n" + Bild("k2") +
+           "click 150 404\nwait 2000\n" + InPlatzEinsSpeichern);
+    ASSERT_TRUE(Angekommen(London, 1)) << Ausgabe;
+    EXPECT_EQ(Spielerliste[0].Spielerzustand, 1);
+    // the offer is claimed on a byte of its own, not on the one that marks the queen's minister
+    EXPECT_EQ(Questdaten.Questsperren[0][11], 1);
+    EXPECT_EQ(Questdaten.Questsperren[0][8], 0);
+}
+
 }  // namespace
