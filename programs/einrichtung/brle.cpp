@@ -9,6 +9,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/maschine.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/files/lzss.h"
 #include "scrmodul/graphics/schirm.h"
@@ -152,8 +153,35 @@ void SetzeBrleModus(BrleParameter& p) {
     p.Fehler = 0;
 }
 
-BrleBildHook SetzeBrleBildHook(BrleBildHook hook) {
+BrleBildHook SetzeBildHook(BrleBildHook hook) {
     return std::exchange(BildHook, hook);
+}
+
+void WarteRetraceAnfang() {
+    while (pc::ImRetrace()) {
+    }
+    while (!pc::ImRetrace()) {
+    }
+}
+
+void WarteRetraceEnde() {
+    while (!pc::ImRetrace()) {
+    }
+    while (pc::ImRetrace()) {
+    }
+}
+
+void LadeBrlePalette(const uint8_t* rgb, int erster, int anzahl) {
+    for (int i = 0; i < anzahl; ++i) SetzeDac(rgb + 3 * i, erster + i, 1);
+}
+
+void LadeBrlePaletteAmStueck(const uint8_t* rgb, int erster, int anzahl) {
+    SetzeDac(rgb, erster, anzahl);
+}
+
+void KopiereMitFarbOffset(std::span<const uint8_t> von, std::span<uint8_t> nach, uint8_t farbOffset) {
+    const size_t n = std::min(von.size(), nach.size());
+    for (size_t i = 0; i < n; ++i) nach[i] = static_cast<uint8_t>(von[i] + farbOffset);
 }
 
 void ZeigeBrleBild(std::span<const uint8_t> bild, int w, int h, std::span<uint8_t> schirm, int pitch, int x, int y,
@@ -371,11 +399,11 @@ void SpieleBrleAni(BrleParameter& p) {
         }
         if (palOffen) {
             if (erstePalette) {
-                SetzeDac(offenePalette, 0, 256);
+                LadeBrlePalette(offenePalette, 0, 256);
                 erstePalette = false;
             } else {
                 farbOffset ^= 128;
-                SetzeDac(offenePalette, farbOffset, 128);
+                LadeBrlePalette(offenePalette, farbOffset, 128);
             }
             palOffen = false;
         }
@@ -389,6 +417,8 @@ void SpieleBrleAni(BrleParameter& p) {
     // frames before the range are read and dropped
     for (int32_t i = 0; i < bild && (leser.EinStrom || bildTabelle.empty()); ++i)
         if (!leseBild(0, i)) break;
+    // 5: from the start of a retrace, fill the ring and show a frame at every tick
+    WarteRetraceAnfang();
     for (;;) {
         while (!dateienAus && belegt + 1 < n) {
             if (bild > letztes || !leseBild(schreib, bild)) {

@@ -65,7 +65,17 @@ void SpieleBrleAni(BrleParameter& p);
 void SetzeBrleModus(BrleParameter& p);
 using BrleBildHook = void (*)(BrleParameter&);
 /// A function called after every frame shown; returns the previous one.
-BrleBildHook SetzeBrleBildHook(BrleBildHook hook);
+BrleBildHook SetzeBildHook(BrleBildHook hook);
+
+/// Wait for the start, or for the end, of a vertical retrace.
+void WarteRetraceAnfang();
+void WarteRetraceEnde();
+/// Colours from `erster` on (6-bit RGB): the index sent before every colour, as during a play; the
+/// second sends it once and the colours in one burst.
+void LadeBrlePalette(const uint8_t* rgb, int erster, int anzahl);
+void LadeBrlePaletteAmStueck(const uint8_t* rgb, int erster, int anzahl);
+/// Copies as many bytes as both hold, adding `farbOffset` to each.
+void KopiereMitFarbOffset(std::span<const uint8_t> von, std::span<uint8_t> nach, uint8_t farbOffset);
 /// Draws w x h pixels of `bild` at x, y into a linear screen, adding `farbOffset`; display types as
 /// in `BrleParameter`. Nothing is written outside `schirm`.
 void ZeigeBrleBild(std::span<const uint8_t> bild, int w, int h, std::span<uint8_t> schirm, int pitch, int x, int y,

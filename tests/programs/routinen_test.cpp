@@ -318,6 +318,23 @@ TEST_F(Umgebung, AltesAnimationsspielZeigtJedesBildMitPalettenhaelfte) {
     BeendeTimer();
 }
 
+TEST_F(Umgebung, AltesAnimationsspielKleineRoutinen) {
+    // Colours 0 and 1 one at a time, 2 and 3 in one burst; the DAC keeps 6 bits.
+    const uint8_t rgb[6] = {1, 2, 3, 63, 64, 65};
+    LadeBrlePalette(rgb, 0, 2);
+    LadeBrlePaletteAmStueck(rgb, 2, 2);
+    uint8_t dac[12] = {};
+    pc::HoleDac(0, 4, dac);
+    EXPECT_EQ(std::vector<uint8_t>(dac, dac + 12), (std::vector<uint8_t>{1, 2, 3, 63, 0, 1, 1, 2, 3, 63, 0, 1}));
+    WarteRetraceAnfang();
+    EXPECT_TRUE(pc::ImRetrace());
+    WarteRetraceEnde();
+    EXPECT_FALSE(pc::ImRetrace());
+    std::vector<uint8_t> nach(2, 0);
+    KopiereMitFarbOffset(std::vector<uint8_t>{5, 200, 7}, nach, 128);
+    EXPECT_EQ(nach, (std::vector<uint8_t>{133, 72}));
+}
+
 TEST_F(Umgebung, AltesAnimationsspielSchreibtMitSeinerSchrift) {
     // 'A' three bits wide, 'B' two bits behind it; tables behind the 56 header bytes of the block.
     std::vector<uint8_t> block(80, 0);
