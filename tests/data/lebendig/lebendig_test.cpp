@@ -92,7 +92,7 @@ size_t Finde(const std::vector<uint8_t>& d, const char* marke, size_t ab = 0) {
 
 TEST_F(Lebendig, FilmeLaufenMitTonBisZumEnde) {
     SetzeSkriptUmgebung({nullptr, nullptr, nullptr, nullptr, nullptr, &TonAn});
-    for (const char* film : {"see.anm", "t03.anm", "animkori.z06", "animkori.z20"}) {
+    for (const char* film : {"see.anm", "t03.anm", "animkori.z06", "animkori.z20", "animkori.z10"}) {
         SCOPED_TRACE(film);
         // the sound starts before the first picture, as the player needs it
         const std::vector<uint8_t> d = Lies(Cd() / film);
