@@ -362,12 +362,15 @@ void KopiereNachListe(const char* ziel) {
     MausZeigen();
 }
 
-void SchreibeIniVorlage(const char* ziel, const char* /*name*/) {
+std::string CdPfad() {
     char buchstabe[2];
     const std::string aktuell = pc::AktuellesVerzeichnis();
     const int nummer = aktuell.size() > 1 && aktuell[1] == ':' ? LaufwerkNummer(aktuell.c_str()) : 3;
     LaufwerkBuchstabe(nummer, buchstabe);
-    const std::string cdPfad = fmt::format("{}:\\{}", buchstabe, "KORDAVIN");
+    return fmt::format("{}:\\{}", buchstabe, "KORDAVIN");
+}
+
+void SchreibeIniVorlage(const char* ziel, const char* /*name*/) {
     VideoEinstellung.Resolution = 1;
     VideoEinstellung.Farbtiefe = 8;
     VideoEinstellung.RGB_Tausch = 0;
@@ -379,7 +382,7 @@ void SchreibeIniVorlage(const char* ziel, const char* /*name*/) {
     std::vector<char> text(kapazitaet, 0);
     if (LeseDateiTeil(vorlage, text.data(), n, 0, 0) != n) ScrmFehler("%s kann nicht gelesen werden", vorlage);
     const Videoeinstellung& v = VideoEinstellung;
-    ErsetzeText(text.data(), kapazitaet, ">PFAD<", (cdPfad + "\\").c_str());
+    ErsetzeText(text.data(), kapazitaet, ">PFAD<", (CdPfad() + "\\").c_str());
     // The saves and the sound configuration belong to the installed copy, wherever it went.
     ErsetzeText(text.data(), kapazitaet, ">ZIELPFAD<", fmt::format("{}\\KORDAVIN\\", ziel).c_str());
     ErsetzeText(text.data(), kapazitaet, ">Resolution<", fmt::format("{}", v.Resolution).c_str());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 /// Bytes the chosen kind needs; it also selects the copy list and the template.
 extern int32_t Platzbedarf;
@@ -30,6 +31,8 @@ void KopierFenster(int x, int y, int w, int h, const char* text, int fuellung, i
 /// Writes target\KORDAVIN\kori.ini from the template of the chosen kind; a missing template ends
 /// the program and writes nothing.
 void SchreibeIniVorlage(const char* ziel, const char* name);
+/// The medium's program directory: the current drive (C when it is A or B) and "\KORDAVIN".
+std::string CdPfad();
 void WechsleVerzeichnis(const char* pfad);
 /// A drive menu; nothing calls it.
 void WaehleLaufwerk(char* pfad);

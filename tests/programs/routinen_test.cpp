@@ -141,6 +141,7 @@ TEST_F(Umgebung, PruefePfad) {
     EXPECT_GE(FreierPlatz(3), 0);
     EXPECT_EQ(FreierPlatz(26), -1);
     EXPECT_EQ(LaufwerkNummer("c:"), -1);
+    EXPECT_EQ(CdPfad(), "C:\\KORDAVIN");  // the drive the installer runs from, here C
     Platzbedarf = 8000000;
 }
 
