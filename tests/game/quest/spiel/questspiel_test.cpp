@@ -398,4 +398,31 @@ TEST_F(Questspiel, TheAdmiralGivesALetterOfMarque) {
     EXPECT_EQ(Questdaten.Questsperren[0][8], 0);
 }
 
+// At Lissabon's trader in 1569 a spice agent hands over a sealed offer: the letter is read page by
+// page, and the pepper bought with it comes aboard for its price.
+TEST_F(Questspiel, ALetterOffersPepperInLissabon) {
+    int32_t pfeffer = 0;
+    Bereite([&] {
+        Spieler& s = Spielerliste[0];
+        s.Geld = 3000;
+        s.Standort = s.Zielstadt = Lissabon;
+        for (auto& schiff : s.Schiffe)
+            if (schiff.Typ != KeinSchiff) schiff.Ort = Lissabon;
+        AktuelleStadt = Lissabon;
+        Jahr = 1569;
+        s.Spielerstatus = 0;
+        pfeffer = s.Ladung[6];
+    });
+    const std::string skript = "key F2\nwait 3000\nrclick\nwait 3000\n" + Bild("b0") + "click 150 404\nwait 3000\n" +
+                               Bild("b1") + "click 320 240\nwait 2000\n" + Bild("b2") + "rclick\nwait 2000\n" +
+                               Bild("b3") + "move 150 404\nwait 300\nclick 150 404\nwait 2000\n" + Bild("b4") +
+                               "click 150 404\nwait 2000\n" + Bild("b5");
+    EXPECT_EQ(Spiele(skript), 99) << Ausgabe;
+    ASSERT_TRUE(Angekommen()) << Ausgabe;
+    // a thousand for the pepper, and a few pounds of Lissabon's harbour dues before the voyage
+    EXPECT_LE(Spielerliste[0].Geld, 2000);
+    EXPECT_GT(Spielerliste[0].Geld, 1950);
+    EXPECT_EQ(Spielerliste[0].Ladung[6], pfeffer + 60 * Warentypen[6].Einheit);
+}
+
 }  // namespace
