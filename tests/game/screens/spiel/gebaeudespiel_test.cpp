@@ -417,4 +417,37 @@ TEST_F(Gebaeudespiel, KontorbuchWaehltDasFlaggschiff) {
     EXPECT_EQ(Spielerliste[0].Schiffe[1].Fla, 1);
 }
 
+// The embassy in Hamburg lists the royal task that is due for the holder of the town's office, and
+// choosing it hands it to the stories; anyone else finds the list empty.
+class Gesandtschaftsspiel : public Gebaeudespiel, public testing::WithParamInterface<bool> {};
+TEST_P(Gesandtschaftsspiel, AmtsinhaberWaehltEineAufgabe) {
+    const bool amt = GetParam();
+    Bereite([&] {
+        Spieler& s = Spielerliste[0];
+        Jahr = 1565, Monat = 2, Monatstag = 3, Wochentag = 1;
+        s.Standort = s.Zielstadt = Hamburg;
+        for (SchiffsPlatz& p : s.Schiffe)
+            if (p.Typ != KeinSchiff) p.Ort = Hamburg;
+        AktuelleStadt = Hamburg;
+        for (Stadt& t : Staedte) t.Versteigerungszaehler = -1;
+        Staedte[Hamburg].AmtVergeben = amt ? 1 : 0;
+        Staedte[Hamburg].Amtsinhaber = amt ? 0 : -1;
+        // the prepared save carries the tasks' definitions
+        Aufgabe& a = Aufgaben[1];
+        a.BESCHREIBUNG.Setze("Getreide nach Antwerpen liefern");
+        a.BELASSENSZEITRAUM = 30, a.DATUM_ANZEIGEN = 1;
+        for (Termin& e : AufgabenTermine[0].Eintraege) e.Zustand = 1;
+        Termin& e = AufgabenTermine[0].Eintraege[3];
+        e = {1, 10, 2, 1565, 20, 0};
+        Questdaten.Aufgabennummer = 0;
+    });
+    // the embassy, the first row of the list
+    SpieleUndLies("move 1300 295\nwait 1000\n" + Klick(1506, 295, 3000) + Klick(300, 174, 3000) +
+                  Klick(320, 240, 2000) + Klick(150, 426, 3000) + Klick(320, 240, 3000) + Rechts);
+    if (IsSkipped()) return;
+    EXPECT_EQ(Questdaten.Aufgabennummer, amt ? 3 : 0);
+}
+INSTANTIATE_TEST_SUITE_P(Amt, Gesandtschaftsspiel, testing::Values(true, false),
+                         [](const auto& fall) { return fall.param ? "Inhaber" : "Fremder"; });
+
 }  // namespace
