@@ -25,6 +25,9 @@ kord_bild(bilder/kajuete/kajuete.png kajuete.piz 640 480)
 kord_bild(bilder/kajuete/karte.png karte.piz 640 480)
 # The inside of the captain's sea chest, shown from the cabin until a click.
 kord_bild(bilder/kajuete/intruhe.png intruhe.piz 640 480)
+# The black flag in the cabin of a captain under a commission or a freebooter, and his haven in Irland on the sea map.
+kord_sprites(bilder/kajuete/kajflagg.liste kajflagg.bru)
+kord_sprites(bilder/kajuete/kartebru.liste kartebru.bru)
 # The open books: the trader's, the warehouse's (with its three tabs), the merchant's ledger and the pirate log.
 foreach(buch h_buch l_buch logbuch piratlog)
     kord_bild(bilder/buecher/${buch}.png ${buch}.piz 640 480)
@@ -85,3 +88,8 @@ kord_bild(bilder/gilde/buchma.png buchma.piz 640 480)
 kord_sprites(bilder/gilde/buchma__.liste buchma__.bru)
 kord_bild(bilder/gilde/kartema.png kartema.piz 640 480)
 kord_sprites(bilder/gilde/maroute.liste maroute.bru)
+# The people the game sets into the taverns over their pictures: the guild master at the table (one per trade), the
+# captain for hire and the freebooter (each in the big, the small and Algier's tavern).
+foreach(satz zmeisttg zmeisttk aen_1fre aep_1pir)
+    kord_sprites(bilder/innen/${satz}.liste ${satz}.bru)
+endforeach()

@@ -4,6 +4,9 @@
 #declare Saat = 95;
 #declare Bildbreite = 1088;
 #include "raum.inc"
+// Ersatz: the hotspot where gestalten.py sets one of the game's people instead of the painted one (none by default).
+#ifndef (Ersatz) #declare Ersatz = -1; #end
+#if (Ersatz >= 0) #include "gestalten.inc" #end
 Zimmer(texture { Putzweiss }, texture { Fliesen }, 15.3, 5.5)
 Lampe(<-1,4.2,4>, <1,.78,.45>, 1.0) Lampe(<3,4.2,6>, <1,.78,.45>, .8) Fuelle(.25)
 // the furniture of the room: a hearth, shelves of tankards, tables with guests, lamps on chains
@@ -23,5 +26,5 @@ Setze(Fassstapel, 945,170,105,220, .6)
 Setze(Stubenfenster, 400,35,60,50, .3)
 Setze(Stubentuer, 740,105,85,150, .3)
 Setze(Regal, 270,0,90,120, .4)
-Person(40,80,100,220, <.35,.10,.10>, 4, 3, 1, 15)
-Person(690,270,110,160, <.16,.24,.45>, 5, 0, 1, -15)
+#if (Ersatz = 6) Ersatzperson(40,80,100,220, 15) #else Person(40,80,100,220, <.35,.10,.10>, 4, 3, 1, 15) #end
+#if (Ersatz = 7) Ersatzperson(690,270,110,160, -15) #else Person(690,270,110,160, <.16,.24,.45>, 5, 0, 1, -15) #end

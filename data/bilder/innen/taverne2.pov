@@ -3,6 +3,9 @@
 #version 3.7;
 #declare Saat = 31;
 #include "raum.inc"
+// Ersatz: the hotspot where gestalten.py sets one of the game's people instead of the painted one (none by default).
+#ifndef (Ersatz) #declare Ersatz = -1; #end
+#if (Ersatz >= 0) #include "gestalten.inc" #end
 Zimmer(texture { Kalk }, texture { Dielen }, 9, 5)
 Lampe(<-1,4.2,4>, <1,.78,.45>, 1.0) Lampe(<3,4.2,6>, <1,.78,.45>, .8) Fuelle(.25)
 // the furniture of the room: a hearth, shelves of tankards, tables with guests, lamps on chains
@@ -16,11 +19,11 @@ object { Herd translate <-Bildbreite / 640 * 2,0,Wand - .3> }
   object { Krug scale .05 translate <X + .2,.83,Z> } #if (Wahl(.6)) object { Figur(<Zwischen(.2,.6),Zwischen(.1,.4),Zwischen(.1,.3)>, <.2,.16,.12>, <.86,.64,.50>, floor(Zwischen(0,6)), 4, Wahl(.5)) rotate 180*y translate <X + .5,0,Z + .9> } #end #end
 #for (X, -6, 6, 4) union { cylinder { <X,5,5>, <X,3.6,5>, .02 } torus { .35, .04 translate <X,3.6,5> } texture { Eisen } } #end
 #for (X, -6, 6, 3) box { <X - .06,0,Wand - .3>, <X + .06,6,Wand - .2> texture { Balken } } #end
-Setze(Tafeltisch, 390,180,70,45,0.7) Person(390,180,70,90, <.55,.12,.10>, 2, 4, 0, 0)
+Setze(Tafeltisch, 390,180,70,45,0.7) #if (Ersatz = 0) Ersatzperson(390,180,70,90, 0) #else Person(390,180,70,90, <.55,.12,.10>, 2, 4, 0, 0) #end
 Wirt(105,155,60,70, <.60,.45,.25>)
 Setze(Fassstapel, 525,175,70,160, .6)
 Setze(Stubenfenster, 132,225,40,48, .3)
 Setze(Stubentuer, 460,150,60,140, .3)
 Setze(Regal, 0,155,60,130, .4)
-Person(320,180,60,100, <.35,.10,.10>, 4, 3, 1, 15)
-Person(10,300,110,140, <.16,.24,.45>, 5, 0, 1, -15)
+#if (Ersatz = 6) Ersatzperson(320,180,60,100, 15) #else Person(320,180,60,100, <.35,.10,.10>, 4, 3, 1, 15) #end
+#if (Ersatz = 7) Ersatzperson(10,300,110,140, -15) #else Person(10,300,110,140, <.16,.24,.45>, 5, 0, 1, -15) #end
