@@ -425,4 +425,34 @@ TEST_F(Questspiel, ALetterOffersPepperInLissabon) {
     EXPECT_EQ(Spielerliste[0].Ladung[6], pfeffer + 60 * Warentypen[6].Einheit);
 }
 
+// The holder of London's office takes the first royal task off the embassy's board: thirty sacks of
+// wheat for the army, delivered at once from the hold; the crown pays, and the task is done.
+TEST_F(Questspiel, ARoyalTaskIsDoneFromTheEmbassyBoard) {
+    int32_t weizen = 0, politik = 0;
+    Bereite([&] {
+        Spieler& s = Spielerliste[0];
+        s.Spielerstatus = 0;
+        s.Geld = 2000;
+        Staedte[London].AmtVergeben = 1;
+        Staedte[London].Amtsinhaber = 0;
+        for (auto& e : AufgabenTermine[0].Eintraege) e.Zustand = 1;
+        AufgabenTermine[0].Eintraege[0] = Termin{1, Monatstag, Monat, Jahr + 1, 400, 0};
+        s.Ladung[2] += 40 * Warentypen[2].Einheit;
+        weizen = s.Ladung[2];
+        politik = s.PolPunkte;
+    });
+    // The view scrolled right to the embassy, its board, the first line, the colonel's first answer,
+    // and out of the board again.
+    const std::string skript = "move 1300 176\nwait 1500\nmove 1224 176\nwait 800\nclick 1224 176\nwait 3000\n" +
+                               Bild("a0") + "move 300 177\nwait 500\nclick 300 177\nwait 3000\n" + Bild("a1") + Erste +
+                               Bild("a2") + "click 150 404\nwait 2000\nrclick\nwait 2000\n";
+    EXPECT_EQ(Spiele(skript), 99) << Ausgabe;
+    ASSERT_TRUE(Angekommen()) << Ausgabe;
+    const Spieler& s = Spielerliste[0];
+    EXPECT_EQ(AufgabenTermine[0].Eintraege[0].Zustand, 1);
+    EXPECT_EQ(s.Ladung[2], weizen - 30 * Warentypen[2].Einheit);
+    EXPECT_EQ(s.Geld, 3500);
+    EXPECT_EQ(s.PolPunkte, politik + 10);
+}
+
 }  // namespace
