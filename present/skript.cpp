@@ -465,10 +465,7 @@ void SpieleSkript(const char* datei) {
         }
     }
     if (!text) {
-        std::fputs(
-            "Kein File ge\x94"
-            "ffnet\n",
-            stdout);
+        std::fputs("Kein File geöffnet\n", stdout);  // to the host's console: UTF-8
     } else {
         Leser l{text, static_cast<size_t>(groesse)};
         std::string layout;

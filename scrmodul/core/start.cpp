@@ -12,7 +12,9 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <string>
 
+#include "platform/cp437.h"
 #include "platform/maschine.h"
 #include "scrmodul/core/dpmi.h"
 #include "scrmodul/core/inidatei.h"
@@ -381,10 +383,12 @@ void ScrmFehler(const char* format, ...) {
 
     // A failure inside the stop itself must not start the stop again.
     if (!StoppLaeuft) ScrmExit();
+    // The text is code page 437, as on the DOS screen; the host's console reads UTF-8.
+    const std::string konsole = cp437::NachUtf8(text);
     if (Variante == Bibliotheksvariante::Einrichtung)
-        std::printf("\n\n\n\n ERROR: %s !\n\n", text);
+        std::printf("\n\n\n\n ERROR: %s !\n\n", konsole.c_str());
     else
-        std::printf("\n ERROR: %s !\n", text);
+        std::printf("\n ERROR: %s !\n", konsole.c_str());
     std::fflush(stdout);
     pc::Beende(1);
 }

@@ -88,9 +88,7 @@ TEST_F(Skript, OffeneBefehleEndenAmTextende) {
     }
     testing::internal::CaptureStdout();
     SpieleSkript("fehlt.scr");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Kein File ge\x94"
-              "ffnet\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Kein File geöffnet\n");
 }
 
 TEST_F(Skript, TextseiteWartetJeZeichen) {

@@ -108,7 +108,7 @@ TEST_F(Umgebung, OhneVesaEndetSetupUndBehaeltDieEinstellungen) {
                 "key Enter\nwait 300\n");
             std::exit(SetupHaupt());
         },
-        ::testing::ExitedWithCode(1), "ERROR: Vesamodus 640 x 480 256 Farben wird nicht korrekt");
+        ::testing::ExitedWithCode(1), "ERROR: Vesamodus 640 x 480 256 Farben wird nicht korrekt unterstützt! !");
     EXPECT_NE(LeseText("kori.ini").find("Farbtiefe  =  32\r\n"), std::string::npos);
 }
 
