@@ -241,7 +241,7 @@ void SetzeUntergrenze(const std::string& name, int8_t wert) {
     }
 }
 
-void Zuweisung(std::string name, int p, int zeile) {
+void Zuweisung(const std::string& name, int p, int zeile) {
     // The operator belongs to this line.
     while (p < zeile && !std::strchr("=+-*/M", Logikzeichen(p))) ++p;
     if (p >= zeile) return;
@@ -280,7 +280,7 @@ void Zuweisung(std::string name, int p, int zeile) {
     if (slot >= 0) {
         int32_t& v = Questvariable[slot].Wert;
         const int64_t alt = v;
-        double neu = static_cast<double>(alt);
+        double neu = 0;
         const double x = dezimal ? d : static_cast<double>(s);
         switch (op) {
             case '=': neu = x; break;
@@ -289,7 +289,12 @@ void Zuweisung(std::string name, int p, int zeile) {
             case '*': neu = alt * x; break;
             case '/':
                 if (x == 0) return;
-                neu = dezimal ? alt / x : static_cast<double>(alt / s);
+                if (dezimal) {
+                    neu = alt / x;
+                } else {
+                    const int64_t ganz = alt / s;  // whole numbers divide whole
+                    neu = static_cast<double>(ganz);
+                }
                 break;
             default: return;
         }

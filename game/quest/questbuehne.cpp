@@ -295,7 +295,8 @@ std::string BaueUntertitel(int von, int bis) {
                 nummer = LiesBis(q, "", 20);
             }
             const std::string text = nummer.empty() ? "" : HoleQuestText(std::atoi(nummer.c_str()));
-            const std::string eintrag = zeit + "_250,250,250_" + sprecher + "_" + text + "_";
+            std::string eintrag = zeit;
+            eintrag.append("_250,250,250_").append(sprecher).append("_").append(text).append("_");
             if (titel.size() + eintrag.size() < static_cast<size_t>(Logikgroesse) - 2) titel += eintrag;
         }
         p = ende + 1;

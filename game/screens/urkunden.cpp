@@ -99,7 +99,7 @@ void ZeigeUrkunde(const char* datei, int spieler, int stadt, int typ) {
     ScrmFree(text);
     const size_t dollar = ganz.find('$');
     std::string titel = ganz.substr(0, std::min<size_t>(dollar == std::string::npos ? ganz.size() : dollar, 91));
-    if (dollar != std::string::npos && dollar <= 91) ganz[dollar] = ' ';
+    if (dollar <= 91) ganz[dollar] = ' ';
     const size_t platz = ganz.find("<SPIELERNAME>");
     if (platz != std::string::npos) ganz.replace(platz, 13, Spielerliste[spieler].Name.z);
     if (!titel.empty()) {

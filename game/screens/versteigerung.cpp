@@ -106,7 +106,7 @@ void Los(int gebaeude, int32_t& zustand, int verkaeufer, int32_t& startpreis) {
     }
     startpreis -= startpreis % 100;
     Zeile(y += fh, fmt::format("{} : {} {}", Texte.Kapazitaet.z, g.NutzKapazitaet / 1000, Texte.Kubikmeter.z), 10, 0);
-    Zeile(y += fh, fmt::format("{} : {} {}", Texte.Anfangsgebot.z, startpreis, Texte.Pfund.z), 10, 0);
+    Zeile(y + fh, fmt::format("{} : {} {}", Texte.Anfangsgebot.z, startpreis, Texte.Pfund.z), 10, 0);
     MausZeigen();
     WarteAufKnopf(350);
     WarteLoslassen();

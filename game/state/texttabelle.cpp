@@ -43,8 +43,8 @@ template <class F>
 void JederText(F&& tue) {
 #define KORD_TEXT_E(datei, name, kap) tue(datei, #name, std::span<char>(Texte.name.z, kap));
 #define KORD_TEXT_L(datei, name, muster, erste, anzahl, kap) \
-    for (int i = 0; i < anzahl; ++i)                         \
-        tue(datei, fmt::sprintf(muster, erste + i).c_str(), std::span<char>(Texte.name[i].z, kap));
+    for (int i = 0; i < (anzahl); ++i)                       \
+        tue(datei, fmt::sprintf(muster, (erste) + i).c_str(), std::span<char>(Texte.name[i].z, kap));
 #define KORD_TEXT_N(datei, name, anzahl, kap)
     KORD_TEXTE(KORD_TEXT_E, KORD_TEXT_L, KORD_TEXT_N)
 #undef KORD_TEXT_E

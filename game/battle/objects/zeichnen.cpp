@@ -208,6 +208,8 @@ int Schneide(int& x1, int& y1, int& x2, int& y2, int breite, int hoehe) {
             std::swap(y1, y2);
             std::swap(c1, c2);
         }
+        // The two ends lie on both sides of the edge cut next, so no divisor below is zero.
+        // NOLINTBEGIN(clang-analyzer-core.DivideZero)
         if (c1 & 1) {
             y1 += x1 * (y1 - y2) / (x2 - x1);
             x1 = 0;
@@ -221,6 +223,7 @@ int Schneide(int& x1, int& y1, int& x2, int& y2, int breite, int hoehe) {
             x1 += (ry - y1) * (x2 - x1) / (y2 - y1);
             y1 = ry;
         }
+        // NOLINTEND(clang-analyzer-core.DivideZero)
         c1 = code(x1, y1);
     }
     return 0;
