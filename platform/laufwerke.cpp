@@ -261,7 +261,7 @@ std::vector<std::string> Verzeichnisliste(std::string_view dosName) {
         const std::string name = eintrag->d_name;
         if (name == "." || name == "..") continue;
         struct stat info {};
-        const bool verzeichnis = stat((pfad + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        const bool verzeichnis = stat((pfad + "/").append(name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
         liste.push_back(cp437::AusUtf8(name) + (verzeichnis ? "\\" : ""));
     }
     closedir(dir);

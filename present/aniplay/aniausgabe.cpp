@@ -281,14 +281,14 @@ int SetzeAniModus() {
         AniSchirm.BytesProZeile = HoleBytesProZeile();
     }
     if (IstAchtBit(modus)) SetzeGrauRampe();
-    if (p->BytesProZeile != -1 && p->BytesProZeile > 0) AniSchirm.BytesProZeile = p->BytesProZeile;
+    if (p->BytesProZeile > 0) AniSchirm.BytesProZeile = p->BytesProZeile;
 
     int bpp = 2;
     if (IstAchtBit(modus))
         bpp = 1;
     else if (IstTruecolor(modus))
         bpp = std::max(1, HoleBitsProPixel() / 8);
-    if (p->BytesProPixel != -1 && p->BytesProPixel >= 1 && p->BytesProPixel <= 4) bpp = p->BytesProPixel;
+    if (p->BytesProPixel >= 1 && p->BytesProPixel <= 4) bpp = p->BytesProPixel;
     AniSchirm.BytesProPixel = bpp;
     SetzeGlyphenZeichner(bpp == 1 ? 1 : bpp == 2 ? (IstSechzehnBit(modus) ? 3 : 2) : bpp == 3 ? 4 : 5);
 

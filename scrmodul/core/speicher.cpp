@@ -29,8 +29,12 @@ char LogDatei[80] = "";
 
 constexpr int LogZeileMax = 200;  // bytes with the terminator
 
+/// The address as a number for the log; copied bit for bit, so that a freed block's address is
+/// only a number and never read as a pointer again.
 uintptr_t Adresse(const void* p) {
-    return reinterpret_cast<uintptr_t>(p);
+    uintptr_t zahl = 0;
+    std::memcpy(&zahl, &p, sizeof zahl);
+    return zahl;
 }
 
 void SchreibeLogzeile(const char* datei, const char* zeile) {
@@ -164,10 +168,11 @@ void* ScrmRealloc(void* block, int32_t n) {
     const int eintrag = SucheEintrag(block);
     if (eintrag < 0) return nullptr;
 
+    const uintptr_t alt = Adresse(block);  // the old block may be gone after the call
     void* neu = n < 0 ? nullptr : std::realloc(block, static_cast<size_t>(n));
     const int anzahl = SpeicherZaehlen();
     Protokolliere("ReA Anz:{:12} Ptr:{:08x} AltPtr:{:08x} Bloecke:{:4} GesAnz:{:12}", static_cast<uint32_t>(n),
-                  Adresse(neu), Adresse(block), anzahl, Gesamt);
+                  Adresse(neu), alt, anzahl, Gesamt);
     if (!neu)
         ScrmFehler(" 1100 - Not Enough Memory \n   (Anz:%12u Bloecke:%4d GesAnz:%12lld)", static_cast<unsigned>(n),
                    anzahl, static_cast<long long>(Gesamt));

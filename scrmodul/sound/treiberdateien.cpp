@@ -142,7 +142,8 @@ int OeffneSystemIni(char* pfad, size_t groesse) {
     if (const char* w = std::getenv("windir")) {
         std::string sauber = w;
         ZeileSaeubern(sauber.data());
-        kandidat = sauber.c_str();
+        sauber.resize(std::strlen(sauber.data()));  // the cleaning ends it with a zero
+        kandidat = sauber;
     }
     for (;;) {
         if (kandidat.empty()) {
