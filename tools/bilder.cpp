@@ -146,7 +146,7 @@ std::vector<uint8_t> BaueSpriteSet(const std::string& listenPfad, bool roh) {
         }
         Indexbild bild;
         try {
-            bild = LesePng(png.front() == '/' ? png : verzeichnis + "/" + png);
+            bild = LesePng(png.front() == '/' ? png : (verzeichnis + "/").append(png));
         } catch (const Baufehler& fehler) {
             throw Baufehler(listenPfad, nummer, fehler.what());
         }

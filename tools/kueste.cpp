@@ -189,7 +189,8 @@ void BaueKuestendateien(const std::vector<std::string>& werte) {
     PruefeGemeinsamePalette(karte, kartenname, meer, werte[1], 0, 255);
     const Kuestendaten k = BaueKueste(karte, meer, kartenname);
     PruefeStartpunkte(k.Land, LeseStartpunkte(werte[4], kartenname), kartenname);
-    const std::string ordner = werte[2] + "/", kuerzel = werte[3];
+    const std::string ordner = werte[2] + "/";
+    const std::string& kuerzel = werte[3];
     SchreibeAusgabe(ordner + "schla" + kuerzel + ".dat", k.Karte);
     SchreibeAusgabe(ordner + "schla" + kuerzel + ".idx", k.Index);
     SchreibeAusgabe(ordner + "maske" + kuerzel + ".bmp", k.Maske);

@@ -132,7 +132,7 @@ public:
         const bool grau = rezept_.Schwelle >= 0;
         const FT_Int32 laden = FT_LOAD_RENDER | (grau ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_MONO);
         if (FT_Load_Glyph(gesicht_, index, laden)) return false;
-        const FT_GlyphSlot slot = gesicht_->glyph;
+        const FT_GlyphSlotRec* slot = gesicht_->glyph;
         const FT_Bitmap& bild = slot->bitmap;
         glyphe.Links = slot->bitmap_left;
         glyphe.Oben = slot->bitmap_top;
