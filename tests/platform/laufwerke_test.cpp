@@ -105,9 +105,9 @@ TEST_F(Laufwerke, SchreibenNimmtDenVorhandenenNamenAndererSchreibung) {
 }
 
 TEST_F(Laufwerke, ListetNachBytesUndKenntDasAktuelleVerzeichnis) {
-    std::ofstream(c_ / "TALVO/KORIDEMO/KORDAVIN/b.txt");
-    std::ofstream(c_ / "TALVO/KORIDEMO/KORDAVIN/A.TXT");
-    std::ofstream(c_ / "TALVO/KORIDEMO/KORDAVIN/\xC3\xBC.txt");  // "ü" on the host: code page 437 81h
+    std::ofstream(c_ / "TALVO/KORIDEMO/KORDAVIN/b.txt").close();
+    std::ofstream(c_ / "TALVO/KORIDEMO/KORDAVIN/A.TXT").close();
+    std::ofstream(c_ / "TALVO/KORIDEMO/KORDAVIN/\xC3\xBC.txt").close();  // "ü" on the host: code page 437 81h
     const std::vector<std::string> erwartet = {"A.TXT", "Kori.INI", "SAVE\\", "b.txt", "\x81.txt"};
     EXPECT_EQ(pc::Verzeichnisliste("C:\\TALVO\\KORIDEMO\\KORDAVIN"), erwartet);
     EXPECT_TRUE(pc::Existiert("\x81.TXT"));

@@ -44,11 +44,11 @@ TEST(Randfuehrung, BeideRaenderScrollenGleichSchnellUndStetig) {
         const int rechts = Ruhe(rand, bibliothek, zeit, 639, 500, jeSekunde);
         Ruhe(rand, bibliothek, zeit, 300, 100, jeSekunde);
         const int links = Ruhe(rand, bibliothek, zeit, 0, 500, jeSekunde);
-        EXPECT_NEAR(rechts, Randfuehrung::SpaltenJeSekunde / 2, 10) << jeSekunde;
-        EXPECT_NEAR(-links, Randfuehrung::SpaltenJeSekunde / 2, 10) << jeSekunde;
+        EXPECT_NEAR(rechts, Randfuehrung::SpaltenJeSekunde / 2.0, 10) << jeSekunde;
+        EXPECT_NEAR(-links, Randfuehrung::SpaltenJeSekunde / 2.0, 10) << jeSekunde;
         // Nearer the edge is not faster.
         const int tief = Ruhe(rand, bibliothek, zeit, 620, 500, jeSekunde);
-        EXPECT_NEAR(tief, Randfuehrung::SpaltenJeSekunde / 2, 10) << jeSekunde;
+        EXPECT_NEAR(tief, Randfuehrung::SpaltenJeSekunde / 2.0, 10) << jeSekunde;
     }
 }
 

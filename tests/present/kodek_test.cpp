@@ -140,7 +140,7 @@ TEST(Kodek, AchtBitPaletteAusDenFarbenDesFilms) {
         for (const int c : f.Farben) {
             const uint8_t* e = &palette[tabelle[static_cast<size_t>(c)] * 3u];
             for (int k = 0; k < 3 && f.Farben.size() <= 254; ++k)
-                EXPECT_NEAR(e[k] * 255 / 63, ((c >> (10 - 5 * k)) & 31) * 8 + 4, 4) << c;
+                EXPECT_NEAR(e[k] * 255 / 63.0, ((c >> (10 - 5 * k)) & 31) * 8 + 4, 4) << c;
         }
     }
 }

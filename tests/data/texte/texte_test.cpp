@@ -78,7 +78,7 @@ std::vector<Puffer> AllePuffer() {
     std::vector<Puffer> alle;
 #define KORD_TEXT_E(datei, name, kap) alle.push_back({datei, #name, Texte.name.z, kap});
 #define KORD_TEXT_L(datei, name, muster, erste, anzahl, kap) \
-    for (int i = 0; i < anzahl; ++i) alle.push_back({datei, fmt::sprintf(muster, erste + i), Texte.name[i].z, kap});
+    for (int i = 0; i < (anzahl); ++i) alle.push_back({datei, fmt::sprintf(muster, (erste) + i), Texte.name[i].z, kap});
 #define KORD_TEXT_N(datei, name, anzahl, kap)
     KORD_TEXTE(KORD_TEXT_E, KORD_TEXT_L, KORD_TEXT_N)
 #undef KORD_TEXT_E

@@ -1,6 +1,8 @@
 // The text table: the record syntax of the keyed text files and where each text goes.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
 #include "umgebung.h"
@@ -12,7 +14,8 @@ namespace {
 std::string Hole(const char* schluessel, size_t kapazitaet = 200) {
     std::string ziel(kapazitaet, '#');
     HoleText(schluessel, std::span<char>(ziel.data(), ziel.size()));
-    return ziel.c_str();
+    ziel.resize(std::strlen(ziel.c_str()));  // up to the terminator the reader wrote
+    return ziel;
 }
 
 }  // namespace
