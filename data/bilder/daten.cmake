@@ -56,6 +56,8 @@ endforeach()
 foreach(bild schiff1 sturm sicht1 black)
     kord_bild(bilder/see/${bild}.png ${bild}.piz 640 480)
 endforeach()
+# The player's own ship on the storm's breaking crest, one by coat of arms.
+kord_sprites(bilder/see/schiffe.liste schiffe.bru)
 foreach(guck guck1fer guck2fer guck3fer guck1nah guck2nah)
     kord_sprites(bilder/see/${guck}.liste ${guck}.bru)
 endforeach()
