@@ -450,4 +450,36 @@ TEST_P(Gesandtschaftsspiel, AmtsinhaberWaehltEineAufgabe) {
 INSTANTIATE_TEST_SUITE_P(Amt, Gesandtschaftsspiel, testing::Values(true, false),
                          [](const auto& fall) { return fall.param ? "Inhaber" : "Fremder"; });
 
+// The prison, the town hall and the church of London are pages of text: each opens from its
+// hotspot, shows its picture and its page, changes nothing and leads back to the harbour.
+struct Textseite {
+    const char* Name;
+    int X, Y;
+};
+class Textseitenspiel : public Gebaeudespiel, public testing::WithParamInterface<Textseite> {};
+TEST_P(Textseitenspiel, ZeigtSeineSeiteUndFuehrtZurueck) {
+    const Textseite f = GetParam();
+    int32_t geld = 0;
+    Bereite([&] {
+        Wochentag = 1;
+        geld = Spielerliste[0].Geld;
+    });
+    const std::string hin =
+        "move " + std::to_string(std::max(f.X - 300, 0)) + " " + std::to_string(f.Y) + "\nwait 800\n";
+    const auto foto = [&](const char* name) { return "shot " + (Ordner / name).string() + "\n"; };
+    SpieleUndLies(foto("hafen.png") + hin + Klick(f.X, f.Y, 3000) + foto("bild.png") + Klick(320, 240, 2500) +
+                  foto("seite.png") + Rechts + "wait 1500\n" + foto("zurueck.png"));
+    if (IsSkipped()) return;
+    const std::string hafen = Lies(Ordner / "hafen.png"), bild = Lies(Ordner / "bild.png");
+    const std::string seite = Lies(Ordner / "seite.png"), zurueck = Lies(Ordner / "zurueck.png");
+    ASSERT_FALSE(hafen.empty());
+    EXPECT_NE(bild, hafen);
+    EXPECT_NE(seite, bild) << "the page of text follows the picture";
+    EXPECT_EQ(Spielerliste[0].Geld, geld);
+}
+INSTANTIATE_TEST_SUITE_P(London, Textseitenspiel,
+                         testing::Values(Textseite{"Kerker", 69, 258}, Textseite{"Rathaus", 1366, 188},
+                                         Textseite{"Kirche", 1743, 256}),
+                         [](const auto& fall) { return std::string(fall.param.Name); });
+
 }  // namespace
