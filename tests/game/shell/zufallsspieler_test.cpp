@@ -5,19 +5,18 @@
 // CI plays a few short runs. A longer campaign sets KORD_ZUFALL_SAAT (first seed),
 // KORD_ZUFALL_LAEUFE (runs) and KORD_ZUFALL_SCHRITTE (actions a run); each run prints a line
 // "zufallsspieler seed=... tage=..." with the game days it passed, and a failed run keeps its
-// folder (script, output, drive) and names it.
+// folder (script, output, drive) and names it; KORD_ZUFALL_BEHALTEN keeps every folder.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
 #include "game/state/spielzustand.h"
+#include "tests/hilfe/kordlauf.h"
 #include "tests/hilfe/spielstandbau.h"
 
 namespace {
@@ -27,11 +26,6 @@ namespace fs = std::filesystem;
 int Umgebungszahl(const char* name, int vorgabe) {
     const char* wert = std::getenv(name);
     return wert ? std::atoi(wert) : vorgabe;
-}
-
-std::string Lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
 }
 
 /// Centres of the towns on the cabin's sea map, Hamburg to Algier and Irland.
@@ -72,80 +66,49 @@ std::string Zufallsskript(std::mt19937& zufall, int schritte) {
     return s;
 }
 
-struct Lauf {
-    int Status = -1;
-    std::string Ausgabe;
-};
-
-class Zufallsspieler : public testing::Test {
-protected:
-    void SetUp() override {
-        const char* bin = std::getenv("KORD_BIN");
-        if (!bin) GTEST_SKIP() << "KORD_BIN not set";
-        Bin = bin;
-        Cd = Bin.parent_path() / "cd";
-        LaufwerkC = Bin.parent_path() / "laufwerk_c";
-        if (!fs::exists(Bin / "kordplay") || !fs::exists(Cd / "KORDAVIN") || !fs::exists(LaufwerkC))
-            GTEST_SKIP() << "kordplay and its data are not built";
-    }
-    /// Plays `skript` on drive `c` with `saat`; a run that is not over after `sekunden` is killed.
-    Lauf Spiele(const fs::path& ordner, const fs::path& c, const std::string& skript, int saat, int sekunden) {
-        const fs::path datei = ordner / "skript.txt";
-        std::ofstream(datei) << skript;
-        const fs::path ausgabe = ordner / "ausgabe.txt";
-        const std::string befehl =
-            "cd '" + (c / "TALVO" / "KORIDEMO" / "KORDAVIN").string() + "' && KORDAVINE_DRIVE_C='" + c.string() +
-            "' KORDAVINE_DRIVE_D='" + Cd.string() + "' KORDAVINE_SCRIPT='" + datei.string() +
-            "' KORDAVINE_SEED=" + std::to_string(saat) + " SDL_AUDIODRIVER=dummy timeout -s KILL " +
-            std::to_string(sekunden) + " '" + (Bin / "kordplay").string() + "' > '" + ausgabe.string() + "' 2>&1";
-        const int r = std::system(befehl.c_str());
-        return {WIFEXITED(r) ? WEXITSTATUS(r) : -1, Lies(ausgabe)};
-    }
-    fs::path Bin, Cd, LaufwerkC;
-};
-
 /// A sanitizer's report, or the library's error stop (a picture or file that could not be loaded).
 bool Gemeldet(const std::string& ausgabe) {
     return ausgabe.find("Sanitizer") != std::string::npos || ausgabe.find("runtime error") != std::string::npos ||
            ausgabe.find("ERROR:") != std::string::npos;
 }
 
-TEST_F(Zufallsspieler, SpieltOhneAbsturz) {
+TEST(Zufallsspieler, SpieltOhneAbsturz) {
+    const kordlauf::Bau bau;
+    if (!bau.Fehlt.empty()) GTEST_SKIP() << bau.Fehlt;
     const int erste = Umgebungszahl("KORD_ZUFALL_SAAT", 1);
     const int laeufe = Umgebungszahl("KORD_ZUFALL_LAEUFE", 3);
     const int schritte = Umgebungszahl("KORD_ZUFALL_SCHRITTE", 60);
     for (int saat = erste; saat < erste + laeufe; ++saat) {
         std::mt19937 zufall(static_cast<unsigned>(saat));
-        char vorlage[] = "/tmp/zufallsspieler-XXXXXX";
-        ASSERT_NE(mkdtemp(vorlage), nullptr);
-        const fs::path ordner = vorlage;
+        const fs::path ordner = kordlauf::NeuerOrdner("zufallsspieler");
+        ASSERT_FALSE(ordner.empty());
         const fs::path c = ordner / "c";
-        fs::create_directories(c);
-        fs::copy(LaufwerkC, c, fs::copy_options::recursive);
+        kordlauf::NeuesLaufwerk(bau, c);
 
-        Spielstandbau bau{c, Cd, 1 + static_cast<int>(zufall() % 4), 1};
+        Spielstandbau stand{c, bau.Cd, 1 + static_cast<int>(zufall() % 4), 1};
         const int jahre = static_cast<int>(zufall() % 90);
         const int32_t geld = static_cast<int32_t>(zufall() % 200000);
         int32_t beginn = 0;
-        ASSERT_TRUE(SchreibeSpielstand(bau, [&] {
+        ASSERT_TRUE(SchreibeSpielstand(stand, [&] {
             Jahr += jahre;
             Datumszahl += 365 * jahre;
-            for (int i = 0; i < bau.Spieler; ++i) Spielerliste[i].Geld += geld;
+            for (int i = 0; i < stand.Spieler; ++i) Spielerliste[i].Geld += geld;
             beginn = Datumszahl;
         }));
-        const Lauf lauf = Spiele(ordner, c, Zufallsskript(zufall, schritte), saat, 60 + schritte * 3);
+        const kordlauf::Ergebnis lauf =
+            kordlauf::Spiele(bau, ordner, c, Zufallsskript(zufall, schritte), saat, 60 + schritte * 3);
 
-        bau.Platz = 0;
-        const bool autosave = fs::exists(c / "TALVO" / "KORIDEMO" / "KORDAVIN" / "SAVE" / "SAVE000.SAV");
-        const bool geladen = autosave && LiesSpielstand(bau);
+        stand.Platz = 0;
+        const bool autosave = fs::exists(kordlauf::Spielordner(c) / "SAVE" / "SAVE000.SAV");
+        const bool geladen = autosave && LiesSpielstand(stand);
         const bool gut = (lauf.Status == 99 || lauf.Status == 0 || lauf.Status == 1) && !Gemeldet(lauf.Ausgabe) &&
                          (!autosave || geladen);
-        std::printf("zufallsspieler seed=%d spieler=%d jahr=%d status=%d tage=%d bis=%d\n", saat, bau.Spieler,
+        std::printf("zufallsspieler seed=%d spieler=%d jahr=%d status=%d tage=%d bis=%d\n", saat, stand.Spieler,
                     1558 + jahre, lauf.Status, geladen ? Datumszahl - beginn : 0, geladen ? int(Jahr) : 0);
         std::fflush(stdout);
         EXPECT_TRUE(gut) << "seed " << saat << ", status " << lauf.Status
                          << (autosave && !geladen ? ", bad autosave" : "") << ", kept in " << ordner << "\n"
-                         << lauf.Ausgabe.substr(0, 4000);
+                         << lauf.Ausgabe.substr(lauf.Ausgabe.size() - std::min<size_t>(lauf.Ausgabe.size(), 4000));
         std::error_code fehler;
         if (gut && !std::getenv("KORD_ZUFALL_BEHALTEN")) fs::remove_all(ordner, fehler);
     }
