@@ -28,7 +28,6 @@
 #include "game/ui/klickflaechen.h"
 #include "platform/maschine.h"
 #include "platform/skript.h"
-#include "present/aniplay/anispieler.h"
 #include "present/schmu.h"
 #include "present/skript.h"
 #include "programs/einrichtung/brle.h"
@@ -111,20 +110,7 @@ void Spielstand() {
 }
 
 void Film() {
-    const std::string pfad = HostDatei();
-    const char* liste[2] = {pfad.c_str(), nullptr};
-    int32_t erste[1] = {-1}, letzte[1] = {-1}, schleife[1] = {0};
-    char text[64] = {};
-    AniParameter p;
-    p.Dateien = liste;
-    p.ErsteBilder = erste;
-    p.LetzteBilder = letzte;
-    p.Schleifen = schleife;
-    p.Speichergroesse = 921600;
-    p.Fehlertext = text;
-    p.FehlertextGroesse = sizeof text;
-    p.Spielermodus = 1;
-    SpieleAni(&p);
+    SpieleAnimation(Datei, 0);
 }
 
 void Umgebungsanimation() {
