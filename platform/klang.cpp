@@ -3,6 +3,7 @@
 #include "platform/klang.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -50,6 +51,7 @@ struct Song {
     fluid_player_t* spieler = nullptr;
     uint16_t handle = SdKeinHandle;
     bool schleife = false;
+    int gesamtTicks = 0;  ///< the song's length once the player knows it; 0 until then
 };
 
 struct Kit {
@@ -123,8 +125,9 @@ bool SongFertig(Song& s) {
     int status = fluid_player_get_status(s.spieler);
     if (status != FLUID_PLAYER_PLAYING && status != FLUID_PLAYER_READY) return true;
     if (!s.schleife) {
-        int gesamt = fluid_player_get_total_ticks(s.spieler);
-        if (gesamt > 0 && fluid_player_get_current_tick(s.spieler) >= gesamt) return true;
+        // counting walks every event of the song, and the status is asked on every poll
+        if (s.gesamtTicks <= 0) s.gesamtTicks = fluid_player_get_total_ticks(s.spieler);
+        if (s.gesamtTicks > 0 && fluid_player_get_current_tick(s.spieler) >= s.gesamtTicks) return true;
     }
     return false;
 }
@@ -135,6 +138,7 @@ void LoescheSong(Song& s) {
     delete_fluid_player(s.spieler);
     s.spieler = nullptr;
     s.handle = SdKeinHandle;
+    s.gesamtTicks = 0;
 }
 
 // The song's CC 7 goes through the channel's scale.
@@ -282,6 +286,14 @@ void OeffneGeraet() {
     SDL_PauseAudioDevice(k.geraet, 0);
 }
 
+/// FluidSynth loads the soundfont's samples in OpenMP regions, one thread per core, and each idle
+/// thread spins a while after a region: on a machine of many cores that costs far more processor
+/// time than the loading itself. One thread loads our small soundfont in a moment.
+void EinOpenMpFaden() {
+    using Fadenzahl = void (*)(int);
+    if (auto setze = reinterpret_cast<Fadenzahl>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) setze(1);
+}
+
 bool StarteSynth() {
     Kit& k = K();
     static bool gemeldet = false;
@@ -300,6 +312,7 @@ bool StarteSynth() {
     fluid_settings_setnum(k.einstellungen, "synth.reverb.level", 0.15);
     fluid_settings_setnum(k.einstellungen, "synth.reverb.room-size", 0.3);
     fluid_settings_setint(k.einstellungen, "synth.threadsafe-api", 0);
+    EinOpenMpFaden();
     k.synth = new_fluid_synth(k.einstellungen);
     if (!k.synth || fluid_synth_sfload(k.synth, sf, 1) == FLUID_FAILED) {
         if (!gemeldet) std::fprintf(stderr, "Sound: the soundfont %s does not load; music is off.\n", sf);
@@ -500,6 +513,7 @@ uint16_t sdPlaySong(const uint8_t* daten, uint32_t groesse, int schleife, int32_
     fluid_player_play(spieler);
     frei->spieler = spieler;
     frei->schleife = schleife != 0;
+    frei->gesamtTicks = 0;
     frei->handle = NeuesHandle(k.naechsterSong, [](uint16_t h) { return FindeSong(h) != nullptr; });
     return frei->handle;
 }

@@ -66,7 +66,7 @@ struct Maschine {
 
     // Presentation at the frame boundary.
     uint64_t letzterFrame = ~uint64_t{0};
-    bool bildErzwingen = true, letzterFrameRuhig = false;
+    bool bildErzwingen = true;
     Bildkennung gezeigt;
     std::array<uint8_t, 768> gezeigteDac{};
     std::vector<uint8_t> gezeigteZeilen;
@@ -265,22 +265,21 @@ void PruefeFrame(uint64_t jetzt) {
     if (frame == m.letzterFrame) return;
     m.letzterFrame = frame;
     if (m.host->IstVirtuell()) return;  // nobody looks; a shot reads the state itself
-    const bool geaendert = BildGeaendert();
-    m.letzterFrameRuhig = !geaendert;
-    if (geaendert) {
+    if (BildGeaendert()) {
         ErzeugeMonitorbild(m.bild);
         m.host->Zeige(m.bild);
     }
 }
 
-/// Sleeps to the next retrace when the program does nothing but poll (polls back to back), nothing
-/// waits to be delivered and the screen stood still at the last frame: then it only waits. Waking
-/// at the retrace keeps retrace waits exact and costs one wake-up a frame.
+/// Sleeps to the next retrace when the program does nothing but poll (polls back to back) and nothing
+/// waits to be delivered: then it only waits, also while fades and ambient animations change the
+/// picture between its waits. Waking at the retrace keeps retrace waits exact and costs one wake-up
+/// a frame.
 void SchlafeWennUntaetig(uint64_t jetzt) {
     Maschine& m = M();
     const uint64_t abstand = jetzt - m.letzteAbfrage;
     m.letzteAbfrage = jetzt;
-    if (!m.maus.Leer() || !m.tasten.Leer() || !m.letzterFrameRuhig || abstand > LeerlaufAbstandNs) {
+    if (!m.maus.Leer() || !m.tasten.Leer() || abstand > LeerlaufAbstandNs) {
         m.dichte = 0;
         return;
     }
@@ -393,8 +392,12 @@ void ErzeugeMonitorbild(Monitorbild& bild) {
     const Maschine& m = M();
     bild.breite = m.breite;
     bild.hoehe = m.hoehe;
-    bild.pixel.assign(static_cast<std::size_t>(m.breite) * m.hoehe, 0xFF000000u);
-    if (!m.grafik || !m.an) return;
+    const std::size_t flaeche = static_cast<std::size_t>(m.breite) * m.hoehe;
+    if (!m.grafik || !m.an) {
+        bild.pixel.assign(flaeche, 0xFF000000u);
+        return;
+    }
+    bild.pixel.resize(flaeche);  // every pixel is written below
 
     std::array<uint32_t, 256> farben{};
     const auto acht = [](uint8_t sechs) { return static_cast<uint32_t>((sechs << 2) | (sechs >> 4)); };
@@ -403,27 +406,30 @@ void ErzeugeMonitorbild(Monitorbild& bild) {
     const int bytes = BytesJePixel(m.bpp);
     const auto fuenf = [](uint32_t v) { return (v << 3) | (v >> 2); };
     const auto sechs = [](uint32_t v) { return (v << 2) | (v >> 4); };
+    const bool fuenfzehn = m.bpp == 15;
 
     for (int y = 0; y < m.hoehe; ++y) {
         const uint64_t anfang = m.start + static_cast<uint64_t>(y) * m.zeilenbytes;
         uint32_t* ziel = bild.pixel.data() + static_cast<std::size_t>(y) * m.breite;
-        for (int x = 0; x < m.breite; ++x) {
-            const uint64_t stelle = anfang + static_cast<uint64_t>(x) * bytes;
-            if (stelle + bytes > m.speicher.size()) break;  // beyond video memory the monitor shows black
-            const uint8_t* p = m.speicher.data() + stelle;
-            if (m.bpp == 8) {
-                ziel[x] = farben[p[0]];
-            } else if (m.bpp == 24) {
+        // the pixels of the row that lie in video memory; beyond it the monitor shows black
+        const uint64_t vorhanden = anfang < m.speicher.size() ? (m.speicher.size() - anfang) / bytes : 0;
+        const int n = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(m.breite), vorhanden));
+        const uint8_t* p = n > 0 ? m.speicher.data() + anfang : nullptr;
+        if (m.bpp == 8) {
+            for (int x = 0; x < n; ++x) ziel[x] = farben[p[x]];
+        } else if (m.bpp == 24) {
+            for (int x = 0; x < n; ++x, p += 3)
                 ziel[x] = 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
-            } else {
+        } else {
+            for (int x = 0; x < n; ++x, p += 2) {
                 const uint32_t wort = p[0] | uint32_t{p[1]} << 8;
-                const bool fuenfzehn = m.bpp == 15;
                 const uint32_t r = fuenfzehn ? (wort >> 10) & 31 : wort >> 11;
                 const uint32_t g = fuenfzehn ? fuenf((wort >> 5) & 31) : sechs((wort >> 5) & 63);
                 const uint32_t b = wort & 31;
                 ziel[x] = 0xFF000000u | fuenf(r) << 16 | g << 8 | fuenf(b);
             }
         }
+        std::fill(ziel + n, ziel + m.breite, 0xFF000000u);
     }
 }
 
