@@ -3,7 +3,7 @@
 and the overviews, so the water cycles move their sea too:
   batstart.png  the start picture: the sea with a parchment plate in the middle
   layout35.png, flottegr.png  the fleet overview: a chart frame at (20, 20, 256, 192), dark ground from x 350
-  endschla.png  the end screen: light parchment for black text over a strip of sea
+  endschla.png  the end screen: light parchment for black text, from the headings to the decision panel, on the sea
   untrdeck.png  the lower deck: light planking on the left, the hatch (290, 275, 46, 77), the shot locker
                 (475, 350, 165, 130) and the elevation wedge (215, 320, 60, 45)
 Run again after a change: python3 male.py
@@ -72,8 +72,9 @@ def main():
         schreibe_png(os.path.join(HIER, name + ".png"), bild, W, H, pal)
 
     ende = list(see)
-    flaeche(ende, 40, 30, 600, 400, pergament(zufall))
-    rahmen(ende, 40, 30, 560, 370, HOLZ + 2, 5)
+    # The headings stand at baselines 20 and 40 and the decision panel reaches line 456: parchment for all of it.
+    flaeche(ende, 40, 6, 600, 472, pergament(zufall))
+    rahmen(ende, 40, 6, 560, 466, HOLZ + 2, 5)
     schreibe_png(os.path.join(HIER, "endschla.png"), ende, W, H, pal)
 
     deck = [0] * (W * H)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the frames of the battle's panel set GAME.RLE in the battle palette, with its sprite list:
   0, 1 the fleet flags (2, 3 repeat them); 4..11 the wind from N, NE, E, SE, S, SW, W, NW (the arrow
-  points downwind); 12 the compass at (31, 380), its centre 47, 46 into the frame; 13 the order menu, nine
+  points downwind); 12 the compass at (31, 380), its centre 47, 46 into the frame, with the zoom marks beside it; 13 the order menu, nine
   rows of 17 pixels from line 31 with the orders written in; 14 the boarding panel; 15 the end screen's strip.
 Texts are set with ImageMagick in the game's book face. Run again after a change: python3 male.py
 """
@@ -68,19 +68,37 @@ def main():
                 if 0 <= x < w and 0 <= y < h:
                     bild[y * w + x] = 108
         bilder.append((bild, w, h, 295, 5))
-    # The compass rose, 95 x 93 with its centre at (47, 46).
+    # The compass, 95 x 93 with its centre at (47, 46): a dark rose of radius 30 on which the white course line
+    # and the yellow heading line show, the zoom-out mark left of it (30, 405, 20, 35 on the screen) and the
+    # zoom-in mark right of it (105, 405, 20, 40). "R 60 R" above it and the sails' text below it stay on the sea.
     w, h = 95, 93
-    rgb = zeichne(w, h, ["-fill", "rgb(120,84,50)", "-draw", "circle 47,46 47,1", "-fill", "rgb(244,236,212)",
-                         "-draw", "circle 47,46 47,5", "-fill", "rgb(60,40,24)",
-                         "-draw", "polygon 47,8 52,46 47,84 42,46", "-draw", "polygon 9,46 47,41 85,46 47,51",
-                         "-fill", "rgb(200,70,46)", "-draw", "polygon 47,8 52,40 42,40",
-                         "-font", SCHRIFT, "-pointsize", "13", "-fill", "rgb(20,14,8)",
-                         "-draw", "text 43,20 'N'", "-draw", "text 43,82 'S'", "-draw", "text 10,50 'W'",
-                         "-draw", "text 76,50 'O'"])
+    holz, gold, hell, dunkel = "rgb(120,84,50)", "rgb(214,170,84)", "rgb(244,236,212)", "rgb(34,30,34)"
+    befehle = ["-fill", holz, "-draw", "circle 47,46 47,16", "-fill", dunkel, "-draw", "circle 47,46 47,19",
+               "-stroke", gold, "-strokewidth", "1"]
+    for k in range(16):  # ticks: long at the cardinal points
+        a = math.radians(22.5 * k)
+        r0 = 21 if k % 4 == 0 else 24
+        befehle += ["-draw", f"line {47 + r0 * math.sin(a):.1f},{46 - r0 * math.cos(a):.1f} "
+                             f"{47 + 26 * math.sin(a):.1f},{46 - 26 * math.cos(a):.1f}"]
+    befehle += ["-stroke", "none", "-fill", "rgb(200,70,46)", "-draw", "polygon 47,17 50,23 44,23",
+                "-font", SCHRIFT, "-pointsize", "10", "-fill", hell,
+                "-draw", "text 44,35 'N'", "-draw", "text 44,65 'S'", "-draw", "text 27,50 'W'",
+                "-draw", "text 61,50 'O'"]
+    for cx, zeichen in ((9, "-"), (85, "+")):  # the zoom marks: a small lens with its sign
+        befehle += ["-fill", holz, "-draw", f"circle {cx},42 {cx},33", "-fill", hell, "-draw", f"circle {cx},42 {cx},35",
+                    "-stroke", holz, "-strokewidth", "2", "-draw", f"line {cx + 5},49 {cx + 8},55",
+                    "-draw", f"line {cx - 3},42 {cx + 3},42"]
+        if zeichen == "+":
+            befehle += ["-draw", f"line {cx},39 {cx},45"]
+        befehle += ["-stroke", "none"]
+    rgb = zeichne(w, h, befehle)
     bild = abbilden(rgb, w, h)
     for y in range(h):
         for x in range(w):
-            if (x - 47) ** 2 + (y - 46) ** 2 > 46 ** 2:
+            rose = (x - 47) ** 2 + (y - 46) ** 2 <= 30 ** 2
+            lupe = any((x - cx) ** 2 + (y - 42) ** 2 <= 10 ** 2 or (cx + 4 <= x <= cx + 9 and 48 <= y <= 56)
+                       for cx in (9, 85))
+            if not (rose or lupe):
                 bild[y * w + x] = 0
     bilder.append((bild, w, h, 31, 380))
     # The order menu: a heading, then nine rows of 17 from line 31.
@@ -92,11 +110,17 @@ def main():
     for r, text in enumerate(BEFEHLE):
         befehle += ["-draw", f"text 10,{31 + 17 * r + 13} '{text}'"]
     bilder.append((abbilden(zeichne(w, h, befehle), w, h), w, h, 0, 0))
-    # The boarding panel and the end screen's strip: light ground with a wooden frame.
-    for w, h in ((220, 150), (473, 80)):
-        rgb = zeichne(w, h, ["-fill", "rgb(120,84,50)", "-draw", f"rectangle 0,0 {w - 1},{h - 1}",
-                             "-fill", "rgb(244,236,212)", "-draw", f"rectangle 4,4 {w - 5},{h - 5}"])
-        bilder.append((abbilden(rgb, w, h), w, h, 0, 0))
+    # The boarding panel: light ground with a wooden frame.
+    w, h = 220, 150
+    rgb = zeichne(w, h, ["-fill", "rgb(120,84,50)", "-draw", f"rectangle 0,0 {w - 1},{h - 1}",
+                         "-fill", "rgb(244,236,212)", "-draw", f"rectangle 4,4 {w - 5},{h - 5}"])
+    bilder.append((abbilden(rgb, w, h), w, h, 0, 0))
+    # The end screen's strip, stacked three high into one panel under texts that cross the seams: wood only at
+    # the sides, so that the stack reads as one sheet inside the frame the screen draws round it.
+    w, h = 473, 80
+    rgb = zeichne(w, h, ["-fill", "rgb(120,84,50)", "-draw", f"rectangle 0,0 {w - 1},{h - 1}",
+                         "-fill", "rgb(244,236,212)", "-draw", f"rectangle 4,0 {w - 5},{h - 1}"])
+    bilder.append((abbilden(rgb, w, h), w, h, 0, 0))
     ziel = os.path.join(HIER, "game")
     os.makedirs(ziel, exist_ok=True)
     zeilen = []
