@@ -311,8 +311,9 @@ TEST_F(Questspiel, TheHarbourCourtFinesAKnownPirateOrTakesHisFlag) {
         });
         const std::string antwort = std::string("click 150 404\nwait 2000\nmove ") + f.Antwort + "\nwait 300\nclick " +
                                     f.Antwort + "\nwait 2000\n";
+        // The court sits in the town hall; the player is left there, before its notice.
         EXPECT_EQ(Spiele(Bild(f.Zustand ? "g2" : "g0") + antwort + Bild(f.Zustand ? "g3" : "g1") +
-                         "click 150 404\nwait 2000\n"),
+                         "click 150 404\nwait 2000\nrclick\nwait 2000\nkey F3\nwait 3000\n"),
                   99)
             << Ausgabe;
         ASSERT_TRUE(Angekommen()) << Ausgabe;
@@ -453,6 +454,27 @@ TEST_F(Questspiel, ARoyalTaskIsDoneFromTheEmbassyBoard) {
     EXPECT_EQ(s.Ladung[2], weizen - 30 * Warentypen[2].Einheit);
     EXPECT_EQ(s.Geld, 3500);
     EXPECT_EQ(s.PolPunkte, politik + 10);
+}
+
+// A privateer in London's prison, well liked by the crown: some day the queen's pardon comes (by
+// chance; this seed brings it after three weeks), the gaoler opens the door and the rest of the
+// sentence is let off. The game is saved in the prison, which the freed player leaves at will.
+TEST_F(Questspiel, APardonOpensThePrison) {
+    Bereite([] {
+        Spieler& s = Spielerliste[0];
+        s.Spielerstatus = 0;
+        s.Spielerzustand = 1;
+        s.Landespunkte[England] = 200;
+        s.Kerkertage[London] = 60;
+        s.Kerkerquest = 1;
+    });
+    // The gun master's hint for a privateer without guns first; then the days in the cells pass.
+    EXPECT_EQ(Spiele(Bild("v0") + "click 150 404\nwait 8000\n" + Bild("v1") + "click 150 404\nwait 2000\n" +
+                     Bild("v2") + "rclick\nwait 3000\nkey F4\nwait 3000\n" + InPlatzEinsSpeichern),
+              99)
+        << Ausgabe;
+    ASSERT_TRUE(LiesSpielstand({C, Cd, 1, 1})) << Ausgabe;
+    EXPECT_EQ(Spielerliste[0].Kerkertage[London], 0);
 }
 
 }  // namespace
