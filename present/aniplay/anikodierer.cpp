@@ -257,6 +257,7 @@ std::vector<uint8_t> BaueFilm(const FilmPlan& p, std::string* fehler) {
 
     // The sound: what the player takes at the start, then one share per frame.
     size_t tonStelle = 0;
+    bool tonGeschlossen = false;
     const size_t tonJeBild = std::max<size_t>(static_cast<size_t>(tonBytes), samplesJeBild * tonBytes);
     if (!p.Ton.empty()) {
         const size_t erst = std::min<size_t>(p.Ton.size(), 131072 / tonBytes * tonBytes);
@@ -310,6 +311,12 @@ std::vector<uint8_t> BaueFilm(const FilmPlan& p, std::string* fehler) {
             const size_t n = letztes ? p.Ton.size() - tonStelle : std::min(tonJeBild, p.Ton.size() - tonStelle);
             SchreibeSamp(f, p, p.Ton.data() + tonStelle, n);
             tonStelle += n;
+        }
+        // Once the sound is all written, an empty block lets the player fill its last part block
+        // with silence, so that the voice neither drops the sound's end nor plays it again.
+        if (!p.Ton.empty() && !tonGeschlossen && tonStelle >= p.Ton.size()) {
+            SchreibeSamp(f, p, nullptr, 0);
+            tonGeschlossen = true;
         }
     }
     f.Chunk("ENDE", 8, 0);

@@ -56,9 +56,12 @@ TEST_F(Filmschirm, TonLaeuftInDerReihenfolgeDerDatei) {
     a.SetzeModus();
     ASSERT_EQ(a.Spiele(), 0);
     EXPECT_EQ(a.P.Ton, 1);
-    EXPECT_EQ(K.Laenge, 12 * 8192);                                // 8-bit mono in and out: blocks of 8,192 bytes
-    ASSERT_EQ(K.Gewandelt.size(), plan.Ton.size() / 8192 * 8192);  // whole blocks only
-    EXPECT_TRUE(std::equal(K.Gewandelt.begin(), K.Gewandelt.end(), plan.Ton.begin()));
+    EXPECT_EQ(K.Laenge, 12 * 8192);  // 8-bit mono in and out: blocks of 8,192 bytes
+    // the whole sound: the writer's closing empty block fills its last part block up with silence
+    ASSERT_EQ(K.Gewandelt.size(), (plan.Ton.size() + 8191) / 8192 * 8192);
+    EXPECT_TRUE(std::equal(plan.Ton.begin(), plan.Ton.end(), K.Gewandelt.begin()));
+    EXPECT_TRUE(std::all_of(K.Gewandelt.begin() + static_cast<long>(plan.Ton.size()), K.Gewandelt.end(),
+                            [](uint8_t b) { return b == 0x80; }));
     EXPECT_FALSE(K.Spielt);  // stopped at the end
     ASSERT_EQ(K.Rampen.size(), 2u);
     EXPECT_EQ(K.Rampen[0], (std::vector<int>{-2, 7, 0, 127, 500}));
