@@ -12,6 +12,7 @@
 #include "platform/maschine.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/files/lzss.h"
+#include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/schirm.h"
 #include "scrmodul/graphics/vesa.h"
 #include "scrmodul/input/tastatur.h"
@@ -492,6 +493,26 @@ bool Im(const BrleFont& f, uint8_t z) {
 int16_t Wert16(const BrleFont& f, size_t tabelle, int index) {
     return static_cast<int16_t>(Gross(f.Block, tabelle + 2 * static_cast<size_t>(index), 2));
 }
+
+/// One glyph of a big-endian bitmap: per row the 32-bit word at the bit offset's byte, shifted by its
+/// low three bits and cut to the width (at most 25), most significant bit first. Bytes beyond
+/// `bitmap` read as 0; pixels outside `ziel` are left out.
+void ZeichneGlyphe(std::span<const uint8_t> bitmap, int zeilenBytes, uint32_t bitOrt, int breite, int hoehe,
+                   std::span<uint8_t> ziel, int pitch, int x, int y, uint8_t farbe) {
+    const int64_t zeilen = static_cast<int64_t>(ziel.size()) / pitch;
+    breite = std::min(breite, 25);
+    for (int r = 0; r < hoehe; ++r) {
+        const size_t o = static_cast<size_t>(r) * zeilenBytes + bitOrt / 8;
+        uint32_t wort = 0;
+        for (size_t i = 0; i < 4; ++i) wort = wort << 8 | (o + i < bitmap.size() ? bitmap[o + i] : 0);
+        wort <<= bitOrt & 7;
+        for (int b = 0; b < breite; ++b) {
+            const int64_t px = x + b, py = y + r;
+            if ((wort >> (31 - b) & 1) && px >= 0 && px < pitch && py >= 0 && py < zeilen)
+                ziel[static_cast<size_t>(py * pitch + px)] = farbe;
+        }
+    }
+}
 }  // namespace
 
 int LadeBrleFont(const std::string& pfad, BrleFont& font) {
@@ -537,24 +558,40 @@ int ZeichneBrleText(const BrleFont& font, const std::string& text, std::span<uin
                     uint8_t farbe, bool mitte) {
     if (mitte) x -= BrleTextbreite(font, text) / 2;
     if (pitch <= 0) return x;
-    const int64_t zeilen = static_cast<int64_t>(ziel.size()) / pitch;
     for (unsigned char z : text) {
         if (!Im(font, z)) continue;
         const int i = z - font.Erstes;
         const uint32_t bitOrt = Gross(font.Block, font.Orte + 4 * static_cast<size_t>(i), 2);
-        const int breite =
-            std::min<int>(static_cast<int>(Gross(font.Block, font.Orte + 4 * static_cast<size_t>(i) + 2, 2)), 25);
+        const int breite = static_cast<int>(Gross(font.Block, font.Orte + 4 * static_cast<size_t>(i) + 2, 2));
         const int kern = Wert16(font, font.Unterschneidungen, i);
-        for (int r = 0; r < font.Hoehe; ++r) {
-            const size_t o = font.Glyphen + static_cast<size_t>(r) * font.BytesProZeile + bitOrt / 8;
-            const uint32_t wort = Gross(font.Block, o, 4) << (bitOrt & 7);
-            for (int b = 0; b < breite; ++b) {
-                const int64_t px = x + kern + b, py = y + r;
-                if ((wort >> (31 - b) & 1) && px >= 0 && px < pitch && py >= 0 && py < zeilen)
-                    ziel[static_cast<size_t>(py * pitch + px)] = farbe;
-            }
-        }
+        ZeichneGlyphe(std::span<const uint8_t>(font.Block).subspan(std::min(font.Glyphen, font.Block.size())),
+                      font.BytesProZeile, bitOrt, breite, font.Hoehe, ziel, pitch, x + kern, y, farbe);
         x += BrleVorschub(font, z);
+    }
+    return x;
+}
+
+int ZeichneBrleText(const FontKopf& font, const std::string& text, std::span<uint8_t> ziel, int pitch, int x, int y,
+                    uint8_t farbe, bool mitte) {
+    const auto code = [&](unsigned char z) { return static_cast<int>(ZeichenTabelle[z]); };
+    const auto drin = [&](int c) { return c >= font.ErstesZeichen() && c <= font.LetztesZeichen(); };
+    if (mitte) {
+        int w = 0;
+        for (unsigned char z : text)
+            if (drin(code(z))) w += font.Vorschub(code(z)) + font.Kern(code(z));
+        x -= w / 2;
+    }
+    if (pitch <= 0) return x;
+    const size_t bitmapBytes = static_cast<size_t>(font.Modulo()) * font.Hoehe();
+    const std::span<const uint8_t> bitmap(font.Block() + font.BitmapPos(), bitmapBytes);
+    for (unsigned char z : text) {
+        const int c = code(z);
+        if (!drin(c)) continue;
+        const uint8_t* ort = font.Block() + font.OrtPos() + 4 * (c - font.ErstesZeichen());
+        const uint32_t bitOrt = static_cast<uint32_t>(ort[0] << 8 | ort[1]);
+        ZeichneGlyphe(bitmap, font.Modulo(), bitOrt, ort[2] << 8 | ort[3], font.Hoehe(), ziel, pitch, x + font.Kern(c),
+                      y, farbe);
+        x += font.Vorschub(c) + font.Kern(c);
     }
     return x;
 }

@@ -95,6 +95,10 @@ int BrleTextbreite(const BrleFont& font, const std::string& text);
 /// Draws a text at x, baseline-free top y into a linear buffer; returns x behind it. `mitte` centres on x.
 int ZeichneBrleText(const BrleFont& font, const std::string& text, std::span<uint8_t> ziel, int pitch, int x, int y,
                     uint8_t farbe, bool mitte = false);
+struct FontKopf;
+/// The same with a font as the library's `LadeFont` leaves it (program characters through its table).
+int ZeichneBrleText(const FontKopf& font, const std::string& text, std::span<uint8_t> ziel, int pitch, int x, int y,
+                    uint8_t farbe, bool mitte = false);
 /// Cuts `text` at the last blank before `breite` pixels (or at the character that did not fit) and
 /// returns the part behind the cut.
 std::string BrechBrleText(const BrleFont& font, std::string& text, int breite);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../hilfe/testfont.h"
 #include "lauf.h"
 #include "platform/maschine.h"
 #include "programs/einrichtung/brle.h"
@@ -20,6 +22,7 @@
 #include "programs/startmenu/lumo.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/files/lzss.h"
+#include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/karte.h"
 
 namespace {
@@ -365,6 +368,23 @@ TEST_F(Umgebung, AltesAnimationsspielSchreibtMitSeinerSchrift) {
     text = "\x84\x9e";
     WandleBrleLatin1(text);
     EXPECT_EQ(text, "\xe4\xdf");
+}
+
+// A font as the library's `LadeFont` leaves it: the test font's "A" lands where its drawing says.
+TEST_F(Umgebung, AltesAnimationsspielSchreibtMitDerSchriftDerBibliothek) {
+    const std::vector<uint8_t> datei = testfont::Datei();
+    std::vector<uint8_t> block(datei.begin() + FontVorspann, datei.end());
+    ASSERT_TRUE(PruefeUndWandleFontKopf(block.data(), static_cast<long>(datei.size())));
+    const auto& font = *reinterpret_cast<const FontKopf*>(block.data());
+    std::vector<uint8_t> ziel(8 * 9, 0);
+    EXPECT_EQ(ZeichneBrleText(font, "A", ziel, 8, 1, 1, 9), 1 + font.Vorschub('A'));
+    std::string zeilen;
+    for (int y = 1; y < 8; ++y) {
+        for (int x = 1; x < 6; ++x) zeilen += ziel[static_cast<size_t>(y * 8 + x)] == 9 ? '#' : '.';
+        zeilen += '|';
+    }
+    EXPECT_EQ(zeilen, ".###.|#...#|#...#|#####|#...#|#...#|#...#|");
+    EXPECT_EQ(ZeichneBrleText(font, "\x01", ziel, 8, 5, 1, 9), 5);  // outside the font: nothing, x stays
 }
 
 TEST_F(Umgebung, KartentabelleUndSamples) {
