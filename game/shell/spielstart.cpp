@@ -249,5 +249,6 @@ void BeendeOhneSpeichern(int code) {
 void FuelleSchnittstelle() {
     FuelleBoxen(Schnittstelle);
     FuelleSzenen(Schnittstelle);
+    Schnittstelle.Seeschlacht = &SeeschlachtImSpiel;
     Schnittstelle.Programmende = [](int code) { BeendeOhneSpeichern(code); };
 }

@@ -39,6 +39,14 @@ Schlachtteilnehmer LeererPlatz() {
 bool Belegt(const Schlachtteilnehmer& t) {
     return t.Typ != KeinSchiff && t.Verw != 3;
 }
+/// A ship of the player's side that the real-time battle can put to sea.
+bool SpielerschiffInSchlacht() {
+    for (int i = 0; i < 5; ++i) {
+        const Schlachtteilnehmer& t = Schlachtteilnehmer10[i];
+        if (t.Typ >= 0 && t.Typ < AnzahlSchiffstypen && t.Verw != 3) return true;
+    }
+    return false;
+}
 int Typ(int typ) {
     return typ >= 0 && typ < AnzahlSchiffstypen ? typ : 0;
 }
@@ -81,7 +89,8 @@ int StarteSeeschlacht() {
     Rueckschreibzaehler = 10;
     LeereSchlachtPlaetze();
     // The one place to choose the real-time battle; the automatic one decides otherwise.
-    if (!Schnittstelle.Seeschlacht()) AutoSeeschlacht();
+    if (Questdaten.Seeschlachtoption == 1 && SpielerschiffInSchlacht() && Schnittstelle.Seeschlacht()) return 0;
+    AutoSeeschlacht();
     return 0;
 }
 

@@ -7,7 +7,14 @@
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
 #include "game/state/zufall.h"
+#include "game/ui/ortsbild.h"
 #include "game/world/seeschlacht.h"
+#include "scrmodul/graphics/bild.h"
+#include "scrmodul/graphics/blitter.h"
+#include "scrmodul/graphics/palette.h"
+#include "scrmodul/graphics/seiten.h"
+#include "scrmodul/graphics/vesa.h"
+#include "scrmodul/input/maus.h"
 
 Seeschlacht* AktuelleSeeschlacht = nullptr;
 
@@ -239,4 +246,40 @@ void SpieleSeeschlachtNeu() {
 
 void SpieleSeeschlacht() {
     SpieleSeeschlachtNeu();
+}
+
+namespace {
+
+/// The battle leaves the display off, the palette dark and the pointer hidden. The game's boxes
+/// that follow draw over whatever is on page 0 and wait for a click, so they need it lit, and in
+/// the colours that every picture of the game shares: the battle's palette has none of them, so
+/// the pointer, the scrolls and the frames would stay black.
+void MacheSchirmNachSchlacht() {
+    SetzeMausModus(0);
+    Ortsbildname.Leere();  // the town view's picture is gone: its loader must draw it again
+    SetzeSichtSeite(0);
+    SetzeZeichenSeite(0);
+    if (LadeBild("nichts.piz") == 0) {
+        ZeigeBild(0);  // black, with the shared colours
+    } else {
+        GanzerAusschnitt ganz;
+        FuelleRechteck(0, 0, 640, 480, 0);
+    }
+    PasseFarbenAn();
+    ZeigeSeite(0);  // sends the palette
+    BildschirmAn();
+    MausZeigen();
+}
+
+}  // namespace
+
+bool SeeschlachtImSpiel() {
+    // Ambient animations draw from every mouse poll, and a wide town view would go on scrolling.
+    StoppeOrtsanimation();
+    SetzeBreite640();
+    SetzeLogBreite();
+    SpieleSeeschlachtNeu();
+    BeendeSeeschlacht();  // gives back the fonts, the clock's timer slot and NumLock before the game goes on
+    MacheSchirmNachSchlacht();
+    return true;
 }

@@ -18,6 +18,10 @@ void MeldeSchiffsDaten(const SchiffsDaten& d);
 void MeldeSchiffsErgebnis(const SchiffsErgebnis& e);
 /// Deletes the battle and its clock.
 void BeendeSeeschlacht();
+/// The battle as the game starts it from a town view, a quest or the open sea: the town's animation
+/// stopped, the battle, its tear-down, and then a black but lit screen with the pointer shown, so
+/// that the game's next box can be seen and clicked. Always true: the battle has run.
+bool SeeschlachtImSpiel();
 
 /// Both fleets from the table into the battle; false when the player has no ship (no battle then).
 bool StelleFlottenAuf(Seeschlacht& schlacht);

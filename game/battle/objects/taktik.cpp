@@ -329,9 +329,10 @@ void Schiff::UpdateEntern(int flotte2, const char* name2, int flotte1, const cha
             "versenken", "freilassen"};
         int s = Ersatzkapitaene > 0 ? 0 : 1;
         const bool spieler2 = flotte2 >= 0 && Besitzer == flotte2;
+        // The choice stands out in red: the panel is light, so white would vanish on it.
         auto zeichne = [&] {
             for (int i = 0; i < 3; ++i) {
-                SetzeTextFarbe(i == s ? 1 : 0);
+                SetzeTextFarbe(i == s ? 2 : 0);
                 Zeile(250 + 15 * i, 200, wahl[i]);
             }
         };
@@ -364,6 +365,7 @@ void Schiff::UpdateEntern(int flotte2, const char* name2, int flotte1, const cha
                 vorher = k;
             }
         }
+        SetzeTextFarbe(0);
         if (s == 0) {
             p->SetEnterErgebnis(1);
             p->SetBesitzer(Besitzer);

@@ -9,6 +9,7 @@
 #include "game/world/gebaeude.h"
 #include "game/world/kalender.h"
 #include "game/world/seeschlacht.h"
+#include "game/world/spielerschnittstelle.h"
 #include "game/world/werft.h"
 #include "welt_hilfe.h"
 
@@ -121,6 +122,42 @@ TEST(Schlacht, KapitaeneUndSchiffeImDock) {
         if (schiff.Typ == KeinSchiff) {
             EXPECT_EQ(schiff.Matr, 0);
         }
+}
+
+// The real-time battle runs only when the option asks for it and the player's side has a ship that
+// can sail; it finds the table prepared as the automatic battle would, and no automatic one follows.
+TEST(Schlacht, AktiveSeeschlachtNurMitOptionUndSchiff) {
+    struct Fall {
+        int option;
+        int typ;   // of the player's only ship, in slot 2
+        int verw;  // 3: in dock
+        bool aktiv;
+    };
+    constexpr Fall faelle[] = {
+        {1, 6, 0, true}, {0, 6, 0, false}, {1, KeinSchiff, 0, false}, {1, 6, 3, false}, {1, 11, 0, false}};
+    static bool aufgerufen;
+    static bool vorbereitet;
+    for (const Fall& f : faelle) {
+        NeueWelt(1);
+        Questdaten.Seeschlachtoption = f.option;
+        GeraeuscheAn = Soundkarte = 1;
+        for (auto& t : Schlachtteilnehmer10) t.Typ = KeinSchiff, t.Verw = 3;
+        Schlachtteilnehmer10[2].Typ = static_cast<int8_t>(f.typ);
+        Schlachtteilnehmer10[2].Verw = static_cast<int8_t>(f.verw);
+        Schlachtvorgabe.AusgangSieger = 77;  // the automatic battle always decides it
+        aufgerufen = vorbereitet = false;
+        Schnittstelle.Seeschlacht = [] {
+            aufgerufen = true;
+            vorbereitet = Rueckschreibzaehler == 10 && SchlachtSoundAn == 1 && Schlachtteilnehmer10[0].Verw == 0;
+            return true;
+        };
+        StarteSeeschlacht();
+        EXPECT_EQ(aufgerufen, f.aktiv) << f.option << " " << f.typ << " " << f.verw;
+        EXPECT_EQ(Schlachtvorgabe.AusgangSieger == 77, f.aktiv) << f.option << " " << f.typ << " " << f.verw;
+        if (f.aktiv) {
+            EXPECT_TRUE(vorbereitet);
+        }
+    }
 }
 
 TEST(Aufgaben, UngenutzteEintraegeKostenNichts) {

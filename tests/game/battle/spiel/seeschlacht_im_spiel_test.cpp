@@ -1,0 +1,174 @@
+// The real kordplay under the scripted host with the real-time battle switched on: from a prepared
+// autosave in London the options turn it on, the fleet sails for Antwerpen and attacks the town,
+// fires a broadside and flees over the map's corner; the game goes on lit and clickable, a second
+// battle goes the same way, and the fleet puts into Antwerpen, whose turn writes the autosave with
+// the shot the battles cost.
+//
+// The script is one player's game: the virtual clock makes it repeat exactly. It relies on the
+// flagship's start point and the map's open corner, not on where the enemies sail
+// (KORD_SCHUESSE names a directory for shots of it, KORD_BEHALTEN keeps the scratch directory).
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/state/spielzustand.h"
+#include "tests/hilfe/spielstandbau.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lies(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+/// Share of the pixels of a shot whose brightest channel reaches `schwelle`; -1 without the shot.
+double HellerAnteil(const fs::path& datei, int schwelle) {
+    png_image bild{};
+    bild.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&bild, datei.c_str())) return -1;
+    bild.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(bild));
+    if (!png_image_finish_read(&bild, nullptr, rgb.data(), 0, nullptr)) return -1;
+    size_t hell = 0;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+        if (std::max({rgb[i], rgb[i + 1], rgb[i + 2]}) >= schwelle) ++hell;
+    return static_cast<double>(hell) / static_cast<double>(rgb.size() / 3);
+}
+
+class SeeschlachtImSpiel : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* bin = std::getenv("KORD_BIN");
+        if (!bin) GTEST_SKIP() << "KORD_BIN not set";
+        Bin = bin;
+        Cd = Bin.parent_path() / "cd";
+        if (!fs::exists(Bin / "kordplay") || !fs::exists(Cd / "KORDAVIN" / "GAME.RLE") ||
+            !fs::exists(Bin.parent_path() / "laufwerk_c"))
+            GTEST_SKIP() << "kordplay and its data are not built";
+        char vorlage[] = "/tmp/seeschlacht-XXXXXX";
+        ASSERT_NE(mkdtemp(vorlage), nullptr);
+        Ordner = vorlage;
+        C = Ordner / "c";
+        fs::create_directories(C);
+        fs::copy(Bin.parent_path() / "laufwerk_c", C, fs::copy_options::recursive);
+        if (const char* s = std::getenv("KORD_SCHUESSE")) Schuesse = s;
+    }
+    void TearDown() override {
+        std::error_code fehler;
+        // KORD_BEHALTEN keeps the drive, the script and the test's own shots for a look at them
+        if (!Ordner.empty() && !std::getenv("KORD_BEHALTEN")) fs::remove_all(Ordner, fehler);
+    }
+    fs::path Spielordner() const { return C / "TALVO" / "KORIDEMO" / "KORDAVIN"; }
+
+public:
+    /// A shot that the test looks at itself, kept in the scratch directory.
+    std::string Pruefschuss(const char* name) const { return "shot " + (Ordner / name).string() + ".png\n"; }
+    /// A shot for a person to look at, only when KORD_SCHUESSE names a directory.
+    std::string Schuss(const char* name) const {
+        return Schuesse.empty() ? std::string() : "shot " + (fs::path(Schuesse) / name).string() + ".png\n";
+    }
+    int Spiele(const std::string& skript) {
+        const fs::path datei = Ordner / "skript.txt", ausgabe = Ordner / "ausgabe.txt";
+        std::ofstream(datei) << skript;
+        const std::string befehl = "cd '" + Spielordner().string() + "' && KORDAVINE_DRIVE_C='" + C.string() +
+                                   "' KORDAVINE_DRIVE_D='" + Cd.string() + "' KORDAVINE_SCRIPT='" + datei.string() +
+                                   "' KORDAVINE_SEED=7 SDL_AUDIODRIVER=dummy '" + (Bin / "kordplay").string() +
+                                   "' > '" + ausgabe.string() + "' 2>&1";
+        const int r = std::system(befehl.c_str());
+        Ausgabe = Lies(ausgabe);
+        return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    }
+
+    fs::path Bin, Cd, Ordner, C;
+    std::string Schuesse, Ausgabe;
+};
+
+/// Hinrich in London under a flag, so that the sea map offers to attack the town ahead.
+void UnterFlaggeInLondon() {
+    Spieler& s = Spielerliste[0];
+    s.Spielerzustand = 1;
+    s.Proviantstand = 90;
+    s.Spielerstatus = 0;
+    s.Kapitaene = 3;
+    s.Geld = 5000;  // enough for the fine that Antwerpen asks of its attacker
+    // a galleon with a crew that wins a boarding
+    SchiffsPlatz& sp = s.Schiffe[0];
+    sp.Typ = 6, sp.Tonnage = sp.Tonnage2 = 150000, sp.Matr = 120, sp.RZ = sp.SZ = 100, sp.Fla = 1;
+    const int32_t bewaffnung[6] = {4, 8, 60, 5, 5, 5};
+    std::copy(std::begin(bewaffnung), std::end(bewaffnung), sp.Bewaffnung);
+}
+
+/// A left or right press held for `ms` at (x, y): the battle reads held buttons frame by frame.
+std::string Halte(int x, int y, const char* knopf, int ms) {
+    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\ndown " + knopf + "\nwait " +
+           std::to_string(ms) + "\nup " + knopf + "\n";
+}
+
+constexpr const char* ZumTitel = "wait 3000\nclick 320 300\nwait 3000\n";
+/// "continue" in the title menu loads the autosave; the town view follows.
+constexpr const char* Weiter = "move 335 214\nwait 500\nclick 335 214\nwait 28000\n";
+/// The cabin by a right click, its writing things, the row "passive Seeschlacht", out again.
+constexpr const char* AktiveSeeschlacht =
+    "rclick\nwait 2000\nmove 185 370\nwait 300\nclick 185 370\nwait 2000\n"
+    "move 320 245\nwait 300\nclick 320 245\nwait 1000\nrclick\nwait 2000\nrclick\nwait 2000\n";
+/// The sea map by key and Antwerpen: a day at sea, then the cabin opens before the town.
+constexpr const char* NachAntwerpen = "key F3\nwait 3000\nmove 303 173\nwait 500\nclick 303 173\nwait 3000\n";
+/// From the cabin before the town: its map, Antwerpen, "Angreifen"; the battle starts after a film.
+constexpr const char* Angriff =
+    "move 490 405\nwait 300\nclick 490 405\nwait 3000\nmove 303 173\nwait 500\nclick 303 173\nwait 2000\n"
+    "move 175 378\nwait 300\nclick 175 378\nwait 6000\n";
+/// The same from the cabin, but "Einlaufen": the fleet puts into the town, whose people speak first.
+constexpr const char* Einlaufen =
+    "move 490 405\nwait 300\nclick 490 405\nwait 3000\nmove 303 173\nwait 500\nclick 303 173\nwait 2000\n"
+    "move 454 378\nwait 300\nclick 454 378\nwait 33000\n";
+
+/// One battle from its first frame: a broadside held on the flagship where it starts, then full
+/// sail over the map's corner behind it, which is flight; the game's message about it waits for a
+/// click. `name` prefixes the shots.
+std::string FeuerUndFlucht(const SeeschlachtImSpiel& t, const std::string& name) {
+    return t.Schuss((name + "-start").c_str()) + Halte(40, 50, "left", 500) + "wait 300\n" +
+           t.Schuss((name + "-salve").c_str()) + Halte(90, 460, "left", 150) + "wait 500\n" + Halte(2, 2, "left", 150) +
+           "wait 40000\n" + t.Pruefschuss((name + "-meldung").c_str()) + "click 320 300\nwait 3000\n";
+}
+
+TEST_F(SeeschlachtImSpiel, TwoBattlesBeforeAntwerpenAreFoughtAndTheGameGoesOn) {
+    ASSERT_TRUE(SchreibeSpielstand({C, Cd, 1, 0}, UnterFlaggeInLondon));
+    // Antwerpen's judge asks a fine of its attacker; paid, the town view comes and the turn saves.
+    const std::string ankunft = Schuss("busse") + "move 150 404\nwait 300\nclick 150 404\nwait 3000\n" +
+                                Schuss("busse-2") + "wait 15000\n" + Pruefschuss("antwerpen");
+    const int status = Spiele(std::string(ZumTitel) + Weiter + AktiveSeeschlacht + NachAntwerpen + Angriff +
+                              FeuerUndFlucht(*this, "erste") + Angriff + "wait 2000\n" +
+                              FeuerUndFlucht(*this, "zweite") + Einlaufen + ankunft);
+    EXPECT_EQ(status, 99) << Ausgabe;
+
+    // After each battle the game's message stands on its scroll over a lit screen (the battle's own
+    // palette would leave scroll and pointer black), and the town view is drawn in the end.
+    EXPECT_GT(HellerAnteil(Ordner / "erste-meldung.png", 150), 0.15);
+    EXPECT_GT(HellerAnteil(Ordner / "zweite-meldung.png", 150), 0.15);
+    EXPECT_GT(HellerAnteil(Ordner / "antwerpen.png", 100), 0.5);
+
+    ASSERT_TRUE(LiesSpielstand({C, Cd, 1, 0})) << Ausgabe;
+    const Spieler& s = Spielerliste[0];
+    EXPECT_EQ(Questdaten.Seeschlachtoption, 1);
+    EXPECT_EQ(s.Standort, Antwerpen);
+    EXPECT_EQ(s.Reisetage, 0);
+    ASSERT_EQ(s.AktiveSchiffe, 1);
+    // The galleon comes home from both battles without the shot of its two broadsides.
+    const SchiffsPlatz& galeone = s.Schiffe[0];
+    EXPECT_EQ(galeone.Typ, 6);
+    EXPECT_GT(galeone.RZ, 0);
+    EXPECT_EQ(galeone.Bewaffnung[2], 48);
+}
+
+}  // namespace
