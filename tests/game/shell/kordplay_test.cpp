@@ -350,6 +350,24 @@ TEST_F(Kordplay, HofTruheUndKarteOhneR) {
     EXPECT_EQ(Spielerliste[0].Standort, Antwerpen);
 }
 
+// Waiting in the roadstead by the mouse alone: the cabin's notice, 13 days on its scale, and the
+// days pass (Esc skips the auction that comes up meanwhile); the next turn is in London on 29 June.
+TEST_F(Kordplay, WartenAufDerReede) {
+    const fs::path c = NeuesLaufwerk("c");
+    Bereite(c, 0, 1, {});
+    const std::string warten =
+        "rclick\nwait 2000\nmove 487 175\nwait 500\nclick 487 175\nwait 2000\n"
+        "move 84 250\nwait 500\nclick 84 250\nwait 20000\nkey Esc\nwait 20000\n";
+    const int status = Spiele(c, std::string(ZumTitel) + Fortsetzen + warten);
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    EXPECT_EQ(Spielerliste[0].Standort, London);
+    EXPECT_EQ(Spielerliste[0].Reedezeit[London], 0);
+    EXPECT_NE(Lies(Spielordner(c) / "SAVE" / "save.dat").find(">0 ,#29. Juni 1558; Hinrich London#"),
+              std::string::npos);
+}
+
 // ENG reads the German texts, as kori.ini points it there, and keeps its saves apart from them.
 TEST_F(Kordplay, EnglischSpieltMitEigenenSpielstaenden) {
     const fs::path c = NeuesLaufwerk("c");
