@@ -185,13 +185,30 @@ void KopiereMitFarbOffset(std::span<const uint8_t> von, std::span<uint8_t> nach,
     for (size_t i = 0; i < n; ++i) nach[i] = static_cast<uint8_t>(von[i] + farbOffset);
 }
 
+namespace {
+BankRoutine BrleBank = BankSetzenDpmi;
+}
+
+BankRoutine SetzeBrleBankRoutine(BankRoutine routine) {
+    const BankRoutine vorher = BrleBank;
+    if (routine) BrleBank = routine;
+    return vorher;
+}
+
 void ZeigeBrleBild(std::span<const uint8_t> bild, int w, int h, std::span<uint8_t> schirm, int pitch, int x, int y,
                    int anzeige, int zielW, int zielH, int muster, uint8_t farbOffset) {
     if (w <= 0 || h <= 0 || pitch <= 0 || static_cast<size_t>(w) * h > bild.size()) return;
     const int64_t zeilen = static_cast<int64_t>(schirm.size()) / pitch;
+    // The VESA types write through the 64 KB window: a new bank is switched in where it starts.
+    int64_t bank = -1;
     auto setze = [&](int64_t sx, int64_t sy, uint8_t farbe) {
-        if (sx >= 0 && sx < pitch && sy >= 0 && sy < zeilen)
-            schirm[static_cast<size_t>(sy * pitch + sx)] = static_cast<uint8_t>(farbe + farbOffset);
+        if (sx < 0 || sx >= pitch || sy < 0 || sy >= zeilen) return;
+        const int64_t stelle = sy * pitch + sx;
+        if (anzeige >= 2 && stelle >> 16 != bank) {
+            bank = stelle >> 16;
+            BrleBank(static_cast<int>(bank));
+        }
+        schirm[static_cast<size_t>(stelle)] = static_cast<uint8_t>(farbe + farbOffset);
     };
     if (anzeige == 3) {
         if (zielW <= 0 || zielH <= 0) return;

@@ -1,8 +1,11 @@
 // The old 320 x 200 player of run-length animations (".ani" files of BRLE or raw pictures), kept
-// beside setup, install and slide without a caller: the picture decoder and the file header.
+// beside setup, install and slide without a caller: the picture decoder, the file header, the
+// player with its blitters and small routines, and the writing with its own and the library's fonts.
 #pragma once
 #include <cstdint>
 #include <span>
+
+#include "scrmodul/graphics/vesa.h"
 
 /// Decodes a BRLE picture (40-byte header, then the packed data) into `ziel`, whose size is the
 /// destination's pitch x height at most. Codes: n > 0 copies n bytes, 0 k skips k pixels; a line ends
@@ -76,6 +79,9 @@ void LadeBrlePalette(const uint8_t* rgb, int erster, int anzahl);
 void LadeBrlePaletteAmStueck(const uint8_t* rgb, int erster, int anzahl);
 /// Copies as many bytes as both hold, adding `farbOffset` to each.
 void KopiereMitFarbOffset(std::span<const uint8_t> von, std::span<uint8_t> nach, uint8_t farbOffset);
+/// The bank switch of the VESA display types (2 to 4), called with each 64 KB bank as drawing enters
+/// it; the library's `BankSetzenDpmi` at first. A null routine is ignored; returns the previous one.
+BankRoutine SetzeBrleBankRoutine(BankRoutine routine);
 /// Draws w x h pixels of `bild` at x, y into a linear screen, adding `farbOffset`; display types as
 /// in `BrleParameter`. Nothing is written outside `schirm`.
 void ZeigeBrleBild(std::span<const uint8_t> bild, int w, int h, std::span<uint8_t> schirm, int pitch, int x, int y,

@@ -337,6 +337,19 @@ TEST_F(Umgebung, AltesAnimationsspielKleineRoutinen) {
     std::vector<uint8_t> nach(2, 0);
     KopiereMitFarbOffset(std::vector<uint8_t>{5, 200, 7}, nach, 128);
     EXPECT_EQ(nach, (std::vector<uint8_t>{133, 72}));
+
+    // A 320 x 200 picture on a 640-byte screen spans two banks: the VESA types switch each once,
+    // the VGA type none.
+    static std::vector<int> banken;
+    const BankRoutine vorher = SetzeBrleBankRoutine([](int bank) { banken.push_back(bank); });
+    EXPECT_EQ(SetzeBrleBankRoutine(nullptr), SetzeBrleBankRoutine(nullptr));  // null keeps the routine
+    const std::vector<uint8_t> bild(320 * 200, 1);
+    std::vector<uint8_t> schirm(640 * 480, 0);
+    ZeigeBrleBild(bild, 320, 200, schirm, 640, 0, 0, 1, -1, -1, 0, 0);
+    EXPECT_TRUE(banken.empty());
+    ZeigeBrleBild(bild, 320, 200, schirm, 640, 0, 0, 2, -1, -1, 0, 0);
+    EXPECT_EQ(banken, (std::vector<int>{0, 1}));
+    SetzeBrleBankRoutine(vorher);
 }
 
 TEST_F(Umgebung, AltesAnimationsspielSchreibtMitSeinerSchrift) {
