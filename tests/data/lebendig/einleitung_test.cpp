@@ -10,12 +10,34 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <png.h>
 
-#include "tests/programs/lauf.h"
+#include "tests/hilfe/kordlauf.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A shot of the scripted host as RGB rows; empty when it cannot be read.
+struct Foto {
+    int W = 0, H = 0;
+    std::vector<uint8_t> Rgb;
+};
+Foto LeseFoto(const fs::path& pfad) {
+    png_image bild{};
+    bild.version = PNG_IMAGE_VERSION;
+    Foto foto;
+    if (!png_image_begin_read_from_file(&bild, pfad.c_str())) return foto;
+    bild.format = PNG_FORMAT_RGB;
+    foto.Rgb.resize(PNG_IMAGE_SIZE(bild));
+    if (!png_image_finish_read(&bild, nullptr, foto.Rgb.data(), 0, nullptr)) {
+        png_image_free(&bild);
+        return {};
+    }
+    foto.W = static_cast<int>(bild.width);
+    foto.H = static_cast<int>(bild.height);
+    return foto;
+}
 
 const uint8_t* Pixel(const Foto& f, int x, int y) {
     return &f.Rgb[(static_cast<size_t>(y) * static_cast<size_t>(f.W) + static_cast<size_t>(x)) * 3];
@@ -49,24 +71,34 @@ bool TextUeberSchwarz(const Foto& f) {
 // The title's "1. Spielbeginn", one player, his name and ship, a coat of arms, then "Mit einer
 // Fahrt durch die Häfen"; shots every half second through the introduction, then the town view.
 TEST(Einleitung, NeuesSpielMitEinleitungBisZurStadt) {
-    if (!fs::exists(LaufwerkD() + "/KORDAVIN/intro.scr")) GTEST_SKIP() << "the data build has not run";
-    const std::string c = NeuesLaufwerkC();
-    const std::string spiel = Spielverzeichnis(c);
+    const kordlauf::Bau bau;
+    if (!bau.Fehlt.empty()) GTEST_SKIP() << bau.Fehlt;
+    const fs::path ordner = kordlauf::NeuerOrdner("kord-einleitung");
+    ASSERT_FALSE(ordner.empty());
+    const struct Aufraeumen {
+        fs::path Ordner;
+        ~Aufraeumen() {
+            std::error_code fehler;
+            fs::remove_all(Ordner, fehler);
+        }
+    } aufraeumen{ordner};
+    const fs::path c = ordner / "c";
+    kordlauf::NeuesLaufwerk(bau, c);
     constexpr int Fotos = 90;  // 45 s, the length of the introduction
     std::string skript =
         "wait 3000\nclick 320 300\nwait 3000\nmove 320 172\nwait 500\nclick 320 172\nwait 3000\n"
         "type 1\nwait 700\nkey Enter\nwait 3000\ntype Hinrich\nwait 700\nkey Enter\n"
         "wait 4500\ntype Seeadler\nwait 700\nkey Enter\nwait 3000\nclick 160 280\nwait 2000\n"
         "move 300 141\nwait 500\nclick 300 141\n";
-    for (int i = 0; i < Fotos; ++i) skript += fmt::format("wait 500\nshot {}/e{:03d}.png\n", c, i);
-    skript += fmt::format("wait 15000\nshot {}/stadt.png\n", c);
-    const Lauf lauf = Starte("kordplay", skript, c, spiel);
+    for (int i = 0; i < Fotos; ++i) skript += fmt::format("wait 500\nshot {}/e{:03d}.png\n", ordner.string(), i);
+    skript += fmt::format("wait 15000\nshot {}/stadt.png\n", ordner.string());
+    const kordlauf::Ergebnis lauf = kordlauf::Spiele(bau, ordner, c, skript, 7, 600);
     if (lauf.Ausgabe.find("Bildladefehler") != std::string::npos) GTEST_SKIP() << "pictures are not built yet";
-    ASSERT_EQ(lauf.Code, 99) << lauf.Ausgabe;  // the script ran out in the town view
+    ASSERT_EQ(lauf.Status, 99) << lauf.Ausgabe;  // the script ran out in the town view
 
     std::vector<Foto> fotos;
     for (int i = 0; i < Fotos; ++i) {
-        fotos.push_back(LeseFoto(fmt::format("{}/e{:03d}.png", c, i)));
+        fotos.push_back(LeseFoto(ordner / fmt::format("e{:03d}.png", i)));
         ASSERT_EQ(fotos.back().W, 640) << i;
         ASSERT_EQ(fotos.back().H, 480) << i;
     }
@@ -90,12 +122,14 @@ TEST(Einleitung, NeuesSpielMitEinleitungBisZurStadt) {
                 schwenks);
 
     // London's town view, and the first turn's autosave with the player's name
-    EXPECT_EQ(LeseFoto(c + "/stadt.png").W, 640);
-    EXPECT_TRUE(Gibt(spiel + "/SAVE/SAVE000.SAV"));
-    EXPECT_NE(LeseText(spiel + "/SAVE/save.dat").find("Hinrich"), std::string::npos);
-    if (const char* ordner = std::getenv("KORD_FOTOS"))
+    EXPECT_EQ(LeseFoto(ordner / "stadt.png").W, 640);
+    const fs::path spiel = kordlauf::Spielordner(c);
+    EXPECT_TRUE(fs::exists(spiel / "SAVE" / "SAVE000.SAV"));
+    EXPECT_NE(kordlauf::Lies(spiel / "SAVE" / "save.dat").find("Hinrich"), std::string::npos);
+    // KORD_FOTOS=DIR keeps a few of the shots, to look at
+    if (const char* fotos = std::getenv("KORD_FOTOS"))
         for (const char* name : {"e000.png", "e010.png", "e040.png", "e080.png", "stadt.png"})
-            fs::copy_file(c + "/" + name, fs::path(ordner) / (std::string("einleitung_") + name),
+            fs::copy_file(ordner / name, fs::path(fotos) / (std::string("einleitung_") + name),
                           fs::copy_options::overwrite_existing);
 }
 
