@@ -477,4 +477,26 @@ TEST_F(Questspiel, APardonOpensThePrison) {
     EXPECT_EQ(Spielerliste[0].Kerkertage[London], 0);
 }
 
+// A merchant who has lost every ship stands in London with an empty purse: at the embassy's door a
+// councillor lends him the price of a new ship. He is saved in slot 1, since he cannot sail.
+TEST_F(Questspiel, ARuinedMerchantIsLentANewStart) {
+    Bereite([] {
+        Spieler& s = Spielerliste[0];
+        s.Spielerstatus = 0;
+        s.Geld = 100;
+        for (auto& schiff : s.Schiffe) schiff.Typ = KeinSchiff;
+        s.AktiveSchiffe = 0;
+        s.Kapitaene = 0;
+    });
+    // The town view looks for a story as a building is clicked: the embassy's door. The view stands
+    // scrolled to it, so the answers lie further right in the picture.
+    const std::string skript = "move 1300 176\nwait 1500\nmove 1224 176\nwait 800\nclick 1224 176\nwait 3000\n" +
+                               Bild("r0") +
+                               "click 1000 404\nwait 2000\nmove 1000 404\nwait 300\nclick 1000 404\nwait 2000\n" +
+                               Bild("r1") + "click 1000 404\nwait 2000\n" + InPlatzEinsSpeichern;
+    Spiele(skript);
+    ASSERT_TRUE(Angekommen(London, 1)) << Ausgabe;
+    EXPECT_EQ(Spielerliste[0].Geld, 3100);
+}
+
 }  // namespace
