@@ -17,6 +17,7 @@
 #include "game/screens/taverne.h"
 #include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
+#include "game/ui/hotspots.h"
 #include "game/world/flotte.h"
 #include "game/world/gebaeude.h"
 #include "game/world/ware.h"
@@ -274,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Raum, Tavernenspiel, testing::Values(false, true),
 
 // The guild: a stake in an open venture from its map; back on the list the venture is chosen again
 // and a second stake replaces the first, which comes back. The stake is at most 1000 and at most
-// what the merchant has.
+// what the merchant has; the click that opens the guild chooses no venture.
 struct Gildenfall {
     int32_t Geld, Einlage;
 };
@@ -284,6 +285,7 @@ TEST_P(Gildenspiel, ZweiteEinlageErsetztDieErste) {
     Bereite([&] {
         Spielerliste[0].Geld = f.Geld;
         Gildenschiffe[1].Zustand = 4;
+        Gildenschiffe[4].Zustand = 4;  // its row lies under the click that opens the guild
         for (Gildenschiff& g : Gildenschiffe) g.Einlagen[0] = 0;
     });
     // the venture's row, the stake area, the pointer halfway (500), the confirm area
@@ -295,6 +297,7 @@ TEST_P(Gildenspiel, ZweiteEinlageErsetztDieErste) {
     if (IsSkipped()) return;
 
     EXPECT_EQ(Gildenschiffe[1].Einlagen[0], f.Einlage);
+    EXPECT_EQ(Gildenschiffe[4].Einlagen[0], 0);
     EXPECT_EQ(Spielerliste[0].Geld, f.Geld - f.Einlage);
 }
 INSTANTIATE_TEST_SUITE_P(Geld, Gildenspiel, testing::Values(Gildenfall{12345678, 1000}, Gildenfall{300, 300}));
@@ -417,21 +420,27 @@ TEST_F(Gebaeudespiel, KontorbuchWaehltDasFlaggschiff) {
     EXPECT_EQ(Spielerliste[0].Schiffe[1].Fla, 1);
 }
 
-// The embassy in Hamburg lists the royal task that is due for the holder of the town's office, and
-// choosing it hands it to the stories; anyone else finds the list empty.
-class Gesandtschaftsspiel : public Gebaeudespiel, public testing::WithParamInterface<bool> {};
+// The embassy lists the royal task that is due for the holder of the town's office, and choosing it
+// hands it to the stories; anyone else finds the list empty.
+struct Gesandtschaftsfall {
+    const char* Name;
+    int Stadt;
+    bool Amt;
+    int32_t Aufgabe;
+};
+class Gesandtschaftsspiel : public Gebaeudespiel, public testing::WithParamInterface<Gesandtschaftsfall> {};
 TEST_P(Gesandtschaftsspiel, AmtsinhaberWaehltEineAufgabe) {
-    const bool amt = GetParam();
+    const Gesandtschaftsfall f = GetParam();
     Bereite([&] {
         Spieler& s = Spielerliste[0];
         Jahr = 1565, Monat = 2, Monatstag = 3, Wochentag = 1;
-        s.Standort = s.Zielstadt = Hamburg;
+        s.Standort = s.Zielstadt = static_cast<int8_t>(f.Stadt);
         for (SchiffsPlatz& p : s.Schiffe)
-            if (p.Typ != KeinSchiff) p.Ort = Hamburg;
-        AktuelleStadt = Hamburg;
+            if (p.Typ != KeinSchiff) p.Ort = static_cast<int8_t>(f.Stadt);
+        AktuelleStadt = static_cast<int8_t>(f.Stadt);
         for (Stadt& t : Staedte) t.Versteigerungszaehler = -1;
-        Staedte[Hamburg].AmtVergeben = amt ? 1 : 0;
-        Staedte[Hamburg].Amtsinhaber = amt ? 0 : -1;
+        Staedte[f.Stadt].AmtVergeben = f.Amt ? 1 : 0;
+        Staedte[f.Stadt].Amtsinhaber = f.Amt ? 0 : -1;
         // the prepared save carries the tasks' definitions
         Aufgabe& a = Aufgaben[1];
         a.BESCHREIBUNG.Setze("Getreide nach Antwerpen liefern");
@@ -441,14 +450,21 @@ TEST_P(Gesandtschaftsspiel, AmtsinhaberWaehltEineAufgabe) {
         e = {1, 10, 2, 1565, 20, 0};
         Questdaten.Aufgabennummer = 0;
     });
-    // the embassy, the first row of the list
-    SpieleUndLies("move 1300 295\nwait 1000\n" + Klick(1506, 295, 3000) + Klick(300, 174, 3000) +
-                  Klick(320, 240, 2000) + Klick(150, 426, 3000) + Klick(320, 240, 3000) + Rechts);
+    const Hotspot& h = Gebaeudeklickflaeche[f.Stadt][StelleGesandtschaft];
+    const int x = h.X + h.W / 2, y = h.Y + h.H / 2;
+    const std::string hin =
+        "move " + std::to_string(x - 200) + " " + std::to_string(y) + "\nwait 1500\n" + Klick(x, y, 3000);
+    // the first row of the list, the officer's words, "not today", his answer
+    const std::string waehlen =
+        Klick(300, 174, 3000) + Klick(320, 240, 2000) + Klick(150, 426, 3000) + Klick(320, 240, 3000);
+    SpieleUndLies(hin + waehlen + Rechts);
     if (IsSkipped()) return;
-    EXPECT_EQ(Questdaten.Aufgabennummer, amt ? 3 : 0);
+    EXPECT_EQ(Questdaten.Aufgabennummer, f.Aufgabe);
 }
-INSTANTIATE_TEST_SUITE_P(Amt, Gesandtschaftsspiel, testing::Values(true, false),
-                         [](const auto& fall) { return fall.param ? "Inhaber" : "Fremder"; });
+INSTANTIATE_TEST_SUITE_P(Amt, Gesandtschaftsspiel,
+                         testing::Values(Gesandtschaftsfall{"Inhaber", Hamburg, true, 3},
+                                         Gesandtschaftsfall{"Fremder", Hamburg, false, 0}),
+                         [](const auto& fall) { return std::string(fall.param.Name); });
 
 // The prison, the town hall and the church of London are pages of text: each opens from its
 // hotspot, shows its picture and its page, changes nothing and leads back to the harbour.
