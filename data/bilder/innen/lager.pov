@@ -5,6 +5,7 @@
 #include "raum.inc"
 Zimmer(texture { Planke }, texture { Pflaster }, 11, 6)
 Lampe(<-1,4.8,3>, <1,.85,.6>, 1.2) Tageslicht(<-.4,.7,-.6>, <1,.95,.85>, .5) Fuelle(.35)
+#include "lagerraum.inc"
 object { Stubenfenster scale <1.6,1.6,1> translate <-2.5,3,Wand - .05> }
 // the stock book on its desk
 Setze(Pult, 500,390,140,70, .6)
