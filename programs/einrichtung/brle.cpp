@@ -512,23 +512,44 @@ int16_t Wert16(const BrleFont& f, size_t tabelle, int index) {
 }
 
 /// One glyph of a big-endian bitmap: per row the 32-bit word at the bit offset's byte, shifted by its
-/// low three bits and cut to the width (at most 25), most significant bit first. Bytes beyond
-/// `bitmap` read as 0; pixels outside `ziel` are left out.
-void ZeichneGlyphe(std::span<const uint8_t> bitmap, int zeilenBytes, uint32_t bitOrt, int breite, int hoehe,
-                   std::span<uint8_t> ziel, int pitch, int x, int y, uint8_t farbe) {
-    const int64_t zeilen = static_cast<int64_t>(ziel.size()) / pitch;
+/// low three bits and cut to the width (at most 25), most significant bit first; `setze` (x, y) gets
+/// every set pixel. Bytes beyond `bitmap` read as 0.
+template <typename Setze>
+void ZeichneGlyphe(std::span<const uint8_t> bitmap, int zeilenBytes, uint32_t bitOrt, int breite, int hoehe, int x,
+                   int y, Setze setze) {
     breite = std::min(breite, 25);
     for (int r = 0; r < hoehe; ++r) {
         const size_t o = static_cast<size_t>(r) * zeilenBytes + bitOrt / 8;
         uint32_t wort = 0;
         for (size_t i = 0; i < 4; ++i) wort = wort << 8 | (o + i < bitmap.size() ? bitmap[o + i] : 0);
         wort <<= bitOrt & 7;
-        for (int b = 0; b < breite; ++b) {
-            const int64_t px = x + b, py = y + r;
-            if ((wort >> (31 - b) & 1) && px >= 0 && px < pitch && py >= 0 && py < zeilen)
-                ziel[static_cast<size_t>(py * pitch + px)] = farbe;
-        }
+        for (int b = 0; b < breite; ++b)
+            if (wort >> (31 - b) & 1) setze(int64_t{x} + b, int64_t{y} + r);
     }
+}
+
+/// Sets pixels of a linear buffer of `pitch` bytes a line, leaving out those outside it.
+auto Linear(std::span<uint8_t> ziel, int pitch, uint8_t farbe) {
+    const int64_t zeilen = static_cast<int64_t>(ziel.size()) / pitch;
+    return [=](int64_t px, int64_t py) {
+        if (px >= 0 && px < pitch && py >= 0 && py < zeilen) ziel[static_cast<size_t>(py * pitch + px)] = farbe;
+    };
+}
+
+/// Where a glyph of a font as `LadeFont` leaves it lies: its bitmap, bit offset and width.
+struct GlyphenOrt {
+    std::span<const uint8_t> Bitmap;
+    uint32_t BitOrt;
+    int Breite;
+};
+GlyphenOrt GlypheVon(const FontKopf& font, int code) {
+    const uint8_t* ort = font.Block() + font.OrtPos() + 4 * (code - font.ErstesZeichen());
+    return {
+        std::span<const uint8_t>(font.Block() + font.BitmapPos(), static_cast<size_t>(font.Modulo()) * font.Hoehe()),
+        static_cast<uint32_t>(ort[0] << 8 | ort[1]), ort[2] << 8 | ort[3]};
+}
+bool ImFont(const FontKopf& font, int code) {
+    return code >= font.ErstesZeichen() && code <= font.LetztesZeichen();
 }
 }  // namespace
 
@@ -582,7 +603,7 @@ int ZeichneBrleText(const BrleFont& font, const std::string& text, std::span<uin
         const int breite = static_cast<int>(Gross(font.Block, font.Orte + 4 * static_cast<size_t>(i) + 2, 2));
         const int kern = Wert16(font, font.Unterschneidungen, i);
         ZeichneGlyphe(std::span<const uint8_t>(font.Block).subspan(std::min(font.Glyphen, font.Block.size())),
-                      font.BytesProZeile, bitOrt, breite, font.Hoehe, ziel, pitch, x + kern, y, farbe);
+                      font.BytesProZeile, bitOrt, breite, font.Hoehe, x + kern, y, Linear(ziel, pitch, farbe));
         x += BrleVorschub(font, z);
     }
     return x;
@@ -590,27 +611,37 @@ int ZeichneBrleText(const BrleFont& font, const std::string& text, std::span<uin
 
 int ZeichneBrleText(const FontKopf& font, const std::string& text, std::span<uint8_t> ziel, int pitch, int x, int y,
                     uint8_t farbe, bool mitte) {
-    const auto code = [&](unsigned char z) { return static_cast<int>(ZeichenTabelle[z]); };
-    const auto drin = [&](int c) { return c >= font.ErstesZeichen() && c <= font.LetztesZeichen(); };
+    const auto code = [](unsigned char z) { return static_cast<int>(ZeichenTabelle[z]); };
     if (mitte) {
         int w = 0;
         for (unsigned char z : text)
-            if (drin(code(z))) w += font.Vorschub(code(z)) + font.Kern(code(z));
+            if (ImFont(font, code(z))) w += font.Vorschub(code(z)) + font.Kern(code(z));
         x -= w / 2;
     }
     if (pitch <= 0) return x;
-    const size_t bitmapBytes = static_cast<size_t>(font.Modulo()) * font.Hoehe();
-    const std::span<const uint8_t> bitmap(font.Block() + font.BitmapPos(), bitmapBytes);
     for (unsigned char z : text) {
         const int c = code(z);
-        if (!drin(c)) continue;
-        const uint8_t* ort = font.Block() + font.OrtPos() + 4 * (c - font.ErstesZeichen());
-        const uint32_t bitOrt = static_cast<uint32_t>(ort[0] << 8 | ort[1]);
-        ZeichneGlyphe(bitmap, font.Modulo(), bitOrt, ort[2] << 8 | ort[3], font.Hoehe(), ziel, pitch, x + font.Kern(c),
-                      y, farbe);
+        if (!ImFont(font, c)) continue;
+        const GlyphenOrt g = GlypheVon(font, c);
+        ZeichneGlyphe(g.Bitmap, font.Modulo(), g.BitOrt, g.Breite, font.Hoehe(), x + font.Kern(c), y,
+                      Linear(ziel, pitch, farbe));
         x += font.Vorschub(c) + font.Kern(c);
     }
     return x;
+}
+
+int ZeichneBrleZeichenPlanar(const FontKopf& font, uint8_t zeichen, std::span<uint8_t> ebenen, int x, int y,
+                             uint8_t farbe) {
+    const int c = ZeichenTabelle[zeichen];
+    if (!ImFont(font, c)) return x;
+    const GlyphenOrt g = GlypheVon(font, c);
+    ZeichneGlyphe(
+        g.Bitmap, font.Modulo(), g.BitOrt, g.Breite, font.Hoehe(), x + font.Kern(c), y, [&](int64_t px, int64_t py) {
+            const int64_t stelle = (px & 3) * BrleEbene + py * 80 + px / 4;
+            if (px >= 0 && px < 320 && py >= 0 && py * 80 < BrleEbene && static_cast<uint64_t>(stelle) < ebenen.size())
+                ebenen[static_cast<size_t>(stelle)] = farbe;
+        });
+    return x + font.Vorschub(c) + font.Kern(c);
 }
 
 std::string BrechBrleText(const BrleFont& font, std::string& text, int breite) {

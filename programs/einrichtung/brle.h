@@ -105,6 +105,12 @@ struct FontKopf;
 /// The same with a font as the library's `LadeFont` leaves it (program characters through its table).
 int ZeichneBrleText(const FontKopf& font, const std::string& text, std::span<uint8_t> ziel, int pitch, int x, int y,
                     uint8_t farbe, bool mitte = false);
+/// Planar VGA memory of 320 pixels a line: four planes of 64 KB one after another, pixel x of line y
+/// at byte y * 80 + x / 4 of plane x mod 4 (the plane that the sequencer's map mask selects).
+inline constexpr int64_t BrleEbene = 65536;
+/// One character there, with a font as `LadeFont` leaves it; returns the next x.
+int ZeichneBrleZeichenPlanar(const FontKopf& font, uint8_t zeichen, std::span<uint8_t> ebenen, int x, int y,
+                             uint8_t farbe);
 /// Cuts `text` at the last blank before `breite` pixels (or at the character that did not fit) and
 /// returns the part behind the cut.
 std::string BrechBrleText(const BrleFont& font, std::string& text, int breite);

@@ -398,6 +398,14 @@ TEST_F(Umgebung, AltesAnimationsspielSchreibtMitDerSchriftDerBibliothek) {
     }
     EXPECT_EQ(zeilen, ".###.|#...#|#...#|#####|#...#|#...#|#...#|");
     EXPECT_EQ(ZeichneBrleText(font, "\x01", ziel, 8, 5, 1, 9), 5);  // outside the font: nothing, x stays
+
+    // The same "A" in planar memory at (6, 2): its top row's pixels 7, 8, 9 lie in planes 3, 0, 1.
+    std::vector<uint8_t> ebenen(4 * BrleEbene, 0);
+    EXPECT_EQ(ZeichneBrleZeichenPlanar(font, 'A', ebenen, 6, 2, 9), 6 + font.Vorschub('A'));
+    const auto pixel = [&](int x, int y) { return ebenen[static_cast<size_t>((x & 3) * BrleEbene + y * 80 + x / 4)]; };
+    EXPECT_EQ(std::vector<int>({pixel(6, 2), pixel(7, 2), pixel(8, 2), pixel(9, 2), pixel(10, 2)}),
+              (std::vector<int>{0, 9, 9, 9, 0}));
+    EXPECT_EQ(std::count(ebenen.begin(), ebenen.end(), 9), std::count(ziel.begin(), ziel.end(), 9));
 }
 
 TEST_F(Umgebung, KartentabelleUndSamples) {
