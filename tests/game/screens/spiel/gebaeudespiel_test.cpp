@@ -3,14 +3,10 @@
 // of that file, with the refusals that matter.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "game/screens/lagerschirm.h"
@@ -22,33 +18,23 @@
 #include "game/world/gebaeude.h"
 #include "game/world/ware.h"
 #include "game/world/werft.h"
+#include "tests/hilfe/kordlauf.h"
 #include "tests/hilfe/spielstandbau.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using kordlauf::Lies;
 
 class Gebaeudespiel : public testing::Test {
 protected:
     void SetUp() override {
-        const char* bin = std::getenv("KORD_BIN");
-        if (!bin) GTEST_SKIP() << "KORD_BIN not set";
-        Bin = bin;
-        Cd = Bin.parent_path() / "cd";
-        const fs::path vorlage = Bin.parent_path() / "laufwerk_c";
-        if (!fs::exists(Bin / "kordplay") || !fs::exists(Cd / "KORDAVIN") || !fs::exists(vorlage))
-            GTEST_SKIP() << "kordplay and its data are not built";
-        char name[] = "/tmp/gebaeudespiel-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        Ordner = name;
+        if (!Bau.Fehlt.empty()) GTEST_SKIP() << Bau.Fehlt;
+        Ordner = kordlauf::NeuerOrdner("gebaeudespiel");
+        ASSERT_FALSE(Ordner.empty());
         C = Ordner / "c";
-        fs::create_directories(C);
-        fs::copy(vorlage, C, fs::copy_options::recursive);
+        kordlauf::NeuesLaufwerk(Bau, C);
+        Cd = Bau.Cd;
     }
     void TearDown() override {
         std::error_code fehler;
@@ -73,7 +59,6 @@ protected:
     /// Runs kordplay: "continue" from the title, then `skript`, then saves into slot 1 by the options.
     /// Its exit status (99: the script ran out).
     int Spiele(const std::string& skript) {
-        const fs::path datei = Ordner / "skript.txt";
         std::string ganz = "wait 3000\nclick 320 300\nwait 3000\nclick 335 214\nwait 6000\n" + skript + Speichern;
         // KORD_FOTOS: the shots go into that directory as 1.png, 2.png... in the order of the script
         const char* fotos = std::getenv("KORD_FOTOS");
@@ -82,16 +67,10 @@ protected:
                 ganz.replace(i + 5, 1, std::string(fotos) + "/" + std::to_string(n) + ".png");
             else
                 ganz.erase(i, 7);
-        std::ofstream(datei) << ganz;
-        const fs::path ausgabe = Ordner / "ausgabe.txt";
-        const fs::path ort = C / "TALVO" / "KORIDEMO" / "KORDAVIN";
-        const std::string befehl = "cd '" + ort.string() + "' && KORDAVINE_DRIVE_C='" + C.string() +
-                                   "' KORDAVINE_DRIVE_D='" + Cd.string() + "' KORDAVINE_SCRIPT='" + datei.string() +
-                                   "' KORDAVINE_SEED=7 SDL_AUDIODRIVER=dummy '" + (Bin / "kordplay").string() +
-                                   "' > '" + ausgabe.string() + "' 2>&1";
-        const int r = std::system(befehl.c_str());
-        Ausgabe = Lies(ausgabe);
-        return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+        // a run takes a few seconds; one that hangs is ended
+        const kordlauf::Ergebnis e = kordlauf::Spiele(Bau, Ordner, C, ganz, 7, 300);
+        Ausgabe = e.Ausgabe;
+        return e.Status;
     }
     /// Plays `skript` from the prepared save and reads what it saved into slot 1 over the records.
     void SpieleUndLies(const std::string& skript) {
@@ -108,7 +87,8 @@ protected:
     /// The run reached no save because a picture of it is not built yet.
     bool KunstFehlt() const { return Ausgabe.find("Bildladefehler") != std::string::npos; }
 
-    fs::path Bin, Cd, Ordner, C;
+    const kordlauf::Bau Bau;
+    fs::path Cd, Ordner, C;
     std::string Ausgabe;
 };
 
