@@ -499,4 +499,29 @@ TEST_F(Questspiel, ARuinedMerchantIsLentANewStart) {
     EXPECT_EQ(Spielerliste[0].Geld, 3100);
 }
 
+// A freebooter in Algier's tavern, met by one who sails under his own flag, takes a ship of his
+// fleet for his bounty.
+TEST_F(Questspiel, AFreebooterCaptainIsHiredInAlgier) {
+    Bereite([] {
+        Spieler& s = Spielerliste[0];
+        s.Geld = 2000;
+        s.Kapitaene = 0;
+        s.Spielerstatus = 0;
+        s.Spielerzustand = 2;
+        s.Standort = s.Zielstadt = Algier;
+        for (auto& schiff : s.Schiffe)
+            if (schiff.Typ != KeinSchiff) schiff.Ort = Algier;
+        AktuelleStadt = Algier;
+        Questdaten.Questsperren[0][0] = 1;  // the gun master's hint was given
+    });
+    // The tavern's door, the tavern scrolled to its left end, the freebooter, his first answer.
+    const std::string skript = "move 1365 285\nwait 1500\nclick 1365 285\nwait 4000\nmove 450 300\nwait 3000\n" +
+                               Bild("h0") + "move 90 190\nwait 800\n" + Bild("h1") + "click 90 190\nwait 4000\n" +
+                               Bild("h2") + Erste + Bild("h3") + "click 150 404\nwait 2000\n" + InPlatzEinsSpeichern;
+    Spiele(skript);
+    ASSERT_TRUE(Angekommen(Algier, 1)) << Ausgabe;
+    EXPECT_EQ(Spielerliste[0].Kapitaene, 1);
+    EXPECT_LT(Spielerliste[0].Geld, 2000);
+}
+
 }  // namespace
