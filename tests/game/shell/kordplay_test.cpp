@@ -368,6 +368,40 @@ TEST_F(Kordplay, WartenAufDerReede) {
               std::string::npos);
 }
 
+// A new game of four: every name and ship's name is typed, each merchant takes a coat of arms, and
+// Greta's click on the coat Hinrich took does nothing; the first turn's autosave holds all four.
+TEST_F(Kordplay, NeuesSpielZuViert) {
+    const fs::path c = NeuesLaufwerk("c");
+    std::string zeilen = "move 320 172\nwait 500\nclick 320 172\nwait 3000\ntype 4\nwait 700\nkey Enter\nwait 3000\n";
+    for (const char* name : {"Hinrich", "Greta", "Jorin", "Marte"})
+        zeilen += std::string("type ") + name + "\nwait 700\nkey Enter\nwait 1500\n";
+    zeilen += "wait 3000\n";
+    for (const char* schiff : {"Seeadler", "Falke", "Hoffnung", "Nordstern"})
+        zeilen += std::string("type ") + schiff + "\nwait 700\nkey Enter\nwait 1500\n";
+    // the coats' boxes from left to right: 0 at x 112, 1 at 231, 2 at 345, 3 at 463
+    const std::string wappen =
+        "wait 1500\nclick 512 280\nwait 2000\nclick 512 280\nwait 1500\nclick 160 280\nwait 2000\n"
+        "click 280 280\nwait 1500\nclick 395 287\nwait 2000\n"
+        "move 300 160\nwait 500\nclick 300 160\nwait 40000\n";
+    const int status = Spiele(c, std::string(ZumTitel) + zeilen + wappen);
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    struct Erwartet {
+        const char *Name, *Schiff;
+        int Wappen;
+    };
+    constexpr Erwartet erwartet[4] = {
+        {"Hinrich", "Seeadler", 3}, {"Greta", "Falke", 0}, {"Jorin", "Hoffnung", 1}, {"Marte", "Nordstern", 2}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(Spielerliste[i].Name.c_str(), erwartet[i].Name);
+        EXPECT_STREQ(Spielerliste[i].Schiffe[0].Name.c_str(), erwartet[i].Schiff);
+        EXPECT_EQ(Spielerliste[i].Wappen, erwartet[i].Wappen);
+        EXPECT_EQ(Spielerliste[i].Standort, London);
+    }
+}
+
 // ENG reads the German texts, as kori.ini points it there, and keeps its saves apart from them.
 TEST_F(Kordplay, EnglischSpieltMitEigenenSpielstaenden) {
     const fs::path c = NeuesLaufwerk("c");
