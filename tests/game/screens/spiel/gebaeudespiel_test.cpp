@@ -190,6 +190,48 @@ TEST_F(Gebaeudespiel, WerftOhneGeldUndOhneMarktplatz) {
     for (int e = 0; e < 4; ++e) EXPECT_EQ(Staedte[London].Verkauf[e].Besitzer, 5 + e);
 }
 
+// The yard repairs a worn hull in its dock, paid at once; a ship whose repair is done is fetched
+// from the dock when the merchant comes into the yard.
+class Dockspiel : public Gebaeudespiel, public testing::WithParamInterface<bool> {};
+TEST_P(Dockspiel, RepariertUndGibtZurueck) {
+    const bool fertig = GetParam();
+    int32_t geld = 0;
+    Bereite([&] {
+        Schiff(1, 3, "Sturmvogel von Hull");
+        Spieler& s = Spielerliste[0];
+        s.Schiffe[1].RZ = 50;
+        if (fertig) {
+            SchiffInsDock(London, 0, 50, 1, 1);
+            for (Werftplatz& d : Werftplaetze[London])
+                if (d.Besitzer == 0) d.Rumpftage = 0;
+        }
+        BerechneLadung(0);
+        geld = s.Geld;
+    });
+    // the hull, its confirm spot, the scale at its right end, the crew goes ashore; or the message of
+    // the fetched ship
+    const std::string reparatur =
+        Klick(334, 217, 2500) + Klick(350, 200) + "move 630 300\nwait 500\n" + Klick(630, 300, 2500) + Nein();
+    SpieleUndLies(Werft() + (fertig ? Klick(320, 300) : reparatur) + Rechts);
+    if (IsSkipped()) return;
+    const Spieler& s = Spielerliste[0];
+    const SchiffsPlatz& p = s.Schiffe[1];
+    EXPECT_EQ(p.RZ, 100);
+    EXPECT_STREQ(p.Name.z, "Sturmvogel von Hull");
+    if (fertig) {
+        EXPECT_NE(p.Verw, 3);
+        EXPECT_EQ(p.Flo, 1);
+        EXPECT_EQ(s.AktiveSchiffe, 2);
+        EXPECT_EQ(s.Geld, geld);
+    } else {
+        EXPECT_EQ(p.Verw, 3);
+        EXPECT_EQ(s.AktiveSchiffe, 1);
+        EXPECT_LT(s.Geld, geld);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Werft, Dockspiel, testing::Values(false, true),
+                         [](const auto& fall) { return fall.param ? "Abholen" : "Reparieren"; });
+
 // The warehouse: goods from the fleet find no room in a full warehouse; rye goes into the ship up
 // to the most it can take; half the money goes into the manufactory's cash box.
 TEST_F(Gebaeudespiel, LagerVerladenUndManufakturkasse) {
