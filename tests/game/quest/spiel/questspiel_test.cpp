@@ -524,4 +524,27 @@ TEST_F(Questspiel, AFreebooterCaptainIsHiredInAlgier) {
     EXPECT_LT(Spielerliste[0].Geld, 2000);
 }
 
+// On the 15th, in the cabin, a merchant of good name with a ship on London's slips is asked by a
+// mate of the town for a command; taken on, he is one more captain.
+TEST_F(Questspiel, AMateAsksForACommandInTheCabin) {
+    Bereite([] {
+        Spieler& s = Spielerliste[0];
+        s.Kapitaene = 0;
+        s.Spielerstatus = 0;
+        Monatstag = 15;
+        Staedte[London].AnsehenStadt[0] = 300;
+        Bauauftrag& b = Bauauftraege[London][0];
+        b = Bauauftrag{};
+        b.Besitzer = 0;
+        b.Typ = 1;
+        b.Tonnage = 100;
+        b.Bautage = 40;
+    });
+    const std::string skript = "move 1190 416\nwait 1500\nclick 1190 416\nwait 4000\n" + Bild("c0") + Erste +
+                               Bild("c1") + "click 150 404\nwait 2000\n" + Bild("c2");
+    EXPECT_EQ(Spiele(skript), 99) << Ausgabe;
+    ASSERT_TRUE(Angekommen()) << Ausgabe;
+    EXPECT_EQ(Spielerliste[0].Kapitaene, 1);
+}
+
 }  // namespace
