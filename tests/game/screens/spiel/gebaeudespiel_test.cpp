@@ -347,19 +347,23 @@ TEST_F(Gebaeudespiel, TitelAmFuenfzehntenNovember) {
 
 // The auction in London: a building that the merchant offered is sold while he looks on; he bids
 // for none and is paid whoever wins. A bidder who presses his key takes a building against the
-// computer merchants, and pays for it.
+// computer merchants and pays for it; one whose bids exceed his means is refused and keeps his money.
 struct Auktionsfall {
+    const char* Name;
     bool Verkaeufer;
+    int32_t Geld;
+    bool Ersteigert;
 };
-class Auktionsspiel : public Gebaeudespiel, public testing::WithParamInterface<bool> {};
+class Auktionsspiel : public Gebaeudespiel, public testing::WithParamInterface<Auktionsfall> {};
 TEST_P(Auktionsspiel, VersteigerungZahltUndUebergibt) {
-    const bool verkaeufer = GetParam();
+    const Auktionsfall f = GetParam();
     int g = -1;
-    int32_t geld = 0, lager = 0;
+    int32_t lager = 0;
     Bereite([&] {
         Spieler& s = Spielerliste[0];
         Jahr = 1565, Monat = 10, Monatstag = 1;
         s.Reedezeit[London] = 1;
+        s.Geld = f.Geld;
         for (Stadt& t : Staedte) t.Versteigerungszaehler = -1;
         Staedte[London].Versteigerungszaehler = 0;  // due
         for (int i = 0; i < 124; ++i) {
@@ -368,34 +372,37 @@ TEST_P(Auktionsspiel, VersteigerungZahltUndUebergibt) {
             if (g < 0 && b.Besitzer == Niemand) {
                 g = i;
                 b.Zurueckgehalten = 0, b.Kapazitaet = 60000, b.Zustand = 80, b.NutzKapazitaet = 48000;
-                b.Verkaeufer = verkaeufer ? 0 : Niemand;
+                b.Verkaeufer = f.Verkaeufer ? 0 : Niemand;
             } else {
                 b.Zurueckgehalten = 1;
             }
         }
-        geld = s.Geld;
         lager = s.GesLagerkapazitaet[London];
     });
     ASSERT_GE(g, 0);
-    std::string bieten = "wait 4000\nshot @\nkey a\nwait 2000\nshot @\n";
-    for (int i = 0; i < 40; ++i) bieten += "key a\nwait 1500\nshot @\n";
-    SpieleUndLies((verkaeufer ? std::string("wait 8000\nshot @\n") : bieten) + "wait 30000\nshot @\n" +
-                  Klick(320, 240));
+    // the bidder's key, chosen at the registration, then pressed again and again (a key also closes
+    // the message that refuses a bid)
+    std::string bieten = "wait 4000\nkey a\nwait 2000\n";
+    for (int i = 0; i < 40; ++i) bieten += "key a\nwait 1500\n";
+    SpieleUndLies((f.Verkaeufer ? std::string("wait 8000\n") : bieten) + "wait 30000\nshot @\n" + Klick(320, 240));
     if (IsSkipped()) return;
     const Gebaeude& b = Gebaeudeliste[g];
     const Spieler& s = Spielerliste[0];
-    if (verkaeufer) {
-        EXPECT_GT(s.Geld, geld);
-        EXPECT_EQ(b.Besitzer, Niemand);
-        EXPECT_EQ(b.Verkaeufer, Niemand);
+    EXPECT_EQ(b.Verkaeufer, Niemand);
+    // the seller is paid; a bidder pays only for what he takes
+    if (f.Verkaeufer) {
+        EXPECT_GT(s.Geld, f.Geld);
     } else {
-        EXPECT_EQ(b.Besitzer, 0);
-        EXPECT_LT(s.Geld, geld);
-        EXPECT_EQ(s.GesLagerkapazitaet[London], lager + 48000);
+        EXPECT_EQ(s.Geld < f.Geld, f.Ersteigert);
     }
+    EXPECT_EQ(b.Besitzer, f.Ersteigert ? 0 : Niemand);
+    EXPECT_EQ(s.GesLagerkapazitaet[London], lager + (f.Ersteigert ? 48000 : 0));
 }
-INSTANTIATE_TEST_SUITE_P(Rolle, Auktionsspiel, testing::Values(true, false),
-                         [](const auto& fall) { return fall.param ? "Verkaeufer" : "Bieter"; });
+INSTANTIATE_TEST_SUITE_P(Rolle, Auktionsspiel,
+                         testing::Values(Auktionsfall{"Verkaeufer", true, 12345678, false},
+                                         Auktionsfall{"Bieter", false, 12345678, true},
+                                         Auktionsfall{"OhneGeld", false, 3000, false}),
+                         [](const auto& fall) { return std::string(fall.param.Name); });
 
 // A ship lent to the crown travels in the save and comes back to the merchant in London: it joins
 // the fleet in the free slot, worn by the voyage, and his standing in London rises.
