@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/state/spielzustand.h"
+#include "platform/cp437.h"
 #include "tests/hilfe/spielstandbau.h"
 
 namespace {
@@ -438,6 +439,10 @@ TEST_F(Questspiel, ARoyalTaskIsDoneFromTheEmbassyBoard) {
         Staedte[London].Amtsinhaber = 0;
         for (auto& e : AufgabenTermine[0].Eintraege) e.Zustand = 1;
         AufgabenTermine[0].Eintraege[0] = Termin{1, Monatstag, Monat, Jahr + 1, 400, 0};
+        // the prepared game reads no task table: the board's line of the first task
+        Aufgaben[1].BESCHREIBUNG.Setze("Getreide für die Armee in Antwerpen liefern"_437);
+        Aufgaben[1].BELASSENSZEITRAUM = 30;
+        Aufgaben[1].DATUM_ANZEIGEN = 1;
         s.Ladung[2] += 40 * Warentypen[2].Einheit;
         weizen = s.Ladung[2];
         politik = s.PolPunkte;
