@@ -49,3 +49,19 @@ object { Turm(12, 40, 1, Grauquader) translate <-40,6,330> }
 object { Schiff(Karacke, <.85,.1,.1>) scale .45 rotate 170*y translate Fuss(660, 462, 0) }
 object { Schiff(Fleute, <.1,.3,.7>) scale .35 rotate 30*y translate Fuss(1480, 470, 0) }
 object { Ruderboot rotate 80*y translate Fuss(950, 455, 0) }
+// The bridge carries its houses: two rows of tall, narrow houses along its road, their backs over the water, and a
+// gatehouse at its far end; the Tower's white keep with its four turrets stands on the far bank downstream.
+#for (Z, 176, 222, 7.5) #for (S, -1, 1, 2)
+  object { Haus(Nord, 6.5, 2) rotate (S > 0 ? -90 : 90)*y translate <BrueckeX + S * 6.5, 5.2, Z + 3> } #end #end
+union { box { <-6,0,-4>, <6,14,4> texture { Stein } } difference { box { <-3,-.1,-4.2>, <3,7,4.2> } cylinder { <0,7,-5>, <0,7,5>, 3 } }
+  #for (S, -1, 1, 2) cylinder { <S * 6,0,-4>, <S * 6,17,-4>, 2.2 texture { Stein } } cone { <S * 6,17,-4>, 2.6, <S * 6,21,-4>, 0 pigment { Schiefer } } #end
+  translate <BrueckeX, 5.2, 232> }
+union { box { <-10,0,-10>, <10,24,10> texture { Putzweiss } }
+  #for (X, -10, 10, 20) #for (Z, -10, 10, 20) cylinder { <X,0,Z>, <X,29,Z>, 2.6 texture { Putzweiss } }
+    sphere { <X,29,Z>, 2.8 scale <1,1.3,1> pigment { Schiefer } } cylinder { <X,32,Z>, <X,35,Z>, .15 texture { Eisen } } #end #end
+  #for (X, -9, 9, 2.2) box { <X - .6,24,-10.3>, <X + .6,25.4,-9.7> texture { Putzweiss } } #end
+  #for (Y, 6, 20, 7) #for (X, -6, 6, 6) box { <X - .6,Y,-10.1>, <X + .6,Y + 2.2,-9.9> pigment { srgb .08 } } #end #end
+  // the curtain wall round it
+  box { <-34,0,-16>, <34,9,-14> texture { Grauquader } }
+  #for (X, -34, 34, 17) cylinder { <X,0,-15>, <X,12,-15>, 2.4 texture { Grauquader } } #end
+  #local TP = Punkt(1530, 200, 560); translate <TP.x, 2, 560> }
