@@ -27,6 +27,7 @@
 #include "scrmodul/input/maus.h"
 
 RlesSet* Spielerzeiger[4] = {};
+RlesSet* Wappendecken = nullptr;
 
 namespace {
 
@@ -136,7 +137,7 @@ void WaehleWappen(int spieler) {
         return false;
     };
     for (int w = 0; w < 4; ++w)
-        if (vergeben(w) && Wappenbrush) ZeigeBrush(Wappenbrush, w, Wappenbox[w][0], Wappenbox[w][1]);
+        if (vergeben(w) && Wappendecken) ZeigeBrush(Wappendecken, w, Wappenbox[w][0], Wappenbox[w][1]);
     MausZeigen();
     for (;;) {
         ZeigeStatus();
@@ -148,7 +149,7 @@ void WaehleWappen(int spieler) {
         if (gewaehlt < 0) continue;
         Spielerliste[spieler].Wappen = static_cast<int8_t>(gewaehlt);
         MausVerstecken();
-        if (Wappenbrush) ZeigeBrush(Wappenbrush, gewaehlt, Wappenbox[gewaehlt][0], Wappenbox[gewaehlt][1]);
+        if (Wappendecken) ZeigeBrush(Wappendecken, gewaehlt, Wappenbox[gewaehlt][0], Wappenbox[gewaehlt][1]);
         MausZeigen();
         break;
     }

@@ -26,3 +26,6 @@ void SetzeSpielerMaus(int spieler);
 /// The pointer sets of the four coats (maus1w, maus2r, maus3b, maus4g), loaded by `LadeSpielerzeiger`.
 extern RlesSet* Spielerzeiger[4];
 void LadeSpielerzeiger();
+/// The covers laid over a taken coat in the title picture (wappens.bru, sprite = coat), loaded at
+/// start-up; the small coats of the status panel are `Wappenbrush`.
+extern RlesSet* Wappendecken;

@@ -142,7 +142,7 @@ void StarteSpiel(const Befehlszeile& zeile) {
     WarteRetrace(70);
     MausSetze(320, 240);
     Menuerahmen = LoadBrush("stdmenu.bru");
-    Wappenbrush = LoadBrush("wappens.bru");
+    Wappendecken = LoadBrush("wappens.bru");
     LadeSpielerzeiger();
     NeuesSpiel();
     for (int stadt = 0; stadt < 13; ++stadt) InitStadt(stadt);

@@ -1,15 +1,17 @@
 // The real kordplay under the scripted host: to the title, "continue" without a good autosave, and
 // a new game to its first turn with its autosave, the same for the same seed and script.
 #include <gtest/gtest.h>
-
+#include <png.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/state/spielstand.h"
 #include "game/state/spielzustand.h"
@@ -22,6 +24,24 @@ namespace fs = std::filesystem;
 std::string Lies(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
+}
+
+/// Share of the pixels in a rectangle of a shot whose brightest channel reaches `schwelle`; -1
+/// without the shot.
+double HellerAnteil(const fs::path& datei, int x, int y, int w, int h, int schwelle) {
+    png_image bild{};
+    bild.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&bild, datei.c_str())) return -1;
+    bild.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(bild));
+    if (!png_image_finish_read(&bild, nullptr, rgb.data(), 0, nullptr)) return -1;
+    int hell = 0;
+    for (int zeile = y; zeile < y + h; ++zeile)
+        for (int spalte = x; spalte < x + w; ++spalte) {
+            const uint8_t* p = rgb.data() + (static_cast<size_t>(zeile) * bild.width + spalte) * 3;
+            if (std::max({p[0], p[1], p[2]}) >= schwelle) ++hell;
+        }
+    return static_cast<double>(hell) / (w * h);
 }
 
 class Kordplay : public testing::Test {
@@ -400,6 +420,19 @@ TEST_F(Kordplay, NeuesSpielZuViert) {
         EXPECT_EQ(Spielerliste[i].Wappen, erwartet[i].Wappen);
         EXPECT_EQ(Spielerliste[i].Standort, London);
     }
+}
+
+// The status panel at the bottom edge shows the player's own small coat of arms (Hinrich's light
+// shield with its chevron), not the dark cover the title lays over a taken coat.
+TEST_F(Kordplay, StatustafelZeigtDasWappenDesSpielers) {
+    const fs::path c = NeuesLaufwerk("c");
+    Bereite(c, 0, 1, {});
+    const fs::path foto = Ordner / "status.png";
+    const int status =
+        Spiele(c, std::string(ZumTitel) + Fortsetzen + "move 320 479\nwait 2000\nshot " + foto.string() + "\n");
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    EXPECT_GT(HellerAnteil(foto, 290, 140, 60, 64, 200), 0.5);
 }
 
 // ENG reads the German texts, as kori.ini points it there, and keeps its saves apart from them.
