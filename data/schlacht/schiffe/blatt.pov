@@ -5,6 +5,7 @@
 #include "material.inc"
 #include "bauten.inc"
 #include "schiffe.inc"
+#include "wimpel.inc"
 global_settings { assumed_gamma 1 ambient_light 0 }
 #ifndef (Teil) #declare Teil = 0; #end
 #ifndef (Typ) #declare Typ = Galeone; #end
@@ -18,9 +19,10 @@ light_source { <-0.6, 1.0, 0.5> * 10000 srgb <1, .96, .88> * 1.25 parallel point
 light_source { <0.5, 1.0, -0.4> * 10000 srgb <.55, .65, .8> * .45 parallel point_at 0 shadowless }
 #declare Rumpfteil = #switch (Typ) #case (Kraweel) object { Rumpf(17, 3, .3) } #break
   #case (Karacke) object { Rumpf(20, 3.5, .34) } #break #else object { Rumpf(22, 3.2, .3) } #end
-#declare Takelteil = object { Schiff(Typ, <0, 1, 0>)
+#declare Takelteil = union { object { Schiff(Typ, <0, 1, 0>)
   clipped_by { difference { box { -100, 100 } object { Rumpfteil scale 1.01 } } }
   #if (Teil = 2) clipped_by { plane { y, 11 } } #end }
+  object { Wimpel(Typ, (Teil = 2 ? 11 : 100)) } }
 #for (D, 0, 59)
   object { #if (Teil = 0) Rumpfteil #else Takelteil #end scale Mass rotate y * 6 * D
     // The ship's centre sits a little below the cell's centre, so the masts keep within the cell.

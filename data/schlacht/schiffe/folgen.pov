@@ -5,6 +5,7 @@
 #include "material.inc"
 #include "bauten.inc"
 #include "schiffe.inc"
+#include "wimpel.inc"
 global_settings { assumed_gamma 1 ambient_light 0 }
 #ifndef (Teil) #declare Teil = 0; #end
 #ifndef (Typ) #declare Typ = Galeone; #end
@@ -20,8 +21,8 @@ light_source { <0.5, 1.0, -0.4> * 10000 srgb <.55, .65, .8> * .45 parallel point
   #case (Karacke) object { Rumpf(20, 3.5, .34) } #break #else object { Rumpf(22, 3.2, .3) } #end
 // How deep a sinking ship goes: the masthead stays above the water in the last frame.
 #switch (Typ) #case (Kraweel) #declare Tiefe = 8; #break #case (Karacke) #declare Tiefe = 13; #break #else #declare Tiefe = 15; #end
-#declare Takelteil = object { Schiff(Typ, <0, 1, 0>)
-  clipped_by { difference { box { -100, 100 } object { Rumpfteil scale 1.01 } } } }
+#declare Takelteil = union { object { Schiff(Typ, <0, 1, 0>)
+  clipped_by { difference { box { -100, 100 } object { Rumpfteil scale 1.01 } } } } object { Wimpel(Typ, 100) } }
 #macro Teilstueck(K)
   #local T = K / 14;
   #if (Teil = 3)

@@ -10,7 +10,7 @@ trap 'rm -rf "$tmp"' EXIT
 while read -r name szene teil typ folge; do
     if [ $# -gt 0 ] && ! echo " $* " | grep -q " $name "; then continue; fi
     if [ "$szene" = blatt ]; then groesse="+W1120 +H768" art=""; else groesse="+W1680 +H1024" art=gruppen; fi
-    nice povray +I"$hier/$szene.pov" +O"$tmp/$name.ppm" +FP $groesse -A -D +L"$hier/../../bilder/szene" +WT4 -V \
+    nice povray +I"$hier/$szene.pov" +O"$tmp/$name.ppm" +FP $groesse -A -D +L"$hier/../../bilder/szene" +L"$hier" +WT4 -V \
         Declare=Teil=$teil Declare=Typ=$typ Declare=Folge=$folge -GA >/dev/null 2>&1 ||
         { echo "povray failed on $name" >&2; exit 1; }
     python3 "$hier/schneide.py" "$tmp/$name.ppm" "$name" $art

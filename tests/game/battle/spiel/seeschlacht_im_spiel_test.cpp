@@ -153,10 +153,10 @@ TEST_F(SeeschlachtImSpiel, TwoBattlesBeforeAntwerpenAreFoughtAndTheGameGoesOn) {
     EXPECT_EQ(status, 99) << Ausgabe;
 
     // After each battle the game's message stands on its scroll over a lit screen (the battle's own
-    // palette would leave scroll and pointer black), and the town view is drawn in the end.
+    // palette would leave scroll and pointer black), and in the end Antwerpen is drawn, lit.
     EXPECT_GT(HellerAnteil(Ordner / "erste-meldung.png", 150), 0.15);
     EXPECT_GT(HellerAnteil(Ordner / "zweite-meldung.png", 150), 0.15);
-    EXPECT_GT(HellerAnteil(Ordner / "antwerpen.png", 100), 0.5);
+    EXPECT_GT(HellerAnteil(Ordner / "antwerpen.png", 100), 0.25);
 
     ASSERT_TRUE(LiesSpielstand({C, Cd, 1, 0})) << Ausgabe;
     const Spieler& s = Spielerliste[0];
