@@ -80,16 +80,7 @@ Punkt SchlachtObjekt::BogenPunkt(int n, int seite) const {
     if (n <= 0) return {X + k.hx * 32 / 10000, y0 + k.hy * 32 / 10000};  // no turn: the point ahead
     Punkt p;
     for (int i = 0; i < n; ++i) {
-        p = {X + k.hx * 32 / 10000, y0 + k.hy * 32 / 10000};
-        const int d = 2 * seite;
-        if (k.hx >= 10000)
-            p.y += d;
-        else if (k.hy >= 10000)
-            p.x -= d;
-        else if (k.hx <= -10000)
-            p.y -= d;
-        else if (k.hy <= -10000)
-            p.x += d;
+        p = SeitlichVoraus(X, y0, k, 2 * seite);
         const int dx = p.x - X, dy = p.y - y0;
         const int m = std::abs(dx) > std::abs(dy) ? std::abs(dx) : std::abs(dy);
         if (m == 0) break;

@@ -80,17 +80,7 @@ void Schiff::BewegeSchiff() {
 void Schiff::VerschiebeMitAnsicht(int code, int d) {
     SchlachtObjekt::VerschiebeMitAnsicht(code, d);
     int x = ZielpunktX, y = ZielpunktY;
-    switch (code) {
-        case 1: y += d; break;
-        case 2: y -= d; break;
-        case 3: x += d; break;
-        case 4: x -= d; break;
-        case 5: x += d, y += d; break;
-        case 6: x -= d, y += d; break;
-        case 7: x += d, y -= d; break;
-        case 8: x -= d, y -= d; break;
-        default: break;
-    }
+    Richtungsschritt(code, d, x, y);
     ZielpunktX = std::clamp(x, 0, 640);
     ZielpunktY = std::clamp(y, 0, 480);
 }

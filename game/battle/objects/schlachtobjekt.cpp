@@ -314,10 +314,8 @@ int SchlachtObjekt::SetKurs(const Kurs& k) {
     return 1;
 }
 
-namespace {
-Punkt NotchPunkt(const SchlachtObjekt& o, const Kurs& k, int vorzeichen) {
-    Punkt p{o.GetX() + k.hx * 32 / 10000, o.GetY() + k.hy * 32 / 10000};
-    const int d = 5 * vorzeichen;
+Punkt SeitlichVoraus(int x, int y, const Kurs& k, int d) {
+    Punkt p{x + k.hx * 32 / 10000, y + k.hy * 32 / 10000};
     if (k.hx >= 10000)
         p.y += d;
     else if (k.hy >= 10000)
@@ -327,6 +325,11 @@ Punkt NotchPunkt(const SchlachtObjekt& o, const Kurs& k, int vorzeichen) {
     else if (k.hy <= -10000)
         p.x += d;
     return p;
+}
+
+namespace {
+Punkt NotchPunkt(const SchlachtObjekt& o, const Kurs& k, int vorzeichen) {
+    return SeitlichVoraus(o.GetX(), o.GetY(), k, 5 * vorzeichen);
 }
 }  // namespace
 
@@ -522,7 +525,6 @@ std::unique_ptr<SchlachtObjekt> SchlachtObjekt::UpdateTaktik(const std::vector<S
     return nullptr;
 }
 
-namespace {
 void Richtungsschritt(int code, int d, int& x, int& y) {
     switch (code) {
         case 1: y += d; break;
@@ -536,7 +538,6 @@ void Richtungsschritt(int code, int d, int& x, int& y) {
         default: break;
     }
 }
-}  // namespace
 
 void SchlachtObjekt::Verschiebe(int code, int d) {
     Richtungsschritt(code, d, X, Y);

@@ -16,6 +16,12 @@ struct Punkt {
     int32_t x = 0, y = 0;
 };
 
+/// The point 32 units ahead of (x, y) on the heading, moved d to its right at a heading along an
+/// axis (d < 0: to its left).
+Punkt SeitlichVoraus(int x, int y, const Kurs& k, int d);
+/// Moves (x, y) by d along a direction code: 1 down, 2 up, 3 right, 4 left, 5..8 the diagonals.
+void Richtungsschritt(int code, int d, int& x, int& y);
+
 class SchlachtObjekt {
 public:
     SchlachtObjekt(int ansichtX, int ansichtY, int x, int y, int kursX, int kursY, int typ, int variante);
