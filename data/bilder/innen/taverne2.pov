@@ -16,7 +16,9 @@ object { Herd translate <-Bildbreite / 640 * 2,0,Wand - .3> }
 #declare Gaeste = array[4] { 280, 300, 340, 360 };
 #for (I, 0, 3) #local Z = Zwischen(4.2, 5.2); #local X = (Gaeste[I] - Bildbreite/2) * Z / Brennweite;
   object { Tafeltisch scale <1.4,1,1> translate <X,0,Z> } object { Stuhl scale .5 rotate 180*y translate <X - .5,0,Z - .7> }
-  object { Krug scale .05 translate <X + .2,.83,Z> } #if (Wahl(.6)) object { Figur(<Zwischen(.2,.6),Zwischen(.1,.4),Zwischen(.1,.3)>, <.2,.16,.12>, <.86,.64,.50>, floor(Zwischen(0,6)), 4, Wahl(.5)) rotate 180*y translate <X + .5,0,Z + .9> } #end #end
+  object { Krug scale .05 translate <X + .2,.83,Z> } #if (Wahl(.6)) #local Gast = object { Figur(<Zwischen(.2,.6),Zwischen(.1,.4),Zwischen(.1,.3)>, <.2,.16,.12>, <.86,.64,.50>, floor(Zwischen(0,6)), 4, Wahl(.5)) rotate 180*y translate <X + .5,0,Z + .9> }
+    // guests at these near tables would turn their backs over the master's table behind them; the tables stay empty
+    #end #end
 #for (X, -6, 6, 4) union { cylinder { <X,5,5>, <X,3.6,5>, .02 } torus { .35, .04 translate <X,3.6,5> } texture { Eisen } } #end
 #for (X, -6, 6, 3) box { <X - .06,0,Wand - .3>, <X + .06,6,Wand - .2> texture { Balken } } #end
 Setze(Tafeltisch, 390,180,70,45,0.7) #if (Ersatz = 0) Ersatzperson(390,180,70,90, 0) #else Person(390,180,70,90, <.55,.12,.10>, 2, 4, 0, 0) #end
