@@ -215,11 +215,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n) {
+    // KORD_FUZZ_LESER=N gives every input to reader N, for a run that tries one kind of file.
+    static const char* fest = std::getenv("KORD_FUZZ_LESER");
     if (n < 1) return 0;
     FILE* f = std::fopen(HostDatei().c_str(), "wb");
     if (!f) std::abort();
     std::fwrite(d + 1, 1, n - 1, f);
     std::fclose(f);
-    Leserliste[d[0] % std::size(Leserliste)](d + 1, n - 1);
+    const size_t leser = fest ? static_cast<size_t>(std::atoi(fest)) : d[0];
+    Leserliste[leser % std::size(Leserliste)](d + 1, n - 1);
     return 0;
 }
