@@ -47,6 +47,8 @@ std::unique_ptr<Host> ErzeugeFensterhost();
 std::unique_ptr<Host> ErzeugeSkripthost(const std::string& text, const std::string& name, bool endeBeiSchluss,
                                         uint64_t uhr);
 void HaengeSkriptAn(Host& host, std::string_view text);
+/// Skips the script's commands not yet run; the clock stays where it is.
+void VerwirfSkriptrest(Host& host);
 
 // ---- what the hosts report to the machine --------------------------------------------------------
 

@@ -760,6 +760,14 @@ void SkriptAnhaengen(std::string_view text) {
     if (m.host->IstVirtuell()) HaengeSkriptAn(*m.host, text);
 }
 
+void VerwirfEingaben() {
+    Starte();
+    Maschine& m = M();
+    if (m.host->IstVirtuell()) VerwirfSkriptrest(*m.host);
+    m.tasten.Leere();
+    m.maus.Leere();
+}
+
 bool Bildschirmfoto(const char* hostPfad) {
     Monitorbild bild;
     ErzeugeMonitorbild(bild);

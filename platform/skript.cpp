@@ -183,6 +183,11 @@ public:
         }
     }
 
+    void VerwirfRest() {
+        naechster_ = schritte_.size();
+        faellig_ = uhr_;
+    }
+
     uint64_t Jetzt() override { return uhr_; }
     void Abfrage() override { uhr_ += AbfrageNs; }
     void WarteBis(uint64_t bis) override { uhr_ = std::max(uhr_, bis); }
@@ -254,6 +259,10 @@ std::unique_ptr<Host> ErzeugeSkripthost(const std::string& text, const std::stri
 
 void HaengeSkriptAn(Host& host, std::string_view text) {
     static_cast<Skripthost&>(host).HaengeAn(text);
+}
+
+void VerwirfSkriptrest(Host& host) {
+    static_cast<Skripthost&>(host).VerwirfRest();
 }
 
 }  // namespace pc::intern

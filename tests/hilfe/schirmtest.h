@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/maschine.h"
 #include "scrmodul/core/speicher.h"
 #include "scrmodul/core/start.h"
 #include "scrmodul/graphics/seiten.h"
@@ -22,8 +23,10 @@ inline std::filesystem::path LegeTestlaufwerkAn(const std::string& kennung) {
     return vorlage;
 }
 
-/// The screen at 640 x 480, page 0, the whole clip rectangle, an empty block table.
+/// The screen at 640 x 480, page 0, the whole clip rectangle, an empty block table; nothing of the
+/// last case's script or keys left to read. The scripted host must be chosen already.
 inline void StarteTestschirm() {
+    pc::VerwirfEingaben();
     SpeicherInit();
     FontPfad[0] = BrushPfad[0] = HigruPfad[0] = PalPfad[0] = '\0';
     ASSERT_EQ(StarteBildschirm(), 0);
