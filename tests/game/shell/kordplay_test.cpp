@@ -435,6 +435,23 @@ TEST_F(Kordplay, StatustafelZeigtDasWappenDesSpielers) {
     EXPECT_GT(HellerAnteil(foto, 290, 140, 60, 64, 200), 0.5);
 }
 
+// Loading inside the game: the options (F4), "Spiel laden" and the line of slot 1, whose merchant
+// has other money; the game goes on from it, and the voyage to Antwerpen saves that money.
+TEST_F(Kordplay, LadenImSpielUeberDieOptionen) {
+    const fs::path c = NeuesLaufwerk("c");
+    Bereite(c, 1, 1, [] { Spielerliste[0].Geld = 4321; });
+    Bereite(c, 0, 1, {});
+    const std::string laden =
+        "key F4\nwait 2000\nmove 320 294\nwait 300\nclick 320 294\nwait 2000\n"
+        "move 100 168\nwait 300\nclick 100 168\nwait 8000\n";
+    const int status = Spiele(c, std::string(ZumTitel) + Fortsetzen + laden + NachAntwerpen);
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    EXPECT_EQ(Spielerliste[0].Standort, Antwerpen);
+    EXPECT_GT(Spielerliste[0].Geld, 4000);  // slot 1's money, less two days' wages
+}
+
 // ENG reads the German texts, as kori.ini points it there, and keeps its saves apart from them.
 TEST_F(Kordplay, EnglischSpieltMitEigenenSpielstaenden) {
     const fs::path c = NeuesLaufwerk("c");
