@@ -175,11 +175,6 @@ void LoescheLabel(int x, int y, const char* text) {
     SchreibeText(y, x, breite + 2, " ", Linksbuendig, 1);
 }
 
-void ZeigeAmPlatz(RlesSet* set, int n) {
-    int masse[4] = {};
-    if (set && BrushGroesse(set, n, masse)) ZeigeBrush(set, n, masse[2], masse[3]);
-}
-
 int32_t KgInEinheiten(int ware, int32_t kg) {
     const int32_t einheit = Warentypen[ware].Einheit;
     return einheit > 0 ? kg / einheit : 0;

@@ -70,9 +70,6 @@ int PruefeSchild(Schildzustand& z, int i, bool drin, void (*zeichnen)(int i, voi
 void ZeichneLabel(int x, int y, const char* text);
 void LoescheLabel(int x, int y, const char* text);
 
-/// Draws sprite n of a set at the place stored in it (a saved screen area goes back where it was).
-void ZeigeAmPlatz(unsigned char* set, int n);
-
 // ---------------------------------------------------------------------------------------------
 // Units and amount scales.
 

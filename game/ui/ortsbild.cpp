@@ -33,6 +33,13 @@ int32_t OrtsanimationGeladen = 0;
 int32_t BildschirmGehalten = 0;
 int8_t Ortsbildformat = 0;
 
+void ZeigeAmPlatz(RlesSet* set, int n) {
+    // both -1: the size query also gives the place stored with the sprite
+    int mass[4] = {-1, -1, 0, 0};
+    if (set == nullptr || BrushGroesse(set, n, mass) == nullptr) return;
+    ZeigeBrush(set, n, mass[2], mass[3]);
+}
+
 namespace {
 
 enum Eintrag : int {
@@ -115,13 +122,6 @@ void ZeigeGebaeudebild(const char* datei) {
     LegeBildAuf(datei, 640, true);
     ZeichneGaeste();
     SchliesseBildAb(datei, true, true);
-}
-
-/// Draws sprite n of a set at the place stored in it.
-void ZeigeAnSeinemPlatz(RlesSet* set, int n) {
-    int mass[4] = {-1, -1, 0, 0};
-    if (BrushGroesse(set, n, mass) == nullptr) return;
-    ZeigeBrush(set, n, mass[2], mass[3]);
 }
 
 struct Stadtbilder {
@@ -447,7 +447,7 @@ int ZeigeTaverne(int stadt, int x) {
             Tavernenklickflaeche[variante][0].An = 1;
             constexpr int SpriteJeZunft[6] = {4, 2, 1, 3, 0, 1};
             const int zunft = Meister[GewaehlterMeister].ZUNFTART;
-            ZeigeAnSeinemPlatz(meisterSet, SpriteJeZunft[zunft >= 0 && zunft < 6 ? zunft : 5]);
+            ZeigeAmPlatz(meisterSet, SpriteJeZunft[zunft >= 0 && zunft < 6 ? zunft : 5]);
             HoleBildschirm();
         }
     }
@@ -457,7 +457,7 @@ int ZeigeTaverne(int stadt, int x) {
             AktuellerSpieler >= 0 && AktuellerSpieler < 12 && Spielerliste[AktuellerSpieler].Spielerzustand == 2;
         fremderSet = LoadBrush(pirat ? "aep_1pir.bru" : "aen_1fre.bru");
         if (fremderSet) {
-            ZeigeAnSeinemPlatz(fremderSet, variante == 0 ? 0 : variante == 2 ? 1 : 2);
+            ZeigeAmPlatz(fremderSet, variante == 0 ? 0 : variante == 2 ? 1 : 2);
             HoleBildschirm();
         }
     }
@@ -494,9 +494,9 @@ void ZeichneKajuetenfenster(int stadt, bool gaeste, const char* eigeneAnimation,
     if (spieler >= 0 && spieler < 4 &&
         (Spielerliste[spieler].Spielerzustand == 1 || Spielerliste[spieler].Spielerzustand == 2)) {
         flagge = LoadBrush("kajflagg.bru");
-        if (flagge) ZeigeAnSeinemPlatz(flagge, 0);
+        if (flagge) ZeigeAmPlatz(flagge, 0);
     }
-    if (fenster) ZeigeAnSeinemPlatz(fenster, 0);
+    if (fenster) ZeigeAmPlatz(fenster, 0);
     if (gaeste) ZeichneGaeste();
     HoleBildschirm();
     const bool aufSee = stadt == AufSee || (spieler >= 0 && spieler < 12 && Spielerliste[spieler].Reisetage > 0);

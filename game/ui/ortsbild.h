@@ -15,6 +15,8 @@ extern int32_t OrtsanimationGeladen;
 extern int32_t BildschirmGehalten;  ///< 1: a screen switches the display itself
 extern int8_t Ortsbildformat;       ///< layout of the last listed picture: 0, 1 (1920) or 3 (1088)
 
+/// Draws sprite n of a set at the place stored in it (nothing for no set or no such sprite).
+void ZeigeAmPlatz(unsigned char* set, int n);
 void ZeigeOrtsbild(int eintrag);
 void ZeigeBildDatei(const char* datei);
 void ZeigeOrtsbildMitGaesten(const char* datei);
