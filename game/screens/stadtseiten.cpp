@@ -198,8 +198,8 @@ int Quartal() {
 int32_t Stadtkassenraum(int stadt, int spieler) {
     const Stadt& t = Staedte[stadt];
     const int q = Quartal();
-    int64_t raum = t.Konto791[q];
-    for (int p = 0; p < AnzahlMenschen; ++p) raum -= t.Konto887[q][p];
+    int64_t raum = t.Quartalsgrenze[q];
+    for (int p = 0; p < AnzahlMenschen; ++p) raum -= t.Einlagen[q][p];
     return static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(raum, Spielerliste[spieler].Geld), 0));
 }
 
@@ -208,9 +208,9 @@ int32_t ZahleInStadtkasse(int stadt, int spieler, int32_t betrag) {
     if (betrag <= 0) return 0;
     Stadt& t = Staedte[stadt];
     const int q = Quartal();
-    const int32_t frueher = t.Konto887[q][spieler];
+    const int32_t frueher = t.Einlagen[q][spieler];
     Spielerliste[spieler].Geld -= betrag;
-    t.Konto887[q][spieler] += betrag;
+    t.Einlagen[q][spieler] += betrag;
     const int32_t gewinn = std::min(std::max(betrag / 2500, 1), std::max(500 - frueher / 2500, 0));
     t.AnsehenStadt[spieler] += gewinn;
     return gewinn;
@@ -218,7 +218,7 @@ int32_t ZahleInStadtkasse(int stadt, int spieler, int32_t betrag) {
 
 void ZahleStadtkonto(int stadt, int spieler) {
     Stadt& t = Staedte[stadt];
-    int32_t& konto = t.Konto951[spieler];
+    int32_t& konto = t.Stadtkonto[spieler];
     if (konto <= 0) return;
     t.AnsehenStadt[spieler] += Zufall(10) - konto / 2500;
     Spielerliste[spieler].Geld += konto;
@@ -239,11 +239,11 @@ void Stadtkasse(int stadt, int spieler) {
     zeile(0, Texte.WG0175.z);
     zeile(1, fmt::format("{}. {} {}", q + 1, Texte.WG0176.z, Jahr));
     zeile(3, fmt::format("{} : {} {}", Texte.WG0177.z, Stadtkassenraum(stadt, spieler), Texte.Pfund.z));
-    zeile(4, fmt::format("{} % {}", t.Konto807[q], Texte.WG0178.z));
+    zeile(4, fmt::format("{} % {}", t.Quartalszins[q], Texte.WG0178.z));
     zeile(6, fmt::format("{} :", Texte.WG0179.z));
-    zeile(7, fmt::format("{} {}", t.Konto887[q][spieler], Texte.Pfund.z));
+    zeile(7, fmt::format("{} {}", t.Einlagen[q][spieler], Texte.Pfund.z));
     zeile(9, fmt::format("{} :", Texte.WG0180.z));
-    zeile(10, fmt::format("{} {}", t.Konto951[spieler], Texte.Pfund.z));
+    zeile(10, fmt::format("{} {}", t.Stadtkonto[spieler], Texte.Pfund.z));
     SchreibeText(370, 20, 300, Texte.WG0181.z, Linksbuendig, 1);
     SchreibeText(370, 320, 250, Texte.WG0182.z, Linksbuendig, 1);
     for (;;) {
@@ -263,7 +263,7 @@ void Stadtkasse(int stadt, int spieler) {
             if (knopf & 1) ZahleInStadtkasse(stadt, spieler, betrag);
             break;
         }
-        if (MausImBereich(320, 370 - fh, 250, fh) && t.Konto951[spieler] > 0) {
+        if (MausImBereich(320, 370 - fh, 250, fh) && t.Stadtkonto[spieler] > 0) {
             WarteLoslassen();
             int8_t antwort = 0;
             if (FrageJaNein(Texte.WG0306.z, &antwort) == 1) ZahleStadtkonto(stadt, spieler);

@@ -213,11 +213,11 @@ struct Stadt {
     int32_t BEIM_HAENDLER_GEN[4]{};
     int32_t BEKANNT_ALS_PIRAT[4]{};
     // Accounts per human player, kept by the quarterly and yearly reckoning.
-    int32_t Konto791[4]{};
-    int32_t Konto807[4]{};     ///< a rate in percent
-    int32_t Konto823[4][4]{};  ///< [quarter][player]
-    int32_t Konto887[4][4]{};  ///< [quarter][player]
-    int32_t Konto951[4]{};
+    int32_t Quartalsgrenze[4]{};
+    int32_t Quartalszins[4]{};          ///< a rate in percent
+    int32_t Vorjahreseinlagen[4][4]{};  ///< [quarter][player]
+    int32_t Einlagen[4][4]{};           ///< [quarter][player]
+    int32_t Stadtkonto[4]{};
     Kreditangebot Kredite[4];
     Liefervertrag Vertraege[4];
     Stadtnachricht Nachrichten[6];  ///< 0 the newest
@@ -229,7 +229,8 @@ constexpr void Felder(A& a, R& s) {
     a(s.Ankaufspreis), a(s.Land), a(s.Konfession), a(s.Name), a(s.AnsehenStadt), a(s.Reserve681);
     a(s.Reserve682), a(s.Reserve683), a(s.Wohlstand), a(s.Reserve688), a(s.AmtVergeben), a(s.Amtsinhaber);
     a(s.Amtsklasse), a(s.Krisenwerte), a(s.Krisenzaehler), a(s.Versteigerungszaehler), a(s.BEIM_HAENDLER_GEN);
-    a(s.BEKANNT_ALS_PIRAT), a(s.Konto791), a(s.Konto807), a(s.Konto823), a(s.Konto887), a(s.Konto951);
+    a(s.BEKANNT_ALS_PIRAT), a(s.Quartalsgrenze), a(s.Quartalszins), a(s.Vorjahreseinlagen), a(s.Einlagen),
+        a(s.Stadtkonto);
     a(s.Kredite), a(s.Vertraege), a(s.Nachrichten), a(s.Verkauf);
 }
 

@@ -192,14 +192,15 @@ void JahresAbrechnung() {
     for (auto& t : Staedte) {
         for (int q = 0; q < 4; ++q)
             for (int p = 0; p < AnzahlMenschen; ++p) {
-                const int64_t e = t.Konto887[q][p];
-                t.Konto823[q][p] = static_cast<int32_t>(std::clamp<int64_t>(e * 12 / 100 + e, INT32_MIN, INT32_MAX));
-                t.Konto887[q][p] = 0;
+                const int64_t e = t.Einlagen[q][p];
+                t.Vorjahreseinlagen[q][p] =
+                    static_cast<int32_t>(std::clamp<int64_t>(e * 12 / 100 + e, INT32_MIN, INT32_MAX));
+                t.Einlagen[q][p] = 0;
             }
         const int64_t grenze = std::min<int64_t>(int64_t{t.Einwohner} * 50 / 100000 * 100000, 4000000) / 4;
         for (int q = 0; q < 4; ++q) {
-            t.Konto791[q] = static_cast<int32_t>(grenze);
-            t.Konto807[q] = 12;
+            t.Quartalsgrenze[q] = static_cast<int32_t>(grenze);
+            t.Quartalszins[q] = 12;
         }
     }
 }
@@ -209,13 +210,13 @@ void Quartalsabrechnung() {
     const int q = Monat / 3;
     for (auto& t : Staedte)
         for (int p = 0; p < AnzahlMenschen; ++p) {
-            t.Konto951[p] += t.Konto823[q][p];
-            t.Konto823[q][p] = 0;
+            t.Stadtkonto[p] += t.Vorjahreseinlagen[q][p];
+            t.Vorjahreseinlagen[q][p] = 0;
         }
 }
 
 void LoescheStadtkonten() {
     for (auto& t : Staedte)
         if (t.Land == Spanien)
-            for (auto& k : t.Konto951) k = 0;
+            for (auto& k : t.Stadtkonto) k = 0;
 }

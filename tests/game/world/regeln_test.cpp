@@ -199,8 +199,8 @@ TEST(Aufgaben, FristUndKonten) {
     Staedte[Lissabon].Einwohner = 85000;
     Staedte[Cadiz].Einwohner = 19999;
     JahresAbrechnung();
-    EXPECT_EQ(Staedte[Lissabon].Konto791[0], 1000000);
-    EXPECT_EQ(Staedte[Cadiz].Konto791[2], 225000);
+    EXPECT_EQ(Staedte[Lissabon].Quartalsgrenze[0], 1000000);
+    EXPECT_EQ(Staedte[Cadiz].Quartalsgrenze[2], 225000);
 }
 
 TEST(Jahre, VierzigJahreMitVierSpielern) {

@@ -193,18 +193,18 @@ TEST_F(Rathaus, StadtkasseBegrenztUndZahltAus) {
     Haendler(0, Hamburg, {20000});
     Haendler(1, Hamburg, {20000});
     Monat = 4;  // second quarter
-    Staedte[Hamburg].Konto791[1] = 30000;
-    Staedte[Hamburg].Konto887[1][1] = 10000;
+    Staedte[Hamburg].Quartalsgrenze[1] = 30000;
+    Staedte[Hamburg].Einlagen[1][1] = 10000;
     Spielerliste[0].Geld = 100000;
     EXPECT_EQ(Stadtkassenraum(Hamburg, 0), 20000);
     EXPECT_EQ(ZahleInStadtkasse(Hamburg, 0, 50000), 8);
     EXPECT_EQ(Spielerliste[0].Geld, 80000);
-    EXPECT_EQ(Staedte[Hamburg].Konto887[1][0], 20000);
+    EXPECT_EQ(Staedte[Hamburg].Einlagen[1][0], 20000);
     EXPECT_EQ(ZahleInStadtkasse(Hamburg, 0, 1000), 0);
-    Staedte[Hamburg].Konto951[0] = 25000;
+    Staedte[Hamburg].Stadtkonto[0] = 25000;
     ZahleStadtkonto(Hamburg, 0);
     EXPECT_EQ(Spielerliste[0].Geld, 105000);
-    EXPECT_EQ(Staedte[Hamburg].Konto951[0], 0);
+    EXPECT_EQ(Staedte[Hamburg].Stadtkonto[0], 0);
 }
 
 TEST_F(Rathaus, GebaeudeAnbietenGibtLagerraumAb) {
