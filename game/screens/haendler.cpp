@@ -25,15 +25,10 @@
 
 namespace {
 
-constexpr int Rechts = 0x4D, Links = 0x4B, Hoch = 0x48, Runter = 0x50, Escape = 0x01, Enter = 0x1C, Leer = 0x39;
-constexpr int Schaltzeile = 379;  // the buy/sell line: the amount is set above it
-
-// The book's rectangles (0 switch, 1 left page, 2 right page, 3/4 page arrows, 8 money, 9 Max, 11 capacity).
-constexpr Hotspot Buch[13] = {{68, 379, 90, 28, 1},   {68, 120, 240, 292, 1}, {328, 120, 280, 292, 1},
-                              {70, 410, 50, 30, 1},   {530, 410, 50, 30, 1},  {198, 92, 120, 28, 1},
-                              {336, 92, 120, 28, 1},  {418, 92, 120, 28, 1},  {440, 10, 110, 28, 1},
-                              {338, 379, 120, 28, 1}, {420, 379, 120, 28, 1}, {60, 20, 120, 28, 1},
-                              {486, 79, 72, 352, 1}};
+constexpr int Rechts = BuchRechts, Links = BuchLinks, Hoch = BuchHoch, Runter = BuchRunter, Escape = BuchEscape,
+              Enter = BuchEnter, Leer = BuchLeer;
+constexpr int Schaltzeile = 379;  // the mode line: the amount is set above it
+const Hotspot* const Buch = Buchklickflaeche;
 
 struct Buchsprites {
     RlesSet* Gewicht = nullptr;
@@ -47,10 +42,6 @@ Buchsprites Sprites;
 
 Spieler& Akteur() {
     return Spielerliste[AktuellerSpieler];
-}
-
-int Zeilenbasis(int i) {
-    return 120 + FontHoehe() + i * (FontHoehe() + 1);
 }
 
 void ZeigeStand(RlesSet* set, int32_t basis, int32_t frei) {
@@ -96,7 +87,7 @@ void ZeichneZeilen(bool lager, int modus, int seite) {
     const Stadt& st = Staedte[AktuelleStadt];
     for (int i = 0; i < 10; ++i) {
         const int g = seite * 10 + i;
-        const int y = Zeilenbasis(i);
+        const int y = Buchzeile(i);
         SetzeTextFarbe(0);
         SchreibeText(y, 58, 552, " ", Linksbuendig, 1);
         if (g > 29) continue;
@@ -115,21 +106,6 @@ void ZeichneZeilen(bool lager, int modus, int seite) {
     SetzeTextFarbe(0);
 }
 
-struct Buchzustand {
-    int Seite = 0, Lager = 0, Modus = 0, Zeile = 0;
-    int32_t Maximum = 0, Menge = 0;
-    bool Setzen = false;
-    int LetzteTaste = 0, Schritt = 0;
-    bool HatLager = false, Ende = false;
-    RlesSet* Unter = nullptr;  // the screen under the row frame, from (58, UnterY)
-    int UnterY = 0;
-    int MerkX = -1;
-};
-
-int Ware(const Buchzustand& b) {
-    return b.Seite * 10 + b.Zeile;
-}
-
 void ZeigeMenge(const Buchzustand& b) {
     NimmFont(FontZweit);
     SetzeTextFarbe(b.Setzen ? 2 : 0);
@@ -139,18 +115,14 @@ void ZeigeMenge(const Buchzustand& b) {
 }
 
 void BerechneMaximum(Buchzustand& b) {
-    const int g = std::min(Ware(b), 29);
-    if (b.Lager)
-        MaxMengeLager(b.Maximum, g, b.Modus);
-    else
-        MaxMengeSchiff(b.Maximum, g, b.Modus);
+    b.Maximum = b.Art->Maximum(b);
     b.Menge = b.Maximum / 2;
     ZeigeMenge(b);
 }
 
 void Rahmen(Buchzustand& b, bool setzen) {
     const int hoehe = FontHoehe() + 2;
-    const int oben = Zeilenbasis(b.Zeile) - FontHoehe();
+    const int oben = Buchzeile(b.Zeile) - FontHoehe();
     if (b.Unter) {
         // Put back what lay under the old frame.
         ZeigeBrush(b.Unter, 0, 58, b.UnterY);
@@ -164,44 +136,19 @@ void Rahmen(Buchzustand& b, bool setzen) {
     ZeichneRahmen(59, oben + 1, 518, hoehe - 2, 1, 2);
 }
 
-void ZeichneSeite(Buchzustand& b) {
-    if (b.Lager) {
-        if (Sprites.BildLager) ZeigeAmPlatz(Sprites.BildLager, 0);
-        ZeigeBuchLager(b.Modus, b.Seite);
-    } else {
-        if (Sprites.BildSchiff) ZeigeAmPlatz(Sprites.BildSchiff, 0);
-        ZeigeBuchSchiff(b.Modus, b.Seite);
-    }
-}
-
 void NeueSeite(Buchzustand& b) {
     Rahmen(b, false);
-    ZeichneSeite(b);
+    b.Art->ZeichneSeite(b);
     WarteLoslassen();
     Rahmen(b, true);
     BerechneMaximum(b);
 }
 
 void Handeln(Buchzustand& b) {
-    const int g = Ware(b);
-    if (g > 29 || b.Menge <= 0) return;
-    const int32_t kg = b.Menge * Warentypen[g].Einheit;
-    Spieler& s = Akteur();
-    (void)s;
-    if (b.Modus == 0) {
-        if (b.Lager)
-            KaufeInsLager(AktuellerSpieler, AktuelleStadt, Handelsbyte, kg, g);
-        else
-            KaufeInsSchiff(AktuellerSpieler, AktuelleStadt, Handelsbyte, kg, g);
-    } else {
-        if (b.Lager)
-            VerkaufeAusLager(AktuellerSpieler, AktuelleStadt, Handelsbyte, kg, g);
-        else
-            VerkaufeAusSchiff(AktuellerSpieler, AktuelleStadt, Handelsbyte, kg, g);
-    }
-    BerechneGewinne();
+    if (b.Ware() > 29 || b.Menge <= 0) return;
+    b.Art->Bewege(b);
     Rahmen(b, false);
-    ZeichneSeite(b);
+    b.Art->ZeichneSeite(b);
     Rahmen(b, true);
     BerechneMaximum(b);
 }
@@ -257,7 +204,7 @@ void Buchschleife(Buchzustand& b) {
         }
         if (links && !b.Setzen) {
             for (int i = 0; i < 10; ++i) {
-                const int oben = Zeilenbasis(i) - FontHoehe();
+                const int oben = Buchzeile(i) - FontHoehe();
                 if (MausImBereich(68, oben, 520, FontHoehe() + 1)) {
                     WarteLoslassen();
                     Rahmen(b, false);
@@ -282,7 +229,10 @@ void Buchschleife(Buchzustand& b) {
             b.Setzen = false;
             b.Menge = b.Maximum / 2;
             ZeigeMenge(b);
-        } else if (!b.Setzen && (taste == Escape || rechts || WahlOffen())) {
+        } else if (!b.Setzen && (taste == Escape || rechts)) {
+            WarteLoslassen();
+            b.Ende = b.Art->Beenden();
+        } else if (!b.Setzen && b.Art->EndetBeiWahl() && WahlOffen()) {
             b.Ende = true;
         }
         if (b.Setzen) {
@@ -302,11 +252,11 @@ void Buchschleife(Buchzustand& b) {
         }
         if (taste == Leer ||
             (links && !b.Setzen && MausImBereich(Buch[0].X, Buch[0].Y - FontHoehe(), Buch[0].W, FontHoehe() + 2))) {
-            if (b.Modus == 1 || WARENKREDIT_OK == 0) {
+            if (b.Art->DarfWechseln(b)) {
                 b.Modus = 1 - b.Modus;
                 WarteLoslassen();
                 Rahmen(b, false);
-                ZeichneSeite(b);
+                b.Art->ZeichneSeite(b);
                 Rahmen(b, true);
                 BerechneMaximum(b);
             }
@@ -315,7 +265,74 @@ void Buchschleife(Buchzustand& b) {
     }
 }
 
+/// The trade book: the fleet's pages, then the warehouse's, bought and sold at the town's prices.
+class Handelsbuch final : public Buchart {
+public:
+    void ZeichneSeite(const Buchzustand& b) override {
+        if (b.Lager) {
+            if (Sprites.BildLager) ZeigeAmPlatz(Sprites.BildLager, 0);
+            ZeigeBuchLager(b.Modus, b.Seite);
+        } else {
+            if (Sprites.BildSchiff) ZeigeAmPlatz(Sprites.BildSchiff, 0);
+            ZeigeBuchSchiff(b.Modus, b.Seite);
+        }
+    }
+    int32_t Maximum(const Buchzustand& b) override {
+        const int g = std::min(b.Ware(), 29);
+        int32_t m = 0;
+        if (b.Lager)
+            MaxMengeLager(m, g, b.Modus);
+        else
+            MaxMengeSchiff(m, g, b.Modus);
+        return m;
+    }
+    void Bewege(const Buchzustand& b) override {
+        const int g = b.Ware();
+        const int32_t kg = b.Menge * Warentypen[g].Einheit;
+        if (b.Modus == 0) {
+            if (b.Lager)
+                KaufeInsLager(AktuellerSpieler, AktuelleStadt, Handelsbyte, kg, g);
+            else
+                KaufeInsSchiff(AktuellerSpieler, AktuelleStadt, Handelsbyte, kg, g);
+        } else {
+            if (b.Lager)
+                VerkaufeAusLager(AktuellerSpieler, AktuelleStadt, Handelsbyte, kg, g);
+            else
+                VerkaufeAusSchiff(AktuellerSpieler, AktuelleStadt, Handelsbyte, kg, g);
+        }
+        BerechneGewinne();
+    }
+    // Goods bought on credit must be sold before the book buys again.
+    bool DarfWechseln(const Buchzustand& b) override { return b.Modus == 1 || WARENKREDIT_OK == 0; }
+};
+
 }  // namespace
+
+const Hotspot Buchklickflaeche[13] = {{68, 379, 90, 28, 1},   {68, 120, 240, 292, 1}, {328, 120, 280, 292, 1},
+                                      {70, 410, 50, 30, 1},   {530, 410, 50, 30, 1},  {198, 92, 120, 28, 1},
+                                      {336, 92, 120, 28, 1},  {418, 92, 120, 28, 1},  {440, 10, 110, 28, 1},
+                                      {338, 379, 120, 28, 1}, {420, 379, 120, 28, 1}, {60, 20, 120, 28, 1},
+                                      {486, 79, 72, 352, 1}};
+
+int Buchzeile(int zeile) {
+    return 120 + FontHoehe() + zeile * (FontHoehe() + 1);
+}
+
+void ZeichneBuchpfeile() {
+    const char pfeilLinks[2] = {static_cast<char>(171), 0}, pfeilRechts[2] = {static_cast<char>(187), 0};
+    SchreibeText(Buch[3].Y + Buch[3].H, Buch[3].X, Buch[3].W, pfeilLinks, Zentriert, 1);
+    SchreibeText(Buch[4].Y + Buch[4].H, Buch[4].X, Buch[4].W, pfeilRechts, Zentriert, 1);
+}
+
+void OeffneBuch(Buchzustand& b) {
+    b.Art->ZeichneSeite(b);
+    Rahmen(b, true);
+    BerechneMaximum(b);
+    WarteLoslassen();
+    Buchschleife(b);
+    Rahmen(b, false);
+    WarteLoslassen();
+}
 
 int Haendlervariante(int stadt) {
     if (stadt == 11) return 3;
@@ -380,23 +397,17 @@ void ZeigeBuch() {
     Sprites.BildSchiff = LoadBrush("buchisch.bru");
     Sprites.Waren = Warenbrush;
     if (!WahlOffen()) Questdaten.Menuecode = CodeKontorbuch;
+    Handelsbuch handel;
     Buchzustand b;
+    b.Art = &handel;
     b.HatLager = Akteur().GesLagerkapazitaet[AktuelleStadt] > 0;
     ZeigeOrtsbild(63);
     SetzeTextFarbe(0);
     NimmFont(FontStandard);
-    const char pfeilLinks[2] = {static_cast<char>(171), 0}, pfeilRechts[2] = {static_cast<char>(187), 0};
-    SchreibeText(Buch[3].Y + Buch[3].H, Buch[3].X, Buch[3].W, pfeilLinks, Zentriert, 1);
-    SchreibeText(Buch[4].Y + Buch[4].H, Buch[4].X, Buch[4].W, pfeilRechts, Zentriert, 1);
+    ZeichneBuchpfeile();
     BerechneGewinne();
     b.Modus = HatLadung() && WARENKREDIT_OK == 0 ? 1 : 0;
-    ZeichneSeite(b);
-    Rahmen(b, true);
-    BerechneMaximum(b);
-    WarteLoslassen();
-    Buchschleife(b);
-    Rahmen(b, false);
-    WarteLoslassen();
+    OeffneBuch(b);
     Sprites.Waren = nullptr;  // the run's goods icons stay loaded
     for (RlesSet** set : {&Sprites.Gewicht, &Sprites.Raum, &Sprites.Haus, &Sprites.BildLager, &Sprites.BildSchiff}) {
         if (*set) FreiBrush(*set);

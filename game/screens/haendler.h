@@ -4,6 +4,61 @@
 
 #include <cstdint>
 
+#include "game/ui/hotspots.h"
+#include "scrmodul/graphics/rles.h"
+
+/// The book's rectangles: 0 the mode switch, 1 and 2 the pages, 3 and 4 the page arrows, 8 the money
+/// box, 9 the Max box, 11 the capacity box; the others are reserved.
+extern const Hotspot Buchklickflaeche[13];
+/// The book's keys, as scan codes.
+enum Buchtasten : int {
+    BuchRechts = 0x4D,
+    BuchLinks = 0x4B,
+    BuchHoch = 0x48,
+    BuchRunter = 0x50,
+    BuchEscape = 0x01,
+    BuchEnter = 0x1C,
+    BuchLeer = 0x39,
+};
+
+struct Buchzustand;
+/// What a book does on its pages. Turning pages, choosing a row, setting an amount and switching
+/// the mode are the same in the trade book and the goods selection.
+class Buchart {
+public:
+    virtual ~Buchart() = default;
+    virtual void ZeichneSeite(const Buchzustand& b) = 0;
+    /// The largest amount in units for the row's good in the current mode.
+    virtual int32_t Maximum(const Buchzustand& b) = 0;
+    /// Moves the chosen amount of the row's good.
+    virtual void Bewege(const Buchzustand& b) = 0;
+    virtual bool DarfWechseln(const Buchzustand&) { return true; }
+    /// Escape or the right button while no amount is being set: true closes the book.
+    virtual bool Beenden() { return true; }
+    /// Whether a pending menu choice closes the book.
+    virtual bool EndetBeiWahl() const { return true; }
+};
+
+/// One opening of a book.
+struct Buchzustand {
+    Buchart* Art = nullptr;
+    int Seite = 0, Lager = 0, Modus = 0, Zeile = 0;
+    int32_t Maximum = 0, Menge = 0;
+    bool Setzen = false;
+    int LetzteTaste = 0, Schritt = 0;
+    bool HatLager = false, Ende = false;
+    RlesSet* Unter = nullptr;  // the screen under the row frame, from (58, UnterY)
+    int UnterY = 0;
+    int MerkX = -1;
+    int Ware() const { return Seite * 10 + Zeile; }
+};
+/// The baseline of row 0..9 of a page in the current font.
+int Buchzeile(int zeile);
+/// The page arrows in boxes 3 and 4, in the current font and colour.
+void ZeichneBuchpfeile();
+/// Draws the current page, frames the row and shows its maximum; then runs the book until it closes.
+void OeffneBuch(Buchzustand& b);
+
 void Haendlerschirm(int stadt);
 /// The book of `AktuellerSpieler` in `AktuelleStadt`.
 void ZeigeBuch();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/screens/gebaeudeschleife.h"
+#include "game/screens/haendler.h"
 #include "game/screens/schirmschleife.h"
 #include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
@@ -61,6 +62,89 @@ void VerschiebeAuswahl(int spieler, int ware, int32_t einheiten, int32_t pool[30
     }
 }
 
+namespace {
+
+RlesSet* Gewichtsanzeige = nullptr;  // hbschk.bru, while the screen is open
+RlesSet* Raumanzeige = nullptr;      // hbschl.bru
+
+/// How full the hold is, in tenths (10 shows as 9); a base of 0 or less shows 0.
+int Fuellstufe(int64_t gesamt, int64_t frei) {
+    if (gesamt <= 0) return 0;
+    return static_cast<int>(std::clamp<int64_t>((gesamt - frei) * 100 / gesamt / 10, 0, 9));
+}
+
+void ZeigeZahl(int y, int x, int w, int32_t wert) {
+    SchreibeText(y, x, w, fmt::format("{}", wert).c_str(), Rechtsbuendig, 1);
+}
+
+/// The selection as a book: the pool on the left column, the fleet's cargo on the right.
+class Auswahlbuch final : public Buchart {
+public:
+    Auswahlbuch(int spieler, int32_t* pool) : spieler_(spieler), pool_(pool) {}
+    void ZeichneSeite(const Buchzustand& b) override {
+        ZeigeAuswahlSeite(spieler_, b.Seite, pool_);
+        const Hotspot& schalter = Buchklickflaeche[0];
+        SchreibeText(schalter.Y, schalter.X, 110, " ", Linksbuendig, 1);
+        SchreibeText(schalter.Y, schalter.X, 110, b.Modus == 0 ? "in das Schiff" : "aus dem Schiff", Linksbuendig, 1);
+    }
+    int32_t Maximum(const Buchzustand& b) override {
+        int32_t m = 0;
+        MaxMengeAuswahl(spieler_, m, std::min(b.Ware(), AnzahlWaren - 1), pool_, b.Modus);
+        return m;
+    }
+    void Bewege(const Buchzustand& b) override { VerschiebeAuswahl(spieler_, b.Ware(), b.Menge, pool_, b.Modus); }
+    bool Beenden() override {
+        int8_t antwort = 0;
+        return FrageJaNein("Haben Sie Ihre Auswahl wirklich beendet Captain?", &antwort) == 1;
+    }
+    // The fleet must be loaded before anything else can happen.
+    bool EndetBeiWahl() const override { return false; }
+
+private:
+    int spieler_;
+    int32_t* pool_;
+};
+
+}  // namespace
+
+void ZeigeAuswahlSeite(int spieler, int seite, const int32_t pool[30]) {
+    const Spieler& s = Spielerliste[spieler];
+    const int64_t mannschaft = GesamtMannschaft(spieler);
+    if (Gewichtsanzeige) ZeigeAmOrt(Gewichtsanzeige, Fuellstufe(s.Gkap - mannschaft * GewichtJeMann, s.FKap));
+    if (Raumanzeige) ZeigeAmOrt(Raumanzeige, Fuellstufe(s.GRaum - mannschaft * RaumJeMann, s.FRaum));
+
+    NimmFont(FontZweit);
+    SetzeTextFarbe(0);
+    const int kopf = 120 - FontHoehe();
+    SchreibeText(kopf, 328, 120, "Warenauswahl", Rechtsbuendig, 1);
+    SchreibeText(kopf, 448, 70, Texte.Schiff.z, Rechtsbuendig, 1);
+    const Hotspot& kap = Buchklickflaeche[11];
+    SchreibeText(kap.Y, kap.X, 180, fmt::format("{}:", Texte.Kapazitaet.z).c_str(), Linksbuendig, 1);
+    SchreibeText(kap.Y + FontHoehe() + 1, kap.X, 180, " ", Linksbuendig, 1);
+    SchreibeText(kap.Y + FontHoehe() + 1, kap.X, 180, fmt::format("{} kg {} l", s.FKap, s.FRaum).c_str(), Linksbuendig,
+                 1);
+    const Hotspot& geld = Buchklickflaeche[8];
+    SetzeTextFarbe(5);
+    SchreibeText(geld.Y + FontHoehe(), geld.X, 150, " ", Linksbuendig, 1);
+    ZeigeZahl(geld.Y + FontHoehe(), geld.X, 150, s.Geld);
+    SchreibeText(geld.Y + 2 * FontHoehe() + 2, geld.X, 150, Texte.Pfund.z, Rechtsbuendig, 1);
+    SetzeTextFarbe(0);
+    const Hotspot& max = Buchklickflaeche[9];
+    SchreibeText(max.Y, max.X, 80, fmt::format("{}:", Texte.Max.z).c_str(), Linksbuendig, 1);
+
+    NimmFont(FontStandard);
+    for (int i = 0; i < 10; ++i) {
+        const int g = seite * 10 + i;
+        if (g >= AnzahlWaren) break;
+        const int y = Buchzeile(i);
+        SchreibeText(y, 58, 552, " ", Linksbuendig, 1);
+        SchreibeText(y, 68, 260, Texte.Ware[g].z, Linksbuendig, 1);
+        ZeigeZahl(y, 328, 120, pool[g] / Einheit(g));
+        ZeigeZahl(y, 448, 70, s.Ladung[g] / Einheit(g));
+        if (Warenbrush) ZeigeBrush(Warenbrush, Warentypen[g].Icon, 254, y - FontHoehe());
+    }
+}
+
 void Warenauswahl(int spieler) {
     int32_t pool[30]{};
     FuelleAuswahlpool(spieler, pool);
@@ -72,81 +156,19 @@ void Warenauswahl(int spieler) {
     Questdaten.Status = status;
     NimmFont(FontStandard);
     SetzeTextFarbe(0);
-    const char links[2] = {static_cast<char>(171), 0}, rechts[2] = {static_cast<char>(187), 0};
-    SchreibeText(440, 70, 50, links, Linksbuendig, 1);
-    SchreibeText(440, 530, 50, rechts, Linksbuendig, 1);
+    ZeichneBuchpfeile();
     HoleBildschirm();
-    RlesSet* gewicht = LoadBrush("hbschk.bru");
-    RlesSet* raum = LoadBrush("hbschl.bru");
-    int seite = 0, zeile = 0, modus = 0;
-    const int fh = FontHoehe() + 1;
-    auto zeichne = [&] {
-        ZeigeBild(0);
-        const Spieler& s = Spielerliste[spieler];
-        // The fleet gauges: how full the hold is by weight and by volume, in tenths (10 shows as 9).
-        const auto stufe = [](int64_t gesamt, int64_t frei) {
-            if (gesamt <= 0) return 0;
-            return static_cast<int>(std::clamp<int64_t>((gesamt - frei) * 100 / gesamt / 10, 0, 9));
-        };
-        const int64_t mannschaft = GesamtMannschaft(spieler);
-        ZeigeAmOrt(gewicht, stufe(s.Gkap - mannschaft * GewichtJeMann, s.FKap));
-        ZeigeAmOrt(raum, stufe(s.GRaum - mannschaft * RaumJeMann, s.FRaum));
-        NimmFont(FontZweit);
-        SchreibeText(120 - FontHoehe(), 328, 120, "Warenauswahl", Rechtsbuendig, 1);
-        SchreibeText(120 - FontHoehe(), 448, 70, Texte.Schiff.z, Rechtsbuendig, 1);
-        NimmFont(FontStandard);
-        for (int i = 0; i < 10; ++i) {
-            const int g = seite * 10 + i;
-            if (g >= AnzahlWaren) break;
-            const int y = 120 + (i + 1) * fh;
-            SetzeTextFarbe(i == zeile ? 2 : 0);
-            SchreibeText(y, 68, 260, Texte.Ware[g].z, Linksbuendig, 1);
-            SchreibeText(y, 328, 120, fmt::format("{}", pool[g] / Einheit(g)).c_str(), Rechtsbuendig, 1);
-            SchreibeText(y, 448, 70, fmt::format("{}", s.Ladung[g] / Einheit(g)).c_str(), Rechtsbuendig, 1);
-            if (Warenbrush) ZeigeBrush(Warenbrush, Warentypen[g].Icon, 254, y - FontHoehe());
-        }
-        SetzeTextFarbe(0);
-        SchreibeText(412, 68, 200, modus == 0 ? "in das Schiff" : "aus dem Schiff", Linksbuendig, 1);
-        const std::string kap = fmt::format("{}: {} kg {} l", Texte.Kapazitaet.z, s.FKap, s.FRaum);
-        SchreibeText(412 + fh, 68, 400, kap.c_str(), Linksbuendig, 1);
-    };
-    zeichne();
-    for (;;) {
-        const int tasten = MausTasten();
-        const int taste = LeseTastencode();
-        if ((tasten & 2) || taste == 0x01) {
-            WarteLoslassen();
-            int8_t antwort = 0;
-            if (FrageJaNein("Haben Sie Ihre Auswahl wirklich beendet Captain?", &antwort) == 1) break;
-            zeichne();
-            continue;
-        }
-        if (taste == 0x39 || ((tasten & 1) && MausImBereich(68, 412 - FontHoehe(), 200, FontHoehe() + 2))) {
-            modus = 1 - modus;
-        } else if ((tasten & 1) && MausImBereich(70, 410, 50, 30)) {
-            seite = std::max(seite - 1, 0);
-        } else if ((tasten & 1) && MausImBereich(530, 410, 50, 30)) {
-            seite = std::min(seite + 1, 2);
-        } else if ((tasten & 1) && MausImBereich(58, 120, 520, 10 * fh + 4)) {
-            zeile = std::clamp((MausY() - 120) / fh, 0, 9);
-            // A click on a row picks the good; the amount follows the pointer until the next click.
-            const int g = seite * 10 + zeile;
-            int32_t hoechstens = 0;
-            MaxMengeAuswahl(spieler, hoechstens, g, pool, modus);
-            zeichne();
-            SchreibeText(412 + 2 * fh, 418, 160, fmt::format("{}: {}", Texte.Max.z, hoechstens).c_str(), Linksbuendig,
-                         1);
-            WarteLoslassen();
-            int32_t menge = 0;
-            Mengenskala(menge, hoechstens, 412 + 2 * fh, 188);
-            VerschiebeAuswahl(spieler, g, menge, pool, modus);
-        } else {
-            continue;
-        }
-        WarteLoslassen();
-        zeichne();
+    Gewichtsanzeige = LoadBrush("hbschk.bru");
+    Raumanzeige = LoadBrush("hbschl.bru");
+
+    Auswahlbuch auswahl(spieler, pool);
+    Buchzustand b;
+    b.Art = &auswahl;
+    OeffneBuch(b);
+
+    for (RlesSet** set : {&Gewichtsanzeige, &Raumanzeige}) {
+        if (*set) FreiBrush(*set);
+        *set = nullptr;
     }
-    WarteLoslassen();
-    if (gewicht) FreiBrush(gewicht);
-    if (raum) FreiBrush(raum);
+    NimmFont(FontStandard);
 }

@@ -10,4 +10,6 @@ void FuelleAuswahlpool(int spieler, int32_t pool[30]);
 void MaxMengeAuswahl(int spieler, int32_t& menge, int ware, const int32_t pool[30], int modus);
 /// Moves `einheiten` units (limited to the maximum) between pool and fleet.
 void VerschiebeAuswahl(int spieler, int ware, int32_t einheiten, int32_t pool[30], int modus);
+/// One page of the selection: the gauges, the headings, capacity, money and the ten rows.
+void ZeigeAuswahlSeite(int spieler, int seite, const int32_t pool[30]);
 void Warenauswahl(int spieler);

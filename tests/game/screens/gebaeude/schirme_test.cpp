@@ -71,6 +71,21 @@ TEST_F(Schirme, WarenauswahlNimmtZurueckUndVerwirftDenRest) {
     EXPECT_EQ(Spielerliste[0].FRaum, 0);
 }
 
+TEST_F(Schirme, WarenauswahlMitDenTastenDesHandelsbuchs) {
+    Haendler(0, Hamburg, {10000});
+    Warentypen[0].Einheit = 100;
+    Warentypen[0].Volumen = 100;
+    Spielerliste[0].Ladung[0] = 10000;
+    // The pointer rests below the pages. Enter twice loads half of the 50 units that fit; space turns to
+    // "out of the ship", Enter, one step right and Enter put 13 of the 25 back; a "no" to the end question
+    // changes nothing, a "yes" ends.
+    Skript(
+        "move 320 450\nwait 100\nkey Enter\nkey Enter\nkey Space\nkey Enter\nkey Right\nkey Enter\n"
+        "key Esc\nwait 100\nkey Esc\nwait 100\nkey Esc\nwait 100\nkey Enter\n");
+    Warenauswahl(0);
+    EXPECT_EQ(Spielerliste[0].Ladung[0], 1200);
+}
+
 }  // namespace
 
 namespace {
