@@ -58,7 +58,7 @@ void VergissSchmu() {
     M.Geladen = false;
 }
 
-void Trenne(std::string& zeile, const char* weitere = "") {
+void TrenneSchmuZeile(std::string& zeile, const char* weitere = "") {
     for (char& c : zeile) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 32 || b == 127 || c == ':' || c == ',' || c == ';' || std::strchr(weitere, c)) c = ' ';
@@ -148,7 +148,7 @@ void LeseKoordinaten(Strom* datei, SchmuObjekt& o, const std::vector<int16_t>& s
     int eintraege = static_cast<int>(sprites.size());
     if (art == "KOORDSE" || art == "KOORDSM") {
         std::string block = LeseSchmuZeilen(datei);
-        Trenne(block, "/");
+        TrenneSchmuZeile(block, "/");
         const std::vector<std::string> w = Woerter(block);
         eintraege = 0;
         if (art == "KOORDSE") {
@@ -224,7 +224,7 @@ void LeseObjekt(Strom* datei, SchmuObjekt& o, const std::vector<std::string>& k,
     }
     // the frame list, then the positions
     std::string block = LeseSchmuZeilen(datei);
-    Trenne(block, "/");
+    TrenneSchmuZeile(block, "/");
     const std::vector<std::string> w = Woerter(block);
     std::vector<int16_t> sprites;
     for (size_t i = 0; i < w.size() && static_cast<int>(i) < o.Bildanzahl; ++i) {
@@ -320,7 +320,7 @@ int LadeSchmu(const char* name) {
         Dateizugriff.Schliessen(datei);
         return 0;
     }
-    Trenne(zeile2);
+    TrenneSchmuZeile(zeile2);
     const int bloecke = std::clamp(Zahl(Woerter(zeile2), 1), 0, 1000);
     MeldeVergessen(VergissSchmu);
     M.Anzahl = bloecke;
@@ -332,7 +332,7 @@ int LadeSchmu(const char* name) {
         std::string kopf;
         if (!LeseEinzeln(datei, kopf)) break;
         const std::string gross = Gross(kopf);
-        Trenne(kopf);
+        TrenneSchmuZeile(kopf);
         std::vector<std::string> k = Woerter(kopf);
         std::vector<std::string> start2;
         std::string klang;
@@ -340,7 +340,7 @@ int LadeSchmu(const char* name) {
         if (!istPalette && k.size() > 1 && Gross(k[1]).find("START2") != std::string::npos) {
             std::string s;
             if (LeseEinzeln(datei, s)) {
-                Trenne(s);
+                TrenneSchmuZeile(s);
                 start2 = Woerter(s);
                 if (start2.size() > 7 && Gross(start2[7]) != "NULL") klang = start2[7];
             }
