@@ -139,17 +139,6 @@ void Wandle(const uint8_t* farbtabelle, const uint8_t* y, const uint8_t* cb, con
     }
 }
 
-template <int Bpp>
-void WandleMitSkala(int m, const uint8_t* tabelle, const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int bb,
-                    int qx, int qy, int zx, int zy, int w, int h) {
-    if (m == 0)
-        Wandle<Bpp, 1, false>(tabelle, y, cb, cr, bb, qx, qy, zx, zy, w, h);
-    else if (m == 1)
-        Wandle<Bpp, 2, false>(tabelle, y, cb, cr, bb, qx, qy, zx, zy, w, h);
-    else
-        Wandle<Bpp, 2, true>(tabelle, y, cb, cr, bb, qx, qy, zx, zy, w, h);
-}
-
 void SetzeGrauRampe() {
     uint8_t rampe[768];
     for (int i = 0; i < 256; ++i) rampe[i * 3] = rampe[i * 3 + 1] = rampe[i * 3 + 2] = static_cast<uint8_t>(i >> 2);
@@ -174,6 +163,22 @@ const char* StandardFormat(int modus) {
 }
 
 }  // namespace
+
+const YuvWandler YuvNachVga = Wandle<1, 1, false>;
+const YuvWandler YuvNachVgaZeilen = Wandle<1, 2, false>;
+const YuvWandler YuvNachVgaDoppelt = Wandle<1, 2, true>;
+const YuvWandler YuvNachPalette = Wandle<1, 1, false>;
+const YuvWandler YuvNachPaletteZeilen = Wandle<1, 2, false>;
+const YuvWandler YuvNachPaletteDoppelt = Wandle<1, 2, true>;
+const YuvWandler YuvNachHicolor = Wandle<2, 1, false>;
+const YuvWandler YuvNachHicolorZeilen = Wandle<2, 2, false>;
+const YuvWandler YuvNachHicolorDoppelt = Wandle<2, 2, true>;
+const YuvWandler YuvNachTruecolor = Wandle<3, 1, false>;
+const YuvWandler YuvNachTruecolorZeilen = Wandle<3, 2, false>;
+const YuvWandler YuvNachTruecolorDoppelt = Wandle<3, 2, true>;
+const YuvWandler YuvNachTruecolor32 = Wandle<4, 1, false>;
+const YuvWandler YuvNachTruecolor32Zeilen = Wandle<4, 2, false>;
+const YuvWandler YuvNachTruecolor32Doppelt = Wandle<4, 2, true>;
 
 void BaueYuvTabellen() {
     YuvTabellen& t = Tabellen;
@@ -348,31 +353,30 @@ void WandleYuv(const uint8_t* palbereich, int paletteGeaendert, const uint8_t* y
         zielX += (ws - bildBreite) / 2;
         zielY += (hs - bildHoehe) / 2;
     }
+    // The converter by the kind of screen and the scale m (1:1, every second line, 2 x 2).
+    const YuvWandler wandler[5][3] = {
+        {YuvNachVga, YuvNachVgaZeilen, YuvNachVgaDoppelt},
+        {YuvNachPalette, YuvNachPaletteZeilen, YuvNachPaletteDoppelt},
+        {YuvNachHicolor, YuvNachHicolorZeilen, YuvNachHicolorDoppelt},
+        {YuvNachTruecolor, YuvNachTruecolorZeilen, YuvNachTruecolorDoppelt},
+        {YuvNachTruecolor32, YuvNachTruecolor32Zeilen, YuvNachTruecolor32Doppelt},
+    };
     const int modus = AniSchirm.Modus;
-    const int bpp = AniSchirm.BytesProPixel;
     if (IstAchtBit(modus)) {
         if (!palbereich) return;
         if (paletteGeaendert) BildschirmAus();
-        WandleMitSkala<1>(m, palbereich + 768, y, cb, cr, bildBreite, quelleX, quelleY, zielX, zielY, breite, hoehe);
+        wandler[modus == 0x13 ? 0 : 1][m](palbereich + 768, y, cb, cr, bildBreite, quelleX, quelleY, zielX, zielY,
+                                          breite, hoehe);
         if (paletteGeaendert) {
             SetzeDac(palbereich, 0, 256);
             BildschirmAn();
         }
         return;
     }
-    if (!IstHicolor(modus) && !IstTruecolor(modus)) return;
-    switch (bpp) {
-        case 2:
-            WandleMitSkala<2>(m, nullptr, y, cb, cr, bildBreite, quelleX, quelleY, zielX, zielY, breite, hoehe);
-            break;
-        case 3:
-            WandleMitSkala<3>(m, nullptr, y, cb, cr, bildBreite, quelleX, quelleY, zielX, zielY, breite, hoehe);
-            break;
-        case 4:
-            WandleMitSkala<4>(m, nullptr, y, cb, cr, bildBreite, quelleX, quelleY, zielX, zielY, breite, hoehe);
-            break;
-        default: break;
-    }
+    // Direct colour by the pixel size in use, so that a forced size is written with its own stride.
+    const int bpp = AniSchirm.BytesProPixel;
+    if ((!IstHicolor(modus) && !IstTruecolor(modus)) || bpp < 2 || bpp > 4) return;
+    wandler[bpp][m](nullptr, y, cb, cr, bildBreite, quelleX, quelleY, zielX, zielY, breite, hoehe);
 }
 
 uint8_t* AniPixelStelle(int x, int y) {

@@ -58,6 +58,16 @@ void BauePixelTabellen(const int pos[3], const int breite[3], int bytesProPixel)
 /// by the current parameter record; `palbereich` is the 768-byte palette and the 32 KB colour table.
 void WandleYuv(const uint8_t* palbereich, int paletteGeaendert, const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
                int bildBreite, int bildHoehe, int quelleX, int quelleY, int zielX, int zielY, int breite, int hoehe);
+/// One converter of the family: a pixel size and a scale (1:1; doubled on every second line; doubled 2 x 2).
+/// The 8-bit ones look the 15-bit colour up in `farbtabelle`, the 32 KB colour-to-index table; the
+/// others take nullptr. Called by `WandleYuv` with the centred target position.
+using YuvWandler = void (*)(const uint8_t* farbtabelle, const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
+                            int bildBreite, int quelleX, int quelleY, int zielX, int zielY, int breite, int hoehe);
+extern const YuvWandler YuvNachVga, YuvNachVgaZeilen, YuvNachVgaDoppelt;                          // mode 13h
+extern const YuvWandler YuvNachPalette, YuvNachPaletteZeilen, YuvNachPaletteDoppelt;              // 8-bit VESA
+extern const YuvWandler YuvNachHicolor, YuvNachHicolorZeilen, YuvNachHicolorDoppelt;              // 15 and 16 bits
+extern const YuvWandler YuvNachTruecolor, YuvNachTruecolorZeilen, YuvNachTruecolorDoppelt;        // 3 bytes
+extern const YuvWandler YuvNachTruecolor32, YuvNachTruecolor32Zeilen, YuvNachTruecolor32Doppelt;  // 4 bytes
 /// Fills a screen rectangle, clipped; r, g, b packed in direct colour, the index in 8-bit modes.
 void AniFuelleRechteck(int x, int y, int w, int h, int r, int g, int b, int index);
 uint32_t PackeFarbe(int r, int g, int b);
