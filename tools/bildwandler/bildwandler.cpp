@@ -109,6 +109,7 @@ void Rendern(const std::string& programm, const std::string& szene, const std::s
                                           "-GA"};
     if (!bibliothek.empty()) argumente.push_back("+L" + bibliothek);
     std::vector<char*> argv;
+    argv.reserve(argumente.size() + 1);
     for (auto& a : argumente) argv.push_back(a.data());
     argv.push_back(nullptr);
     const pid_t kind = fork();
