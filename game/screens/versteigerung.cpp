@@ -128,7 +128,7 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
     ZeigeBild(0);
     SetzeTextFarbe(1);
     const Bietschritte schritt = BietschritteFuer(s);
-    int taste[4] = {0, 0, 0, 0};
+    int bietertaste[4] = {0, 0, 0, 0};
     for (int i = 0; i < AnzahlMenschen; ++i) {
         if (Spielerliste[i].Spielerstatus != 0 || !Anwesend(i, AktuelleStadt) || i == verkaeufer) continue;
         Zeile(300, fmt::format("{} {}.", Texte.WG0081.z, Spielerliste[i].Name.z));
@@ -139,22 +139,22 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
             int k = 0;
             while ((k = LeseTastencode()) == 0) MausTasten();
             if (k == Escape) break;
-            if (std::find(std::begin(taste), std::end(taste), k) != std::end(taste)) {
+            if (std::find(std::begin(bietertaste), std::end(bietertaste), k) != std::end(bietertaste)) {
                 Meldung(Texte.WG0082.z);
                 SetzeTextFarbe(1);
                 continue;
             }
             Zeile(350, Texte.WG0083.z);
             Pause(70);
-            taste[i] = k;
+            bietertaste[i] = k;
             break;
         }
         ZeigeBild(0);
     }
     int gebote[12]{};
     for (int m = 4; m < AnzahlSpieler12; ++m) gebote[m] = Zufall(2) + 1;
-    const bool stumm = std::all_of(std::begin(taste), std::end(taste), [](int k) { return k == 0; });
-    p = s - schritt.Computer;
+    const bool stumm = std::all_of(std::begin(bietertaste), std::end(bietertaste), [](int k) { return k == 0; });
+    p = s - schritt.Computerschritt;
     int fuehrend = 5, letzter = 5, betrachtet = -1, rufe = 0;
     bool rufeBegonnen = false;
     MausVerstecken();
@@ -169,7 +169,7 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
         }
         int gelesen = 0;
         if (gebote[betrachtet] > 0 && (betrachtet != letzter || rufeBegonnen)) {
-            p += schritt.Computer;
+            p += schritt.Computerschritt;
             fuehrend = letzter = betrachtet;
             --gebote[betrachtet];
             if (!stumm)
@@ -179,7 +179,7 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
         }
         bool menschBot = false;
         for (int i = 0; i < AnzahlMenschen && gelesen; ++i) {
-            if (taste[i] == 0 || gelesen != taste[i]) continue;
+            if (bietertaste[i] == 0 || gelesen != bietertaste[i]) continue;
             if (p + 2000 > Spielerliste[i].Geld) {
                 Meldung(Texte.WG0087.z);
                 SetzeTextFarbe(1);
@@ -190,7 +190,7 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
             Zeile(300, fmt::format("{} {}", Spielerliste[i].Name.z, Texte.WG0086.z));
             Pause(70);
             Zeile(300, " ");
-            p += schritt.Spieler;
+            p += schritt.Spielerschritt;
             Zeile(50, fmt::format("{} {} {} {} {}", Texte.WG0084.z, Spielerliste[i].Name.z, Texte.WG0085.z, p,
                                   Texte.Pfund.z));
             Pause(100);
@@ -223,9 +223,9 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
         } else {
             // A bidding key is heard in the next pass; another key makes the auctioneer call again.
             for (int i = 0; i < AnzahlMenschen; ++i)
-                if (taste[i] == k && p + 2000 <= Spielerliste[i].Geld) {
+                if (bietertaste[i] == k && p + 2000 <= Spielerliste[i].Geld) {
                     if (rufe > 0) rufe = 0;
-                    p += schritt.Spieler;
+                    p += schritt.Spielerschritt;
                     fuehrend = i;
                     Zeile(50, fmt::format("{} {} {} {} {}", Texte.WG0084.z, Spielerliste[i].Name.z, Texte.WG0085.z, p,
                                           Texte.Pfund.z));

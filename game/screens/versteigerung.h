@@ -6,7 +6,7 @@
 #include <cstdint>
 
 struct Bietschritte {
-    int32_t Computer = 500, Spieler = 500;
+    int32_t Computerschritt = 500, Spielerschritt = 500;
 };
 Bietschritte BietschritteFuer(int32_t startpreis);
 /// A fresh building: new capacity and condition, no repair.

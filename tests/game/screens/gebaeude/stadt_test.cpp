@@ -149,8 +149,8 @@ TEST_F(Auktion, SchritteUndStilleVerkaeufe) {
     };
     for (const Fall f :
          {Fall{12000, 500, 500}, Fall{18000, 500, 1000}, Fall{40000, 1000, 1000}, Fall{130000, 5000, 2000}}) {
-        EXPECT_EQ(BietschritteFuer(f.Start).Computer, f.Computer);
-        EXPECT_EQ(BietschritteFuer(f.Start).Spieler, f.Spieler);
+        EXPECT_EQ(BietschritteFuer(f.Start).Computerschritt, f.Computer);
+        EXPECT_EQ(BietschritteFuer(f.Start).Spielerschritt, f.Spieler);
     }
     // Nobody in town: the offered building is sold for 100 to 120 % and held back again.
     Haendler(0, Hamburg, {20000});
