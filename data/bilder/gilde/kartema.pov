@@ -42,7 +42,8 @@ union { cylinder { P(300, 352, 2), P(300, 352, 2.4), 30 pigment { srgb <.94,.86,
 // the money chest on the chart's lower left corner, coins on its lid: the stake is laid here
 union { box { P(2, 286, 0), P(140, 476, 34) texture { Holz } }
   box { P(6, 290, 34), P(136, 472, 35) texture { pigment { srgb <.20,.12,.07> } normal { wood .3 scale 12 } } }
-  #for (Y, 300, 462, 54) box { P(2, Y, 30), P(140, Y + 6, 36) texture { Messing } } #end
+  // its brass bands run clear of the lines the screen writes on the lid (the stake's text and its amount)
+  #for (Y, 290, 470, 180) box { P(2, Y, 30), P(140, Y + 6, 36) texture { Messing } } #end box { P(2, 427, 30), P(140, 433, 36) texture { Messing } }
   #for (I, 0, 13) cylinder { P(28 + mod(I * 37, 64), 308 + mod(I * 23, 52), 35 + mod(I, 4) * 1.5), P(28 + mod(I * 37, 64), 308 + mod(I * 23, 52), 36.5 + mod(I, 4) * 1.5), 8 texture { Messing } } #end }
 // the guild's seal and its ribbon on the lower right: pressing it confirms the stake
 union { box { P(548, 440, 2), P(566, 478, 3) pigment { srgb <.14,.26,.55> } } box { P(568, 444, 2), P(586, 480, 3) pigment { srgb <.14,.26,.55> } }
