@@ -177,8 +177,10 @@ int32_t DockWartezeit(int spieler, int stadt) {
 namespace {
 
 RlesSet* Werftschiffe = nullptr;
-constexpr Hotspot Bestaetigen{315, 70, 80, 195, 1};
-constexpr Hotspot Weiter{390, 215, 250, 220, 1};
+// The two fixed spots of every sub-screen: confirm, and on to the next.
+constexpr Hotspot Werftknopf[2] = {{315, 70, 80, 195, 1}, {390, 215, 250, 220, 1}};
+constexpr const Hotspot& Bestaetigen = Werftknopf[0];
+constexpr const Hotspot& Weiter = Werftknopf[1];
 
 void ZeigeWerftbild(int typ) {
     if (typ >= 0 && typ <= 7) ZeigeAmOrt(Werftschiffe, typ);
