@@ -177,8 +177,17 @@ struct Ladebuch {
 
     int Zeile(int r) const { return 120 + (Fh + 1) * r; }
 
-    void ZeichneWaren() {
+    /// A goods page: the fleet's and the warehouse's gauges, the capacities and ten goods.
+    void ZeigeLagerliste() {
         const ::Spieler& s = Spielerliste[Spieler];
+        // Fill gauges in tenths, 10 shown as 9; nothing to fill gives 0.
+        const int64_t h = int64_t{s.GRaum} - int64_t{RaumJeMann} * GesamtMannschaft(Spieler);
+        const int64_t c = s.GesLagerkapazitaet[Stadt];
+        const auto stufe = [](int64_t gesamt, int64_t frei) {
+            return gesamt < 1 ? 0 : static_cast<int>(std::clamp<int64_t>((gesamt - frei) * 100 / gesamt / 10, 0, 9));
+        };
+        ZeigeAmOrt(SchiffPegel, stufe(h, s.FRaum));
+        ZeigeAmOrt(LagerPegel, stufe(c, s.FreieGesLagerkapazitaet[Stadt]));
         NimmFont(FontStandard);
         SetzeTextFarbe(0);
         SchreibeText(70 - Fh, 50, 400, "Waren verladen", Linksbuendig, 1);
@@ -287,22 +296,10 @@ struct Ladebuch {
     void Zeichne() {
         ZeigeBild(0);
         ZeigeAmOrt(Seite <= 2 ? WarenGrund : ZunftGrund, 0);
-        if (Seite <= 2) {
-            // Fill gauges in tenths, 10 shown as 9; nothing to fill gives 0.
-            const ::Spieler& s = Spielerliste[Spieler];
-            const int64_t h = int64_t{s.GRaum} - int64_t{RaumJeMann} * GesamtMannschaft(Spieler);
-            const int64_t c = s.GesLagerkapazitaet[Stadt];
-            const auto stufe = [](int64_t gesamt, int64_t frei) {
-                return gesamt < 1 ? 0
-                                  : static_cast<int>(std::clamp<int64_t>((gesamt - frei) * 100 / gesamt / 10, 0, 9));
-            };
-            ZeigeAmOrt(SchiffPegel, stufe(h, s.FRaum));
-            ZeigeAmOrt(LagerPegel, stufe(c, s.FreieGesLagerkapazitaet[Stadt]));
-        }
         SetzeTextFarbe(0);
         SchreibeText(440, 70, 50, Pfeillinks, Linksbuendig, 1);
         SchreibeText(440, 530, 50, Pfeilrechts, Linksbuendig, 1);
-        if (Seite <= 2) ZeichneWaren();
+        if (Seite <= 2) ZeigeLagerliste();
         if (Seite == 3) ZeichneHaeuser();
         if (Seite == 4 && HatMeister(Spieler, Stadt)) ZeichneZunft();
     }
