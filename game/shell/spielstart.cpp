@@ -223,6 +223,9 @@ bool RichteSpielEin(const Befehlszeile& zeile) {
         StarteRangfolge();
         SpielEndeHaken();
     }
+    // A loaded turn begins as one after the day loop, over the ship at sea and the date: a story
+    // that speaks at once draws over what is on the screen, and that is the title still.
+    if (!NeuesSpielGewaehlt()) ZeigeSee();
     SetzeSpielerMaus(AktuellerSpieler);
     return true;
 }

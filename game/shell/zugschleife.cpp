@@ -92,11 +92,15 @@ int32_t Reisetage(int von, int nach, int typ, int spieler) {
     return tage;
 }
 
+}  // namespace
+
 void ZeigeSee() {
     MausVerstecken();
     ZeigeOrtsbild(SeeBild);
     ZeigeDatum();
 }
+
+namespace {
 
 /// The sea-stop day count turned into a remaining-days mark.
 void WandleSeetage(int32_t reisetage) {

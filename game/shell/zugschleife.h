@@ -27,6 +27,8 @@ int Passentscheidung(int stadtergebnis, bool gehandelt, int beenden);
 /// The turn passes to another human player who is due in port, without a day passing; true
 /// when it did (the pass decision then asks for another pass).
 bool UebergibOhneTag(int& entscheidung);
+/// The ship at sea with the date: what the day loop leaves on the screen for the turn that follows.
+void ZeigeSee();
 /// Whole days until a human player is taken (he becomes `AktuellerSpieler`).
 void Tagesschleife();
 /// One merchant's steps of one day; true when he takes the turn.
