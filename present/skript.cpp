@@ -97,11 +97,25 @@ void Warte(int schritte, int n, bool mausZaehlt = true) {
     }
 }
 
-void Klang(const char* datei, int schleife) {
+void SkriptKlang(const char* datei, int schleife) {
     if (Umgebung.Klang)
         Umgebung.Klang(datei, schleife);
     else
         SpieleWav(datei, schleife);
+}
+
+void SkriptMusik(const char* datei) {
+    if (Umgebung.Musik)
+        Umgebung.Musik(datei);
+    else
+        SpieleMusiktitel(datei);
+}
+
+/// A film with its subtitle; the player's result does not matter to the script.
+void SkriptAnimation(const char* datei, const char* untertitel) {
+    NaechsterUntertitel = untertitel;
+    SpieleAnimation(datei, Umgebung.TonErlaubt ? Umgebung.TonErlaubt() : TonErlaubt());
+    NaechsterUntertitel = nullptr;
 }
 
 /// The pan of a wide picture from `start` to column 4; a software-scrolled screen is redrawn at each
@@ -223,9 +237,7 @@ void BefehlFilm(Leser& l) {
     const std::string datei = l.Argument(",;\r\n", ende);
     std::string untertitel;
     if (ende == ',') untertitel = OhneZeilenenden(l.Zitat(999));
-    NaechsterUntertitel = untertitel.empty() ? nullptr : untertitel.c_str();
-    SpieleAnimation(datei.c_str(), Umgebung.TonErlaubt ? Umgebung.TonErlaubt() : TonErlaubt());
-    NaechsterUntertitel = nullptr;
+    SkriptAnimation(datei.c_str(), untertitel.empty() ? nullptr : untertitel.c_str());
     Warte(2, 4, false);
 }
 
@@ -261,15 +273,10 @@ void FuehreAus(Leser& l, const std::string& wort, std::string& layout) {
         BefehlFilm(l);
     } else if (wort == "STARTE_MUSIK") {
         const std::vector<std::string> a = l.Argumente(",;\r\n");
-        if (!a.empty()) {
-            if (Umgebung.Musik)
-                Umgebung.Musik(a[0].c_str());
-            else
-                SpieleMusiktitel(a[0].c_str());
-        }
+        if (!a.empty()) SkriptMusik(a[0].c_str());
     } else if (wort == "STARTE_SOUND" || wort == "STARTE_SOUND_LOOP") {
         const std::vector<std::string> a = l.Argumente(",;\r\n");
-        if (!a.empty()) Klang(a[0].c_str(), wort == "STARTE_SOUND_LOOP" ? 1 : 0);
+        if (!a.empty()) SkriptKlang(a[0].c_str(), wort == "STARTE_SOUND_LOOP" ? 1 : 0);
     } else if (wort == "STOPPE_MUSIK") {
         l.BisZeilenende();
         if (Umgebung.MusikStoppen)
@@ -454,20 +461,20 @@ void LadeBildLayout3(const char* datei, int abblenden, int aufblenden) {
 void SpieleSkript(const char* datei) {
     MausVerstecken();
     const int groesse = datei ? DateiLaenge(datei) : -1;
-    char* text = nullptr;
+    char* skriptpuffer = nullptr;
     if (groesse > 0) {
         // one more byte, zero: every scan of the text stops there
-        text = static_cast<char*>(ScrmAlloc(groesse + 1));
-        std::memset(text, 0, static_cast<size_t>(groesse) + 1);
-        if (LeseDateiTeil(datei, text, groesse, 0, DatenMaske) <= 0) {
-            ScrmFree(text);
-            text = nullptr;
+        skriptpuffer = static_cast<char*>(ScrmAlloc(groesse + 1));
+        std::memset(skriptpuffer, 0, static_cast<size_t>(groesse) + 1);
+        if (LeseDateiTeil(datei, skriptpuffer, groesse, 0, DatenMaske) <= 0) {
+            ScrmFree(skriptpuffer);
+            skriptpuffer = nullptr;
         }
     }
-    if (!text) {
+    if (!skriptpuffer) {
         std::fputs("Kein File geöffnet\n", stdout);  // to the host's console: UTF-8
     } else {
-        Leser l{text, static_cast<size_t>(groesse)};
+        Leser l{skriptpuffer, static_cast<size_t>(groesse)};
         std::string layout;
         SkriptEnde = false;
         while (!SkriptEnde) {
@@ -481,7 +488,7 @@ void SpieleSkript(const char* datei) {
             }
             FuehreAus(l, Gross(wort), layout);
         }
-        ScrmFree(text);
+        ScrmFree(skriptpuffer);
     }
     MausZeigen();
 }

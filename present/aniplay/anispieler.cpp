@@ -114,7 +114,7 @@ void Schliesse(void*& datei) {
     datei = nullptr;
 }
 
-bool LeseLong(uint32_t& wert, void* datei) {
+bool AniLeseLong(uint32_t& wert, void* datei) {
     uint8_t b[4];
     if (AniLesen(b, 1, 4, datei) != 4) return false;
     wert = Le32(b);
@@ -443,7 +443,7 @@ int SpieleDatei(const char* name, int32_t erstes, int32_t letztes) {
         }
         uint32_t id = 0, laenge = 0;
         // Data that end without an end chunk end the film.
-        if (!LeseLong(id, datei) || !LeseLong(laenge, datei)) return Fehler(datei, AniLesefehler);
+        if (!AniLeseLong(id, datei) || !AniLeseLong(laenge, datei)) return Fehler(datei, AniLesefehler);
         int r = 0;
         if (id == KennungAN15) {
             r = ChunkAn15(laenge, datei, erstes, letztes, kopfErwartet);

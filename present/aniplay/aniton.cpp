@@ -20,10 +20,10 @@ uint8_t Stille(const TonStrom& s) {
     return s.AusBits == 8 ? 0x80 : 0;
 }
 
-void* Hole(int32_t n) {
+void* AniHoleSpeicher(int32_t n) {
     return AniZugriff.Belegen ? AniZugriff.Belegen(n) : nullptr;
 }
-void Gib(void* p) {
+void AniGibSpeicher(void* p) {
     if (p && AniZugriff.Freigeben) AniZugriff.Freigeben(p);
 }
 
@@ -87,7 +87,7 @@ int TonStromAnlegen(TonStrom& s) {
         s.Aktiv = 0;
         return -1;
     }
-    auto* ring = static_cast<uint8_t*>(Hole(TonRingGroesse));
+    auto* ring = static_cast<uint8_t*>(AniHoleSpeicher(TonRingGroesse));
     if (!ring) {
         TonStromBeenden(s);
         return -1;
@@ -110,13 +110,13 @@ int TonStromAnlegen(TonStrom& s) {
     }
     s.Wandelgroesse = noetig;
     if (noetig > s.Ausgabeblock) {
-        s.Wandelpuffer = static_cast<uint8_t*>(Hole(noetig));
+        s.Wandelpuffer = static_cast<uint8_t*>(AniHoleSpeicher(noetig));
         if (!s.Wandelpuffer) {
             TonStromBeenden(s);
             return -1;
         }
     }
-    s.Stimmpuffer = static_cast<uint8_t*>(Hole(TonBloecke * s.Ausgabeblock));
+    s.Stimmpuffer = static_cast<uint8_t*>(AniHoleSpeicher(TonBloecke * s.Ausgabeblock));
     if (!s.Stimmpuffer) {
         TonStromBeenden(s);
         return -1;
@@ -190,9 +190,9 @@ int TonStromBeenden(TonStrom& s) {
     if (s.Stimmpuffer) std::memset(s.Stimmpuffer, Stille(s), static_cast<size_t>(TonBloecke * s.Ausgabeblock));
     if (s.Stimme != KeineStimme && TonKit.StoppeStimme) TonKit.StoppeStimme(s.Stimme);
     s.Stimme = KeineStimme;
-    Gib(s.Stimmpuffer);
-    Gib(s.Wandelpuffer);
-    Gib(s.Ring.Puffer);
+    AniGibSpeicher(s.Stimmpuffer);
+    AniGibSpeicher(s.Wandelpuffer);
+    AniGibSpeicher(s.Ring.Puffer);
     s.Stimmpuffer = s.Wandelpuffer = nullptr;
     RingLoeschen(s.Ring);
     s.Aktiv = 0;
