@@ -34,12 +34,15 @@ constexpr int Seekarte[13][2] = {{348, 144}, {254, 108}, {242, 151}, {300, 172},
 constexpr const char* Tasten[] = {"Enter", "Esc",   "Space",     "F1", "F2", "F3", "F4", "F5", "Up", "Down",
                                   "Left",  "Right", "Backspace", "1",  "2",  "3",  "j",  "n",  "a",  "0"};
 
-/// A script: to the title, load slot 1, then `schritte` random actions.
+/// Past the log book message to the title, "3. Spiel laden" and the line of slot 1.
+constexpr const char* PlatzEinsLaden =
+    "wait 3000\nclick 320 300\nwait 3000\n"
+    "move 320 256\nwait 500\nclick 320 256\nwait 3000\nmove 100 168\nwait 300\nclick 100 168\nwait 20000\n";
+
+/// A script: slot 1 loaded, then `schritte` random actions.
 std::string Zufallsskript(std::mt19937& zufall, int schritte) {
     const auto bis = [&zufall](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
-    std::string s =
-        "wait 3000\nclick 320 300\nwait 3000\n"
-        "move 320 256\nwait 500\nclick 320 256\nwait 3000\nmove 100 168\nwait 300\nclick 100 168\nwait 20000\n";
+    std::string s = PlatzEinsLaden;
     for (int i = 0; i < schritte; ++i) {
         const int art = bis(100);
         if (art < 30) {
