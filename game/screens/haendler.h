@@ -1,5 +1,6 @@
 // The trader and his trade book: buying and selling the 30 goods for the fleet and the warehouse,
-// the special offers, and the limits that keep an amount within money, stock, room and cargo.
+// the special offers, and the limits that keep an amount within money, stock, room and cargo. The
+// book's layout, keys and loop serve the goods selection after a battle as well.
 #pragma once
 
 #include <cstdint>
