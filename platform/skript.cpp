@@ -18,6 +18,8 @@ namespace {
 
 /// Virtual time that one poll of the program takes.
 constexpr uint64_t AbfrageNs = 100'000;
+/// How long, after the script's last step, input the program does not take delays the end.
+constexpr uint64_t UngelesenNs = 60'000 * NsJeMs;
 /// The pause that click, rclick, key and type leave after each step.
 constexpr int Schrittpause = 100;
 
@@ -196,7 +198,10 @@ public:
 
     void HoleEreignisse() override {
         while (naechster_ < schritte_.size() && uhr_ >= faellig_) Fuehre(schritte_[naechster_++]);
-        if (endeBeiSchluss_ && naechster_ == schritte_.size() && uhr_ >= faellig_ && EingabeLeer()) {
+        if (!endeBeiSchluss_ || naechster_ < schritte_.size() || uhr_ < faellig_) return;
+        // Input still waits for the program to take it; keys that a screen waiting for a click
+        // never reads would keep the run going for ever, so they hold the end back a while only.
+        if (EingabeLeer() || uhr_ >= faellig_ + UngelesenNs) {
             std::fprintf(stderr, "%s: the script ran out before the program ended\n", name_.c_str());
             Beende(99);
         }

@@ -111,4 +111,15 @@ TEST(SkriptDeathTest, EinSkriptDasAusgehtEndetMitStatus99) {
         ::testing::ExitedWithCode(99), "ran out");
 }
 
+// Found by the random player: a screen that waits for a click and reads no key left the script's
+// last keys waiting, and the run never ended. Unread keys hold the end back for a minute only.
+TEST(SkriptDeathTest, UngeleseneTastenHaltenDasEndeNichtAuf) {
+    EXPECT_EXIT(
+        {
+            pc::SetzeSkript("wait 50\nkey a\nkey b\nkey c\n", true);
+            for (;;) pc::Pumpe();
+        },
+        ::testing::ExitedWithCode(99), "ran out");
+}
+
 }  // namespace
