@@ -240,6 +240,7 @@ int8_t SpielSpeichern() {
             Meldung(Texte.Autosave.c_str());
             continue;
         }
+        const int seite = platz / Zeilen;
         if (!Frei(platz)) {
             int8_t antwort = 0;
             FrageJaNein(Texte.Ueberschreiben.c_str(), &antwort);
@@ -248,8 +249,13 @@ int8_t SpielSpeichern() {
             platz = FreierZielplatz(platz);
         }
         // a failed write keeps the old file and the old line, and says so
-        Meldung(SpeichereInPlatz(platz) ? "Der Spielstand wurde gespeichert."
-                                        : "Der Spielstand konnte nicht gespeichert werden.");
+        const bool gespeichert = SpeichereInPlatz(platz);
+        // the page stays behind the message: its line shows the new save, not "- frei -"
+        if (gespeichert && platz / Zeilen == seite) {
+            NimmFont(FontZweit);
+            ZeichneZeile(seite, platz % Zeilen, false);
+        }
+        Meldung(gespeichert ? "Der Spielstand wurde gespeichert." : "Der Spielstand konnte nicht gespeichert werden.");
         break;
     }
     BeendeDialog();

@@ -44,6 +44,22 @@ double HellerAnteil(const fs::path& datei, int x, int y, int w, int h, int schwe
     return static_cast<double>(hell) / (w * h);
 }
 
+/// The rightmost column of a rectangle of a shot that holds ink (a red channel below 150, which
+/// the paper never has); -1 without ink or without the shot.
+int RechtesteTinte(const fs::path& datei, int x, int y, int w, int h) {
+    png_image bild{};
+    bild.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&bild, datei.c_str())) return -1;
+    bild.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(bild));
+    if (!png_image_finish_read(&bild, nullptr, rgb.data(), 0, nullptr)) return -1;
+    int rechts = -1;
+    for (int zeile = y; zeile < y + h; ++zeile)
+        for (int spalte = x; spalte < x + w; ++spalte)
+            if (rgb[(static_cast<size_t>(zeile) * bild.width + spalte) * 3] < 150) rechts = std::max(rechts, spalte);
+    return rechts;
+}
+
 class Kordplay : public testing::Test {
 protected:
     void SetUp() override {
@@ -189,10 +205,17 @@ Handelsstand HoleHandelsstand() {
 // the program starts again and loads that slot, and the game goes on from it.
 TEST_F(Kordplay, VerkaufInAntwerpenSpeichernUndWiederLaden) {
     const fs::path c = NeuesLaufwerk("c");
+    // a shot of the list behind the message, the pointer out of its lines
+    std::string speichern = InPlatzEinsSpeichern;
+    const fs::path gespeichert = Ordner / "gespeichert.png";
+    speichern.insert(speichern.rfind("click 320 300"), "move 600 460\nwait 300\nshot " + gespeichert.string() + "\n");
     const int status =
-        Spiele(c, std::string(ZumTitel) + NeuesSpielSkript + NachAntwerpen + FlachsVerkaufen + InPlatzEinsSpeichern);
+        Spiele(c, std::string(ZumTitel) + NeuesSpielSkript + NachAntwerpen + FlachsVerkaufen + speichern);
     if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
     EXPECT_EQ(status, 99) << Ausgabe;
+    // slot 1's line already shows the date of the new save, which runs further right than the
+    // "- frei -" of slot 3 (slot 2's line lies under the message's top)
+    EXPECT_GE(RechtesteTinte(gespeichert, 52, 164, 82, 13), RechtesteTinte(gespeichert, 52, 196, 82, 13) + 15);
     // the autosave of the arrival holds the flax; slot 1, saved after the sale, the money for it
     ASSERT_TRUE(LiesPlatz(c, 0));
     const Handelsstand ankunft = HoleHandelsstand();
