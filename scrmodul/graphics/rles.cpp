@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "scrmodul/core/speicher.h"
 #include "scrmodul/core/start.h"
@@ -55,6 +56,26 @@ bool PruefePakete(const uint8_t* p, uint32_t laenge, int w, int h) {
     return true;
 }
 
+/// Where a sprite lies in its set: its header, where drawing keeps the position, and its bytes.
+struct Spritebereich {
+    uint64_t Anfang, Ende;
+};
+
+/// Drawing writes a sprite's position into its header, so no header may lie within the size
+/// fields or pixels of another sprite: such a write would change what the check let through.
+/// Sprites that share one header are fine.
+bool UeberlappenNicht(std::vector<Spritebereich>& bereiche) {
+    std::sort(bereiche.begin(), bereiche.end(),
+              [](const Spritebereich& a, const Spritebereich& b) { return a.Anfang < b.Anfang; });
+    uint64_t ende = 0, anfang = 0;
+    for (const Spritebereich& b : bereiche) {
+        if (b.Anfang != anfang && b.Anfang < ende) return false;
+        anfang = b.Anfang;
+        ende = std::max(ende, b.Ende);
+    }
+    return true;
+}
+
 /// Start of sprite k within the data that follows the table.
 uint32_t SpriteAnfang(const uint8_t* tabelle, int k) {
     return k == 0 ? 0 : LeseU32(tabelle + 4 * (k - 1));
@@ -66,6 +87,8 @@ bool PruefeRlesSet(const uint8_t* set, uint32_t groesse) {
     const uint64_t daten = RlesTabelle + 4ull * anzahl;
     if (daten > groesse) return false;
     // The last end offset is never a start: a one-picture file keeps its packet length there.
+    std::vector<Spritebereich> bereiche;
+    bereiche.reserve(anzahl);
     for (uint32_t k = 0; k < anzahl; ++k) {
         const uint64_t anfang = daten + SpriteAnfang(set + RlesTabelle, static_cast<int>(k));
         if (anfang + RlesBildBytes > groesse) return false;
@@ -73,8 +96,9 @@ bool PruefeRlesSet(const uint8_t* set, uint32_t groesse) {
         if (bild.W > RlesMaxBreite) return false;
         if (anfang + RlesBildBytes + bild.Laenge > groesse) return false;
         if (!PruefePakete(set + anfang + RlesBildBytes, bild.Laenge, bild.W, bild.H)) return false;
+        bereiche.push_back({anfang, anfang + RlesBildBytes + bild.Laenge});
     }
-    return true;
+    return UeberlappenNicht(bereiche);
 }
 
 bool PruefeRohSet(const uint8_t* set, uint32_t groesse) {
@@ -82,14 +106,17 @@ bool PruefeRohSet(const uint8_t* set, uint32_t groesse) {
     if (anzahl < 1 || anzahl > RohMaxAnzahl) return false;
     const uint64_t daten = RohTabelle + 4ull * anzahl;
     if (daten > groesse) return false;
+    std::vector<Spritebereich> bereiche;
+    bereiche.reserve(anzahl);
     for (uint32_t k = 0; k < anzahl; ++k) {
         const uint64_t anfang = daten + SpriteAnfang(set + RohTabelle, static_cast<int>(k));
         if (anfang + RohBildKopfBytes > groesse) return false;
         const RohBildKopf kopf = LeseRohBildKopf(set + anfang);
         const uint64_t w = kopf.W & 0x7FFF, h = kopf.H;
         if (anfang + RohBildKopfBytes + w * h > groesse) return false;
+        bereiche.push_back({anfang, anfang + RohBildKopfBytes + w * h});
     }
-    return true;
+    return UeberlappenNicht(bereiche);
 }
 
 }  // namespace

@@ -264,6 +264,19 @@ TEST_F(SpritesetLaden, RefusesEveryCorruptOrTruncatedFile) {
     EXPECT_EQ(SpeicherZaehlen(), 0);
 }
 
+// Found by fuzzing: two sprites of this set share bytes, the second header lying in the first
+// sprite's size fields, so the position that drawing writes into one header changed the other's
+// packet length after the check; drawing then read past the set.
+TEST_F(SpritesetLaden, RefusesSpritesWhoseHeaderLiesInAnotherSprite) {
+    std::vector<uint8_t> b(125, 0);
+    std::memcpy(b.data(), "RLESV0.9", 8);
+    for (const auto& [stelle, wert] : {std::pair{8, 14}, {22, 4}, {30, 7}, {34, 4}, {90, 4}}) b[stelle] = wert;
+    SchreibeRoh("ueberlapp.rle", b);
+    RlesSet* set = LoadBrush("ueberlapp.rle");
+    EXPECT_EQ(set, nullptr);
+    FreiBrush(set);
+}
+
 TEST_F(SpritesetLaden, FindsTheBrushDirectoryInBrushCfgAndBoundsTheName) {
     std::filesystem::create_directory("PINSEL");
     SchreibeRoh("Brush.cfg", {'p', 'i', 'n', 's', 'e', 'l', '\r', '\n'});
