@@ -34,7 +34,7 @@ std::string GrossKopie(const char* text) {
 void SchreibeText(std::span<char> ziel, std::string_view text) {
     if (ziel.empty()) return;
     const size_t n = std::min(text.size(), ziel.size() - 1);
-    std::memcpy(ziel.data(), text.data(), n);
+    if (n > 0) std::memcpy(ziel.data(), text.data(), n);  // an empty text may have no bytes at all
     ziel[n] = '\0';
 }
 

@@ -48,6 +48,10 @@ TEST(Texttabelle, SchluesselUndTexte) {
     };
     for (const auto& f : faelle) EXPECT_EQ(Hole(f.schluessel), f.text) << f.schluessel;
     EXPECT_EQ(Hole("Lang", 8), "0123456") << "cut to the buffer";
+    // found by fuzzing: a key at the end of the file, no text behind it
+    SchreibeDatei("ende.txt", ">Letzter");
+    LadeTextdatei("ende.txt");
+    EXPECT_EQ(Hole("Letzter"), "");
     GibTextdateiFrei();
     EXPECT_EQ(Hole("klein"), "DUMMY") << "no file, no text";
 }
