@@ -32,6 +32,7 @@
 #include "present/skript.h"
 #include "programs/einrichtung/brle.h"
 #include "scrmodul/core/inidatei.h"
+#include "scrmodul/core/speicher.h"
 #include "scrmodul/core/start.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/font.h"
@@ -69,8 +70,9 @@ void Schrift() {
         SetzeFont(font);
         SchreibeText(100, 10, 600, "Hamburg \x84\x94\x81 ABC xyz 0123", Zentriert, 0);
         TextBreite("Kordavine");
+        SetzeFont(alt);
+        ScrmFree(font);
     }
-    SetzeFont(alt);
 }
 
 void Palette() {
@@ -148,7 +150,7 @@ void Textstuecke(const uint8_t* d, size_t n) {
     pc::intern::LiesSkript(text, 1, schritte);
     char* urkunde = nullptr;
     LadeUrkundentext(Datei, urkunde, "URKUNDE1");
-    std::free(urkunde);
+    ScrmFree(urkunde);
 }
 
 void Klang() {
