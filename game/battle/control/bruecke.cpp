@@ -215,6 +215,9 @@ void SchreibeErgebnisseZurueck(Seeschlacht& schlacht) {
     const int sieger = schlacht.Sieger(), verlierer = schlacht.Verlierer();
     if (sieger >= 0 && sieger <= 3) Schlachtvorgabe.AusgangSieger = sieger;
     Schlachtvorgabe.AusgangVerlierer = (verlierer >= 4 && verlierer <= 7) ? verlierer - 4 : -1;
+    // The end screens write no loser code of 4 to 7, so the game would always read "flagship sunk";
+    // a player who sailed his flagship off the chart lost men, not his ship.
+    if (schlacht.Gefluechtet() == FlotteSpieler1) Schlachtvorgabe.AusgangVerlierer = 2;
 }
 
 void MeldeSchiffsDaten(const SchiffsDaten&) {}

@@ -91,6 +91,20 @@ TEST_F(Bruecke, ErgebnisseZurueck) {
     EXPECT_EQ(Schlachtteilnehmer10[0].RZ, rz) << "nothing is written once the counter is spent";
 }
 
+// A flight is no sunk flagship: the game is told of losses, not of the ship going down.
+TEST_F(Bruecke, FluchtMeldetVerlusteStattDesGesunkenenFlaggschiffs) {
+    Spielerschiff(0, Galeone, 1);
+    Seeschlacht s(3, FlotteSpieler1, KeineFlotte);
+    s.Zeichnen = false;
+    ASSERT_TRUE(StelleFlottenAuf(s));
+    s.Flaggschiff(0)->SetzePosition(-500, -500);  // off the chart: the next frame counts it as fled
+    s.RunSeeschlacht(1);
+    ASSERT_EQ(s.Gefluechtet(), FlotteSpieler1);
+    SchreibeErgebnisseZurueck(s);
+    EXPECT_EQ(Schlachtvorgabe.AusgangSieger, 3);
+    EXPECT_EQ(Schlachtvorgabe.AusgangVerlierer, 2);
+}
+
 TEST(Startpunkte, OffeneSeeUndOrtZwoelf) {
     for (int ort : {12, 13, 14, 15}) {
         const Punkt p = StartPunkt(ort, 0);
