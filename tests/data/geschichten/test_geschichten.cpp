@@ -107,7 +107,15 @@ int BildOderBrief(int position) {
         if (Zeilentext(p) != "#13 " + name) continue;
         const std::string nummer = Zeilentext(Zeilenende(p) + 1);
         const auto d = nummer.find(':');
-        if (d != std::string::npos) PruefeText(std::atoi(nummer.c_str() + d + 1), 999, "letter " + name);
+        if (d != std::string::npos) {
+            const int text = std::atoi(nummer.c_str() + d + 1);
+            PruefeText(text, 999, "letter " + name);
+            // The answers of a menu straight after a letter stand under its last page, so that page
+            // must be the whole letter.
+            const bool antwort = Zeilentext(Zeilenende(position) + 1).rfind("#7", 0) == 0;
+            if (antwort && std::string(HoleQuestText(text)).find('$') != std::string::npos)
+                Gesehen.Fehler.push_back("letter " + name + " has several pages but is answered in a menu");
+        }
         ++Gesehen.Schritte;
         return Zeilenende(position);
     }

@@ -400,8 +400,9 @@ TEST_F(Questspiel, TheAdmiralGivesALetterOfMarque) {
     EXPECT_EQ(Questdaten.Questsperren[0][8], 0);
 }
 
-// At Lissabon's trader in 1569 a spice agent hands over a sealed offer: the letter is read page by
-// page, and the pepper bought with it comes aboard for its price.
+// At Lissabon's trader in 1569 a spice agent hands over a sealed offer: the letter, one page with its
+// signature, stays through a left click until the right button, the answers stand under it, and the
+// pepper bought with it comes aboard for its price.
 TEST_F(Questspiel, ALetterOffersPepperInLissabon) {
     int32_t pfeffer = 0;
     Bereite([&] {
