@@ -1,8 +1,9 @@
 #!/bin/sh
 # Makes the frames and sounds of the four films. The ship under sail and the storm are rendered
 # frame by frame from the scene library (szenen/*.pov, 30 frames of 320 x 240 at 10 a second, one
-# turn of the swell, so the loop closes); the two court films are camera moves (a crop that travels
-# and closes in) over a rendered still, 20 frames at 6.67 a second. Every frame is quantised to 255
+# turn of the swell, so the loop closes); the two court films are camera moves over the queen's throne
+# room (szenen/thronsaal.pov rendered once as a still), one closing in on her, one opening out from her,
+# 20 frames at 6.67 a second. Every frame is quantised to 255
 # colours; each film's sound is synthesised with sox and lasts the film's 3 s.
 # Usage: lebendig/filme/machen.sh   (needs POV-Ray, ImageMagick and sox; the normal build uses the results)
 set -e
@@ -39,8 +40,11 @@ rendere() {
 }
 rendere see see.pov
 rendere t03 sturm.pov
-zahlen="640 480 0 0 480 360 80 40"; fahrt z06 "$bilder/innen/gesandts.png" $zahlen
-zahlen="480 360 160 120 640 480 0 0"; fahrt z20 "$bilder/innen/gesandt1.png" $zahlen
+thron=$(mktemp --suffix=.png)
+povray +I"$hier/szenen/thronsaal.pov" +O"$thron" +W640 +H480 +A0.2 +L"$bilder/szene" -D +WT4 >/dev/null 2>&1
+zahlen="640 480 0 0 400 300 120 70"; fahrt z06 "$thron" $zahlen
+zahlen="320 240 160 90 640 480 0 0"; fahrt z20 "$thron" $zahlen
+rm "$thron"
 
 # Sounds: 8-bit mono at 22,050 Hz, 3 s as the films (30 frames at 10 a second, 20 at 6.67).
 sox -n -r 22050 -b 8 -c 1 "$hier/see/ton.wav" synth 3.0 brownnoise synth 3.0 pinknoise mix \
