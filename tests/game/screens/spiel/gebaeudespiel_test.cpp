@@ -435,6 +435,34 @@ TEST_F(Gebaeudespiel, GeliehenesSchiffKommtInLondonZurueck) {
     EXPECT_EQ(Staedte[London].AnsehenStadt[0], ansehen + 20);
 }
 
+// The trade book (F2) of a fleet of three with a warehouse in London: it opens on the fleet's side
+// selling, pages on past the fleet's last page to the warehouse's side, turns to buying there and
+// puts rye into the warehouse, not into the ships.
+TEST_F(Gebaeudespiel, HandelsbuchBlaettertZumLagerUndKauftHinein) {
+    int32_t flachs = 0, geld = 0;
+    Bereite([&] {
+        Spieler& s = Spielerliste[0];
+        ASSERT_GT(s.GesLagerkapazitaet[London], 0);
+        s.FreieGesLagerkapazitaet[London] = s.GesLagerkapazitaet[London];
+        for (int32_t& kg : s.Lagerbestand[London]) kg = 0;
+        for (int32_t& kg : s.Ladung) kg = 0;
+        s.Ladung[9] = flachs = 20 * Warentypen[9].Einheit;
+        Schiff(1, 3, "Sturmvogel von Hull");
+        Schiff(2, 6, "Graf Eberhart von Kettenbrueck");
+        geld = s.Geld;
+    });
+    const std::string zumLager = "key Right\nwait 500\nkey Right\nwait 500\nkey Right\nwait 1000\nshot @\n";
+    const std::string kaufen = "key Space\nwait 500\nkey Enter\nwait 300\nkey Enter\nwait 1500\nshot @\n";
+    SpieleUndLies("key F2\nwait 2000\nshot @\n" + zumLager + kaufen + "key Esc\nwait 1500\nkey Esc\nwait 1500\n");
+    if (IsSkipped()) return;
+    const Spieler& s = Spielerliste[0];
+    EXPECT_GT(s.Lagerbestand[London][0], 0) << "no rye in the warehouse";
+    EXPECT_EQ(s.Ladung[0], 0) << "the rye went into the ships";
+    EXPECT_EQ(s.Ladung[9], flachs) << "the fleet's page sold on the warehouse's side";
+    EXPECT_LT(s.Geld, geld);
+    EXPECT_LT(s.FreieGesLagerkapazitaet[London], s.GesLagerkapazitaet[London]);
+}
+
 // The ledger, opened in the cabin: the second ship of the fleet becomes the flagship.
 TEST_F(Gebaeudespiel, KontorbuchWaehltDasFlaggschiff) {
     Bereite([] {
