@@ -231,9 +231,10 @@ def main(namen):
     h_buch = Buchbild(os.path.join(HIER, "h_buch.png"))
     l_buch = Buchbild(os.path.join(HIER, "l_buch.png"))
     auftraege = {
-        # trade book, lower right page: the fleet's weight and volume, or (over both) the warehouse's space
-        "hbschk": lambda: pegelsatz("hbschk", h_buch, 344, 306, 264, 24, "gewicht", True),
-        "hbschl": lambda: pegelsatz("hbschl", h_buch, 344, 334, 264, 24, "fass", True),
+        # trade book, lower right page: the fleet's weight and volume, or the warehouse's space; the two fleet gauges
+        # together cover exactly what the warehouse gauge covers, so that either side paints over the other
+        "hbschk": lambda: pegelsatz("hbschk", h_buch, 344, 306, 264, 26, "gewicht", True),
+        "hbschl": lambda: pegelsatz("hbschl", h_buch, 344, 332, 264, 26, "fass", True),
         "bhausl": lambda: pegelsatz("bhausl", h_buch, 344, 306, 264, 52, "haus", True),
         # trade book, lower left page: which side of the book is open
         "buchisch": lambda: seitenbild("buchisch", h_buch, 62, 288, True),
