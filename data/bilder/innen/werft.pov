@@ -30,7 +30,8 @@ Stelle(268,21,132,151) union { cylinder { <-RB/2,RH,0>, <RB/2,RH,0>, .08 texture
   box { <-RB/2 + .1,.05,-.02>, <RB/2 - .1,RH - .05,.02> pigment { srgb <.93,.88,.76> } normal { wrinkles .4 scale .3 } } translate RFuss }
 // the market: barrels and a ship model for sale
 Setze(Fassstapel, 130,396,90,62, .6)
-// the yard master
-Person(522,64,114,398, <.20,.28,.40>, 1, 3, 1, 10)
+// the yard master, a soft light from the hall on his face under the hat brim
+light_group { Person(522,64,114,398, <.20,.28,.40>, 1, 3, 1, 10)
+  light_source { RFuss + <-1.2,RH * .8,-3> srgb <1,.88,.72> * .9 shadowless spotlight point_at RFuss + <0,RH * .84,0> radius 3 falloff 8 } global_lights on }
 object { Segeltuch scale <1.5,1,1> translate <-3.4,0,6> }
 object { Anker scale .6 rotate 20*y translate <3.5,.5,7.5> }
