@@ -60,4 +60,4 @@ union {
   cone { <S * 3.28,2.4,Wand - 3.75>, .06, <S * 3.28,2.65,Wand - 3.75>, 0 texture { Eisen } }
 #end
 // A face light from the hall for the queen under the canopy's shade.
-light_source { <0,1.9,3> srgb <1,.88,.72> * .45 spotlight point_at <0,2.1,Sitz> radius 5 falloff 10 shadowless }
+light_source { <0,1.9,3> srgb <1,.88,.72> * .45 shadowless spotlight point_at <0,2.1,Sitz> radius 5 falloff 10}
