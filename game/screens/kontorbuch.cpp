@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "game/screens/schirmschleife.h"
@@ -78,8 +79,319 @@ int ZahleBeute(int spieler) {
     return 1;
 }
 
+namespace {
+
+/// The ships in fleet service, in slot order: the rows of the fleet, guns and flagship pages.
+struct Flottenliste {
+    int N = 0;
+    std::array<int, 5> Platz{};
+};
+
+Flottenliste Flotte(const Spieler& s) {
+    Flottenliste f;
+    for (int k = 0; k < 5; ++k)
+        if (ImFlottendienst(s.Schiffe[k])) f.Platz[f.N++] = k;
+    return f;
+}
+
+/// The open ledger: whose it is, the page shown, the row geometry of the font and the brushes.
+struct Buchblatt {
+    int Nr;
+    Spieler& S;
+    int Fh;
+    RlesSet* Flaggen;
+    RlesSet* Typen;
+    RlesSet* Symbole;
+    int Seite = 0;
+
+    int Zeile(const Hotspot& seite, int r) const { return seite.Y + Fh + (Fh + 1) * r; }
+    int Schiffzeile(int n) const { return Links.Y + 2 * Fh + 39 * n; }
+    void Text(const Hotspot& seite, int r, int dx, int w, const std::string& t, int a = Linksbuendig) const {
+        SchreibeText(Zeile(seite, r), seite.X + dx, w, t.c_str(), a, 1);
+    }
+};
+
+/// The left page's five ship rows: the names (war ships in colour 3), with the flag or type icon.
+void ZeichneSchiffsnamen(const Buchblatt& b, const Flottenliste& f, bool symbole) {
+    for (int i = 0; i < 5; ++i) {
+        const int y = b.Schiffzeile(i);
+        if (i >= f.N) {
+            SchreibeText(y, Links.X, Links.W, "...", Linksbuendig, 1);
+            continue;
+        }
+        const SchiffsPlatz& p = b.S.Schiffe[f.Platz[i]];
+        SetzeTextFarbe(p.Verw == 1 ? 3 : 0);
+        SchreibeText(y, Links.X, Links.W - 80, p.Name.z, Linksbuendig, 1);
+        SetzeTextFarbe(0);
+        if (!symbole) continue;
+        const int x = Links.X + Links.W - 76;
+        if (p.Fla == 1 && b.Flaggen)
+            ZeigeBrush(b.Flaggen, std::clamp<int>(b.S.Wappen, 0, 3) * 7 + p.Typ, x, y - b.Fh);
+        else if (b.Typen)
+            ZeigeBrush(b.Typen, p.Typ, x, y - b.Fh);
+    }
+}
+
+/// Pages 0 and 1: the fleet with money and captains; crew, sails and hull, or capacity and type.
+void ZeichneFlotte(const Buchblatt& b, const Flottenliste& f) {
+    const Spieler& s = b.S;
+    b.Text(Links, 0, 0, Links.W, Texte.Schiffsname.z);
+    ZeichneSchiffsnamen(b, f, true);
+    const int y = b.Schiffzeile(5);
+    SchreibeText(y, Links.X, 100, fmt::format("{} :", Texte.Geld.z).c_str(), Linksbuendig, 1);
+    SetzeTextFarbe(2);
+    SchreibeText(y, Links.X + 100, 140, fmt::format("{} {}", s.Geld, Texte.Pfund.z).c_str(), Linksbuendig, 1);
+    SetzeTextFarbe(0);
+    SchreibeText(y + b.Fh + 1, Links.X, Links.W, fmt::format("{} {}", s.Kapitaene, Texte.Kapitaene.z).c_str(),
+                 Linksbuendig, 1);
+    for (int i = 0; i < f.N; ++i) {
+        const SchiffsPlatz& p = s.Schiffe[f.Platz[i]];
+        const int yy = b.Schiffzeile(i);
+        if (b.Seite == 0) {
+            SchreibeText(yy, Rechts.X, 70, fmt::format("{}", p.Matr).c_str(), Rechtsbuendig, 1);
+            SchreibeText(yy, Rechts.X + 70, 70, fmt::format("{}%", p.SZ).c_str(), Rechtsbuendig, 1);
+            SchreibeText(yy, Rechts.X + 140, 70, fmt::format("{}%", p.RZ).c_str(), Rechtsbuendig, 1);
+        } else {
+            SchreibeText(yy, Rechts.X, 70, fmt::format("{} t", p.Tonnage / 1000).c_str(), Rechtsbuendig, 1);
+            SchreibeText(yy, Rechts.X + 80, 200, Texte.Typname[std::clamp<int>(p.Typ, 0, 6)].z, Linksbuendig, 1);
+        }
+    }
+    if (b.Seite == 0) {
+        b.Text(Rechts, 0, 0, 70, Texte.Leute.z, Rechtsbuendig);
+        b.Text(Rechts, 0, 70, 70, Texte.Segel.z, Rechtsbuendig);
+        b.Text(Rechts, 0, 140, 70, Texte.Rumpf.z, Rechtsbuendig);
+    } else {
+        b.Text(Rechts, 0, 0, 70, Texte.Kapaz.z, Rechtsbuendig);
+        b.Text(Rechts, 0, 80, 200, "Schiffstyp");
+    }
+}
+
+/// The armament page: six gun columns per ship, and the guns in the cargo below.
+void ZeichneBewaffnung(const Buchblatt& b, const Flottenliste& f) {
+    b.Text(Links, 0, 0, Links.W, Texte.Bewaffnung.z);
+    ZeichneSchiffsnamen(b, f, false);
+    for (int i = 0; i < f.N; ++i)
+        for (int k = 0; k < 6; ++k)
+            SchreibeText(b.Schiffzeile(i), Rechts.X + 40 * k, 40,
+                         fmt::format("{}", Geschuetzzahl(b.Nr, f.Platz[i], k)).c_str(), Rechtsbuendig, 1);
+    for (int k = 0; k < 6; ++k) {
+        // Icons where the set is there, else the goods' names.
+        if (b.Symbole)
+            ZeigeBrush(b.Symbole, Warentypen[24 + k].Icon, Rechts.X + 20 + 40 * k, b.Zeile(Rechts, 0) - b.Fh);
+        else
+            b.Text(Rechts, 0, 40 * k, 40, Texte.Ware[24 + k].z, Rechtsbuendig);
+    }
+    const int y = b.Schiffzeile(5);
+    SchreibeText(y, Links.X, Links.W, Texte.WG0138.z, Linksbuendig, 1);
+    static constexpr int Reihenfolge[6] = {24, 28, 29, 25, 26, 27};
+    for (int r = 0; r < 6; ++r) {
+        const int g = Reihenfolge[r];
+        SchreibeText(y + (r / 2 + 1) * (b.Fh + 1), Links.X + (r % 2) * 120, 120,
+                     fmt::format("{}: {}", Texte.Ware[g].z, b.S.Ladung[g] / Einheit(g)).c_str(), Linksbuendig, 1);
+    }
+}
+
+/// The docks: the merchant's ships under repair, days of sails and hull left, or the days to fetch them.
+void ZeichneReparaturen(const Buchblatt& b) {
+    b.Text(Links, 0, 0, Links.W, Texte.Reparatur.z);
+    b.Text(Rechts, 0, 0, 70, Texte.Segel.z, Rechtsbuendig);
+    b.Text(Rechts, 0, 70, 70, Texte.Rumpf.z, Rechtsbuendig);
+    int r = 1;
+    for (int t = 0; t < AnzahlStaedte && r <= 5; ++t)
+        for (const Werftplatz& d : Werftplaetze[t]) {
+            if (d.Besitzer != b.Nr || d.Slot < 0 || d.Slot > 4 || r > 5) continue;
+            b.Text(Links, r, 0, Links.W, fmt::format("{} {}", Staedte[t].Name.z, b.S.Schiffe[d.Slot].Name.z));
+            if (d.Segeltage > 0 || d.Rumpftage > 0) {
+                b.Text(Rechts, r, 0, 70, fmt::format("{}", std::max(d.Segeltage, 0)), Rechtsbuendig);
+                b.Text(Rechts, r, 70, 70, fmt::format("{}", std::max(d.Rumpftage, 0)), Rechtsbuendig);
+                b.Text(Rechts, r, 150, 100, Texte.Tage.z);
+            } else {
+                SetzeTextFarbe(2);
+                b.Text(Rechts, r, 0, 280, fmt::format("{} {} {}", d.Liegetage, Texte.Tage.z, Texte.Frist.z));
+                SetzeTextFarbe(0);
+            }
+            ++r;
+        }
+    for (; r <= 5; ++r) b.Text(Rechts, r, 0, 280, "...");
+}
+
+/// The new builds: type and town, the days of building left or the days to fetch the ship.
+void ZeichneNeubauten(const Buchblatt& b) {
+    b.Text(Links, 0, 0, Links.W, Texte.Schiffsneubau.z);
+    int r = 1;
+    for (int t = 0; t < AnzahlStaedte; ++t)
+        for (const Bauauftrag& a : Bauauftraege[t]) {
+            if (a.Besitzer != b.Nr || a.Tonnage <= 0 || r > 5) continue;
+            b.Text(Links, r, 0, Links.W,
+                   fmt::format("{} {}", Texte.Typname[std::clamp<int>(a.Typ, 0, 6)].z, Staedte[t].Name.z));
+            if (a.Bautage > 0) {
+                b.Text(Rechts, r, 0, 280, fmt::format("{} {}", a.Bautage, Texte.Tage.z));
+            } else {
+                SetzeTextFarbe(2);
+                b.Text(Rechts, r, 0, 280, fmt::format("{} {}", a.Abholtage, Texte.Frist.z));
+                SetzeTextFarbe(0);
+            }
+            ++r;
+        }
+    for (; r <= 5; ++r) b.Text(Rechts, r, 0, 280, "...");
+}
+
+/// The warehouses outside Ireland with their room and condition (under repair in colour 4, poor in 2).
+void ZeichneHaeuser(const Buchblatt& b) {
+    b.Text(Links, 0, 0, Links.W, Texte.Haeuser.z);
+    int r = 1;
+    for (const Gebaeude& g : Gebaeudeliste) {
+        if (g.Besitzer != b.Nr || g.Stadt == Irland || r > 10) continue;
+        b.Text(Links, r, 0, Links.W,
+               fmt::format("{} {} {} {}", g.NutzKapazitaet / 1000, Texte.Kubikmeter.z, Texte.in.z,
+                           Staedte[g.Stadt].Name.z));
+        SetzeTextFarbe(g.Reparaturtage > 0 ? 4 : g.Zustand < 30 ? 2 : 0);
+        b.Text(Rechts, r, 0, 280, fmt::format(" {} %", g.Zustand));
+        SetzeTextFarbe(0);
+        ++r;
+    }
+    for (; r <= 10; ++r) b.Text(Rechts, r, 0, 280, "...");
+}
+
+/// Page 6 lists the running forward contracts, page 7 the goods credits, a row per town.
+void ZeichneGeschaefte(const Buchblatt& b) {
+    const bool termin = b.Seite == 6;
+    b.Text(Links, 0, 0, Links.W, termin ? Texte.Warentermingeschaefte.z : Texte.Warenkreditgeschaefte.z);
+    int r = 1;
+    for (int t = 0; t < AnzahlStaedte && b.Nr < AnzahlMenschen; ++t) {
+        if (termin) {
+            const Liefervertrag& v = Staedte[t].Vertraege[b.Nr];
+            if (v.WARENTERMIN_AKTIV != 1 || v.WARENART < 0 || v.WARENART >= AnzahlWaren) continue;
+            const bool knapp = TageZwischen(Monatstag, Monat, Jahr, v.Tag, v.Monat, v.Jahr) <= 10;
+            SetzeTextFarbe(knapp ? 2 : 0);
+            b.Text(Links, r, 0, Links.W,
+                   fmt::format("{} {}  {} {}", v.WARENMENGE / Einheit(v.WARENART), Texte.Ware[v.WARENART].z,
+                               v.PREIS_WARENTERMIN, Texte.Pfund.z));
+            b.Text(Rechts, r, 0, 280, fmt::format("{}.{}.{} {}", v.Tag, v.Monat + 1, v.Jahr, Staedte[t].Name.z));
+        } else {
+            const Kreditangebot& k = Staedte[t].Kredite[b.Nr];
+            if (k.WARENKREDIT_AKTIV != 1) continue;
+            SetzeTextFarbe(k.KREDITDAUER <= 10 ? 2 : 0);
+            b.Text(Links, r, 0, Links.W,
+                   fmt::format("{} {} {} {}  {} %", k.KREDITRAHMEN, Texte.Pfund.z, k.KREDITDAUER, Texte.Tage.z,
+                               k.ZINSSATZ));
+            b.Text(Rechts, r, 0, 280, Staedte[t].Name.z);
+        }
+        SetzeTextFarbe(0);
+        ++r;
+    }
+}
+
+/// The privateer's page: the shares of the loot, money, motivation and provisions, the two actions.
+void ZeichneBeute(const Buchblatt& b) {
+    const Spieler& s = b.S;
+    const auto wert = [&](int r, const std::string& label, int32_t betrag) {
+        b.Text(Links, r, 0, 120, label + " :");
+        b.Text(Links, r, 120, 120, fmt::format("{} {}", betrag, Texte.Pfund.z));
+    };
+    b.Text(Links, 0, 0, Links.W, Texte.Beutegeld.z);
+    wert(1, Texte.Gesamt.z, s.Beutegeld * 15 / 100 + s.Beutegeld * 20 / 100);
+    wert(2, Texte.Kapitaene.z, s.Beutegeld * 15 / 100);
+    wert(3, Texte.Mannschaft.z, s.Beutegeld * 20 / 100);
+    wert(4, fmt::format("{} {}", Texte.Gesamt.z, Texte.Geld.z), s.Geld);
+    b.Text(Links, 5, 0, 240, fmt::format("{} : {} %", Texte.Motivation.z, s.Proviantstand));
+    for (int g = 3; g <= 5; ++g)
+        b.Text(Links, 3 + g, 0, 240, fmt::format("{} : {}", Texte.Ware[g].z, s.Ladung[g] / Einheit(g)));
+    b.Text(Links, 9, 0, Links.W, Texte.WG0109.z);
+    if (s.Reisetage > 0) b.Text(Links, 10, 0, Links.W, Texte.WG0110.z);
+}
+
+void ZeichneSeite(const Buchblatt& b) {
+    ZeigeBild(0);
+    NimmFont(FontZweit);
+    ZeichneSeitenzahl(b.Seite, Links, Rechts);
+    NimmFont(FontStandard);
+    const Flottenliste f = Flotte(b.S);
+    if (b.Seite <= 1)
+        ZeichneFlotte(b, f);
+    else if (b.Seite == 2)
+        ZeichneBewaffnung(b, f);
+    else if (b.Seite == 3)
+        ZeichneReparaturen(b);
+    else if (b.Seite == 4)
+        ZeichneNeubauten(b);
+    else if (b.Seite == 5)
+        ZeichneHaeuser(b);
+    else if (b.Seite == 6 || b.Seite == 7)
+        ZeichneGeschaefte(b);
+    else if (b.Seite == 8 && b.S.Spielerzustand == 2)
+        ZeichneBeute(b);
+}
+
+/// A click on a ship's row of the fleet pages makes it the flagship; true if the page changed.
+bool WaehleFlaggschiff(const Buchblatt& b, const Flottenliste& f) {
+    bool geaendert = false;
+    for (int i = 0; i < f.N; ++i)
+        if (MausImBereich(Links.X, b.Schiffzeile(i) - b.Fh, Links.W, b.Fh) && b.S.Schiffe[f.Platz[i]].Fla == 0) {
+            SetzeFlaggschiff(b.Nr, f.Platz[i]);
+            geaendert = true;
+        }
+    return geaendert;
+}
+
+/// A click on a gun cell takes that column's guns off the ship; the pointer's x then sets the new count
+/// (the whole width is the ship's limit) until a button is pressed, and that many are mounted again.
+/// True if a cell was set.
+bool StelleGeschuetzeEin(const Buchblatt& b, const Flottenliste& f) {
+    bool geaendert = false;
+    for (int i = 0; i < f.N; ++i)
+        for (int k = 0; k < 6; ++k) {
+            if (!MausImBereich(Rechts.X + 40 * k, b.Schiffzeile(i) - b.Fh, 40, b.Fh)) continue;
+            const int platz = f.Platz[i];
+            const int ware = 24 + k;
+            SetzeTextFarbe(2);
+            SchreibeText(b.Schiffzeile(i), Rechts.X + 40 * k, 40,
+                         fmt::format("{}", Geschuetzzahl(b.Nr, platz, k)).c_str(), Rechtsbuendig, 1);
+            WarteLoslassen();
+            GeschuetzeAbladen(b.Nr, platz, k);
+            const int startX = MausX();
+            int32_t anzahl = 0;
+            int knopf = 0;
+            while (!(knopf & 3)) {
+                if (MausX() != startX) {
+                    const int p = std::clamp(MausX() - 10, 0, 620);
+                    anzahl = static_cast<int32_t>(int64_t{std::max(SchiffsLadegrenze(b.Nr, platz, ware), 0)} * p /
+                                                  (620 * Einheit(ware)));
+                    SchreibeText(b.Schiffzeile(i), Rechts.X + 40 * k, 40, fmt::format("{}", anzahl).c_str(),
+                                 Rechtsbuendig, 1);
+                }
+                knopf = MausTasten();
+            }
+            SetzeTextFarbe(0);
+            GeschuetzeAufladen(b.Nr, platz, k, anzahl);
+            geaendert = true;
+        }
+    BerechneLadung(b.Nr);
+    return geaendert;
+}
+
+enum class Beuteklick { Nichts, Neu, Ende };
+
+/// The loot page's two lines: pay the shares (asked first when there is loot), or eat the provisions
+/// on a voyage, which may end the ledger.
+Beuteklick KlickeBeuteseite(const Buchblatt& b) {
+    if (MausImBereich(Links.X, b.Zeile(Links, 9) - b.Fh, TextBreite(Texte.WG0139.z), b.Fh)) {
+        WarteLoslassen();
+        int8_t antwort = 0;
+        if (b.S.Beutegeld <= 0)
+            ZahleBeute(b.Nr);
+        else if (FrageJaNein(Texte.WG0111.z, &antwort) == 1)
+            ZahleBeute(b.Nr);
+        return Beuteklick::Neu;
+    }
+    if (b.S.Reisetage > 0 && MausImBereich(Links.X, b.Zeile(Links, 10) - b.Fh, TextBreite(Texte.WG0110.z), b.Fh))
+        return Proviantverbrauch(b.Nr) == 1 ? Beuteklick::Ende : Beuteklick::Neu;
+    return Beuteklick::Nichts;
+}
+
+}  // namespace
+
 void Kontorbuch(int spieler) {
-    Spieler& s = Spielerliste[spieler];
     NimmFont(FontStandard);
     SetzeTextFarbe(0);
     RlesSet* flaggen = LoadBrush("flagges.bru");
@@ -89,260 +401,32 @@ void Kontorbuch(int spieler) {
     SchreibeText(440, 70, 50, links, Linksbuendig, 1);
     SchreibeText(440, 530, 50, rechts, Linksbuendig, 1);
     HoleBildschirm();
-    const int fh = FontHoehe();
-    auto zeile = [&](const Hotspot& seite, int r) { return seite.Y + fh + (fh + 1) * r; };
-    auto schiffzeile = [&](int n) { return Links.Y + 2 * fh + 39 * n; };
-    auto text = [&](const Hotspot& seite, int r, int dx, int w, const std::string& t, int a = Linksbuendig) {
-        SchreibeText(zeile(seite, r), seite.X + dx, w, t.c_str(), a, 1);
-    };
-    int seite = 0;
+    Buchblatt b{spieler, Spielerliste[spieler], FontHoehe(), flaggen, typen, symbole};
     bool gezeichnet = false, ende = false;
-    auto flotte = [&] {
-        int liste[5], n = 0;
-        for (int k = 0; k < 5; ++k)
-            if (ImFlottendienst(s.Schiffe[k])) liste[n++] = k;
-        return std::pair{n, std::to_array(liste)};
-    };
-    auto zeichne = [&] {
-        ZeigeBild(0);
-        NimmFont(FontZweit);
-        ZeichneSeitenzahl(seite, Links, Rechts);
-        NimmFont(FontStandard);
-        // plain variables: clang 14 cannot capture structured bindings in the lambda below
-        const auto flottenliste = flotte();
-        const int n = flottenliste.first;
-        const auto& liste = flottenliste.second;
-        auto schiffe = [&](bool symbole) {
-            for (int i = 0; i < 5; ++i) {
-                const int y = schiffzeile(i);
-                if (i >= n) {
-                    SchreibeText(y, Links.X, Links.W, "...", Linksbuendig, 1);
-                    continue;
-                }
-                const SchiffsPlatz& p = s.Schiffe[liste[i]];
-                SetzeTextFarbe(p.Verw == 1 ? 3 : 0);
-                SchreibeText(y, Links.X, Links.W - 80, p.Name.z, Linksbuendig, 1);
-                SetzeTextFarbe(0);
-                if (!symbole) continue;
-                const int x = Links.X + Links.W - 76;
-                if (p.Fla == 1 && flaggen)
-                    ZeigeBrush(flaggen, std::clamp<int>(s.Wappen, 0, 3) * 7 + p.Typ, x, y - fh);
-                else if (typen)
-                    ZeigeBrush(typen, p.Typ, x, y - fh);
-            }
-        };
-        if (seite <= 1) {
-            text(Links, 0, 0, Links.W, Texte.Schiffsname.z);
-            schiffe(true);
-            const int y = schiffzeile(5);
-            SchreibeText(y, Links.X, 100, fmt::format("{} :", Texte.Geld.z).c_str(), Linksbuendig, 1);
-            SetzeTextFarbe(2);
-            SchreibeText(y, Links.X + 100, 140, fmt::format("{} {}", s.Geld, Texte.Pfund.z).c_str(), Linksbuendig, 1);
-            SetzeTextFarbe(0);
-            SchreibeText(y + fh + 1, Links.X, Links.W, fmt::format("{} {}", s.Kapitaene, Texte.Kapitaene.z).c_str(),
-                         Linksbuendig, 1);
-            for (int i = 0; i < n; ++i) {
-                const SchiffsPlatz& p = s.Schiffe[liste[i]];
-                const int yy = schiffzeile(i);
-                if (seite == 0) {
-                    SchreibeText(yy, Rechts.X, 70, fmt::format("{}", p.Matr).c_str(), Rechtsbuendig, 1);
-                    SchreibeText(yy, Rechts.X + 70, 70, fmt::format("{}%", p.SZ).c_str(), Rechtsbuendig, 1);
-                    SchreibeText(yy, Rechts.X + 140, 70, fmt::format("{}%", p.RZ).c_str(), Rechtsbuendig, 1);
-                } else {
-                    SchreibeText(yy, Rechts.X, 70, fmt::format("{} t", p.Tonnage / 1000).c_str(), Rechtsbuendig, 1);
-                    SchreibeText(yy, Rechts.X + 80, 200, Texte.Typname[std::clamp<int>(p.Typ, 0, 6)].z, Linksbuendig,
-                                 1);
-                }
-            }
-            if (seite == 0) {
-                text(Rechts, 0, 0, 70, Texte.Leute.z, Rechtsbuendig);
-                text(Rechts, 0, 70, 70, Texte.Segel.z, Rechtsbuendig);
-                text(Rechts, 0, 140, 70, Texte.Rumpf.z, Rechtsbuendig);
-            } else {
-                text(Rechts, 0, 0, 70, Texte.Kapaz.z, Rechtsbuendig);
-                text(Rechts, 0, 80, 200, "Schiffstyp");
-            }
-        } else if (seite == 2) {
-            text(Links, 0, 0, Links.W, Texte.Bewaffnung.z);
-            schiffe(false);
-            for (int i = 0; i < n; ++i)
-                for (int k = 0; k < 6; ++k)
-                    SchreibeText(schiffzeile(i), Rechts.X + 40 * k, 40,
-                                 fmt::format("{}", Geschuetzzahl(spieler, liste[i], k)).c_str(), Rechtsbuendig, 1);
-            for (int k = 0; k < 6; ++k) {
-                // Icons where the set is there, else the goods' names.
-                if (symbole)
-                    ZeigeBrush(symbole, Warentypen[24 + k].Icon, Rechts.X + 20 + 40 * k, zeile(Rechts, 0) - fh);
-                else
-                    text(Rechts, 0, 40 * k, 40, Texte.Ware[24 + k].z, Rechtsbuendig);
-            }
-            const int y = schiffzeile(5);
-            SchreibeText(y, Links.X, Links.W, Texte.WG0138.z, Linksbuendig, 1);
-            static constexpr int Reihenfolge[6] = {24, 28, 29, 25, 26, 27};
-            for (int r = 0; r < 6; ++r) {
-                const int g = Reihenfolge[r];
-                SchreibeText(y + (r / 2 + 1) * (fh + 1), Links.X + (r % 2) * 120, 120,
-                             fmt::format("{}: {}", Texte.Ware[g].z, s.Ladung[g] / Einheit(g)).c_str(), Linksbuendig, 1);
-            }
-        } else if (seite == 3) {
-            text(Links, 0, 0, Links.W, Texte.Reparatur.z);
-            text(Rechts, 0, 0, 70, Texte.Segel.z, Rechtsbuendig);
-            text(Rechts, 0, 70, 70, Texte.Rumpf.z, Rechtsbuendig);
-            int r = 1;
-            for (int t = 0; t < AnzahlStaedte && r <= 5; ++t)
-                for (const Werftplatz& d : Werftplaetze[t]) {
-                    if (d.Besitzer != spieler || d.Slot < 0 || d.Slot > 4 || r > 5) continue;
-                    text(Links, r, 0, Links.W, fmt::format("{} {}", Staedte[t].Name.z, s.Schiffe[d.Slot].Name.z));
-                    if (d.Segeltage > 0 || d.Rumpftage > 0) {
-                        text(Rechts, r, 0, 70, fmt::format("{}", std::max(d.Segeltage, 0)), Rechtsbuendig);
-                        text(Rechts, r, 70, 70, fmt::format("{}", std::max(d.Rumpftage, 0)), Rechtsbuendig);
-                        text(Rechts, r, 150, 100, Texte.Tage.z);
-                    } else {
-                        SetzeTextFarbe(2);
-                        text(Rechts, r, 0, 280, fmt::format("{} {} {}", d.Liegetage, Texte.Tage.z, Texte.Frist.z));
-                        SetzeTextFarbe(0);
-                    }
-                    ++r;
-                }
-            for (; r <= 5; ++r) text(Rechts, r, 0, 280, "...");
-        } else if (seite == 4) {
-            text(Links, 0, 0, Links.W, Texte.Schiffsneubau.z);
-            int r = 1;
-            for (int t = 0; t < AnzahlStaedte; ++t)
-                for (const Bauauftrag& b : Bauauftraege[t]) {
-                    if (b.Besitzer != spieler || b.Tonnage <= 0 || r > 5) continue;
-                    text(Links, r, 0, Links.W,
-                         fmt::format("{} {}", Texte.Typname[std::clamp<int>(b.Typ, 0, 6)].z, Staedte[t].Name.z));
-                    if (b.Bautage > 0) {
-                        text(Rechts, r, 0, 280, fmt::format("{} {}", b.Bautage, Texte.Tage.z));
-                    } else {
-                        SetzeTextFarbe(2);
-                        text(Rechts, r, 0, 280, fmt::format("{} {}", b.Abholtage, Texte.Frist.z));
-                        SetzeTextFarbe(0);
-                    }
-                    ++r;
-                }
-            for (; r <= 5; ++r) text(Rechts, r, 0, 280, "...");
-        } else if (seite == 5) {
-            text(Links, 0, 0, Links.W, Texte.Haeuser.z);
-            int r = 1;
-            for (const Gebaeude& g : Gebaeudeliste) {
-                if (g.Besitzer != spieler || g.Stadt == Irland || r > 10) continue;
-                text(Links, r, 0, Links.W,
-                     fmt::format("{} {} {} {}", g.NutzKapazitaet / 1000, Texte.Kubikmeter.z, Texte.in.z,
-                                 Staedte[g.Stadt].Name.z));
-                SetzeTextFarbe(g.Reparaturtage > 0 ? 4 : g.Zustand < 30 ? 2 : 0);
-                text(Rechts, r, 0, 280, fmt::format(" {} %", g.Zustand));
-                SetzeTextFarbe(0);
-                ++r;
-            }
-            for (; r <= 10; ++r) text(Rechts, r, 0, 280, "...");
-        } else if (seite == 6 || seite == 7) {
-            text(Links, 0, 0, Links.W, seite == 6 ? Texte.Warentermingeschaefte.z : Texte.Warenkreditgeschaefte.z);
-            int r = 1;
-            for (int t = 0; t < AnzahlStaedte && spieler < AnzahlMenschen; ++t) {
-                if (seite == 6) {
-                    const Liefervertrag& v = Staedte[t].Vertraege[spieler];
-                    if (v.WARENTERMIN_AKTIV != 1 || v.WARENART < 0 || v.WARENART >= AnzahlWaren) continue;
-                    const bool knapp = TageZwischen(Monatstag, Monat, Jahr, v.Tag, v.Monat, v.Jahr) <= 10;
-                    SetzeTextFarbe(knapp ? 2 : 0);
-                    text(Links, r, 0, Links.W,
-                         fmt::format("{} {}  {} {}", v.WARENMENGE / Einheit(v.WARENART), Texte.Ware[v.WARENART].z,
-                                     v.PREIS_WARENTERMIN, Texte.Pfund.z));
-                    text(Rechts, r, 0, 280, fmt::format("{}.{}.{} {}", v.Tag, v.Monat + 1, v.Jahr, Staedte[t].Name.z));
-                } else {
-                    const Kreditangebot& k = Staedte[t].Kredite[spieler];
-                    if (k.WARENKREDIT_AKTIV != 1) continue;
-                    SetzeTextFarbe(k.KREDITDAUER <= 10 ? 2 : 0);
-                    text(Links, r, 0, Links.W,
-                         fmt::format("{} {} {} {}  {} %", k.KREDITRAHMEN, Texte.Pfund.z, k.KREDITDAUER, Texte.Tage.z,
-                                     k.ZINSSATZ));
-                    text(Rechts, r, 0, 280, Staedte[t].Name.z);
-                }
-                SetzeTextFarbe(0);
-                ++r;
-            }
-        } else if (seite == 8 && s.Spielerzustand == 2) {
-            const auto wert = [&](int r, const std::string& label, int32_t betrag) {
-                text(Links, r, 0, 120, label + " :");
-                text(Links, r, 120, 120, fmt::format("{} {}", betrag, Texte.Pfund.z));
-            };
-            text(Links, 0, 0, Links.W, Texte.Beutegeld.z);
-            wert(1, Texte.Gesamt.z, s.Beutegeld * 15 / 100 + s.Beutegeld * 20 / 100);
-            wert(2, Texte.Kapitaene.z, s.Beutegeld * 15 / 100);
-            wert(3, Texte.Mannschaft.z, s.Beutegeld * 20 / 100);
-            wert(4, fmt::format("{} {}", Texte.Gesamt.z, Texte.Geld.z), s.Geld);
-            text(Links, 5, 0, 240, fmt::format("{} : {} %", Texte.Motivation.z, s.Proviantstand));
-            for (int g = 3; g <= 5; ++g)
-                text(Links, 3 + g, 0, 240, fmt::format("{} : {}", Texte.Ware[g].z, s.Ladung[g] / Einheit(g)));
-            text(Links, 9, 0, Links.W, Texte.WG0109.z);
-            if (s.Reisetage > 0) text(Links, 10, 0, Links.W, Texte.WG0110.z);
-        }
-        gezeichnet = true;
-    };
     while (!ende) {
         SchirmDurchgang();
-        if (!gezeichnet) zeichne();
+        if (!gezeichnet) {
+            ZeichneSeite(b);
+            gezeichnet = true;
+        }
         const int t = MausTasten();
         ReicheTasteWeiter();
         VerwirfBehalteneTaste();
         if (WahlOffen() || (t & 2)) break;
         if (!(t & 1)) continue;
-        const auto [n, liste] = flotte();
-        if (MausImBereich(530, 410, 50, 30) && seite < 8) {
-            ++seite, gezeichnet = false;
-        } else if (MausImBereich(70, 410, 50, 30) && seite > 0) {
-            --seite, gezeichnet = false;
-        } else if (seite <= 1) {
-            for (int i = 0; i < n; ++i)
-                if (MausImBereich(Links.X, schiffzeile(i) - fh, Links.W, fh) && s.Schiffe[liste[i]].Fla == 0) {
-                    SetzeFlaggschiff(spieler, liste[i]);
-                    gezeichnet = false;
-                }
-        } else if (seite == 2) {
-            for (int i = 0; i < n; ++i)
-                for (int k = 0; k < 6; ++k) {
-                    if (!MausImBereich(Rechts.X + 40 * k, schiffzeile(i) - fh, 40, fh)) continue;
-                    const int platz = liste[i];
-                    const int ware = 24 + k;
-                    SetzeTextFarbe(2);
-                    SchreibeText(schiffzeile(i), Rechts.X + 40 * k, 40,
-                                 fmt::format("{}", Geschuetzzahl(spieler, platz, k)).c_str(), Rechtsbuendig, 1);
-                    WarteLoslassen();
-                    GeschuetzeAbladen(spieler, platz, k);
-                    const int startX = MausX();
-                    int32_t anzahl = 0;
-                    int knopf = 0;
-                    while (!(knopf & 3)) {
-                        if (MausX() != startX) {
-                            const int p = std::clamp(MausX() - 10, 0, 620);
-                            anzahl =
-                                static_cast<int32_t>(int64_t{std::max(SchiffsLadegrenze(spieler, platz, ware), 0)} * p /
-                                                     (620 * Einheit(ware)));
-                            SchreibeText(schiffzeile(i), Rechts.X + 40 * k, 40, fmt::format("{}", anzahl).c_str(),
-                                         Rechtsbuendig, 1);
-                        }
-                        knopf = MausTasten();
-                    }
-                    SetzeTextFarbe(0);
-                    GeschuetzeAufladen(spieler, platz, k, anzahl);
-                    gezeichnet = false;
-                }
-            BerechneLadung(spieler);
-        } else if (seite == 8 && s.Spielerzustand == 2) {
-            if (MausImBereich(Links.X, zeile(Links, 9) - fh, TextBreite(Texte.WG0139.z), fh)) {
-                WarteLoslassen();
-                int8_t antwort = 0;
-                if (s.Beutegeld <= 0)
-                    ZahleBeute(spieler);
-                else if (FrageJaNein(Texte.WG0111.z, &antwort) == 1)
-                    ZahleBeute(spieler);
-                gezeichnet = false;
-            } else if (s.Reisetage > 0 &&
-                       MausImBereich(Links.X, zeile(Links, 10) - fh, TextBreite(Texte.WG0110.z), fh)) {
-                if (Proviantverbrauch(spieler) == 1) ende = true;
-                gezeichnet = false;
-            }
+        const Flottenliste f = Flotte(b.S);
+        if (MausImBereich(530, 410, 50, 30) && b.Seite < 8) {
+            ++b.Seite, gezeichnet = false;
+        } else if (MausImBereich(70, 410, 50, 30) && b.Seite > 0) {
+            --b.Seite, gezeichnet = false;
+        } else if (b.Seite <= 1) {
+            if (WaehleFlaggschiff(b, f)) gezeichnet = false;
+        } else if (b.Seite == 2) {
+            if (StelleGeschuetzeEin(b, f)) gezeichnet = false;
+        } else if (b.Seite == 8 && b.S.Spielerzustand == 2) {
+            const Beuteklick k = KlickeBeuteseite(b);
+            if (k == Beuteklick::Ende) ende = true;
+            if (k != Beuteklick::Nichts) gezeichnet = false;
         }
         WarteLoslassen();
     }
