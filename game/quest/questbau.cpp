@@ -10,9 +10,15 @@
 #include "game/quest/questvariablen.h"
 #include "game/state/masken.h"
 #include "game/state/spielzustand.h"
+#include "game/ui/ortsliste.h"
 #include "scrmodul/core/zeichen.h"
 
 namespace {
+
+// A place the game shows without bild.ini: the current town's building or harbour.
+bool IstGebaeudeort(const std::string& name) {
+    return name == Hafenbildwort || std::ranges::find(Gebaeudeorte, name) != std::end(Gebaeudeorte);
+}
 
 constexpr const char* Trenner = "== TEXTE ==";
 constexpr const char* Spezialwoerter[] = {"STOP", "ENDE", "ZIEL", "SEESCHLACHT", "FECHTSZENE", "SCHIFFSABGABE"};
@@ -253,7 +259,7 @@ bool BaueQuest(std::string_view quelle, const std::string& name, Questbau& aus, 
             for (const auto& wort : Woerter(logik[k].second))
                 if (wort.find(':') != std::string::npos) textnummer(logik[k].first, wort);
         } else if (befehl == "#4" && w.size() >= 3 && GrossText(w[1]) == "BILD" && bilder &&
-                   !bilder->count(GrossText(w[2]))) {
+                   !bilder->count(GrossText(w[2])) && !IstGebaeudeort(GrossText(w[2]))) {
             p.Fehler(z, fmt::format("unknown picture \"{}\"", w[2]));
         } else if (befehl == "#7" || befehl == "#2") {
             const bool dialog = befehl == "#7";

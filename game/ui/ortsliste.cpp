@@ -85,12 +85,12 @@ int ZeigeOrt(char* name, int kapazitaet) {
     MacheGross(name);
     // The key is looked up whole even when the caller's text is too short to take the town word.
     std::string schluessel = name;
-    if (schluessel == "HAFENBILD" && AktuelleStadt >= 0 && AktuelleStadt < 12) {
+    if (schluessel == Hafenbildwort && AktuelleStadt >= 0 && AktuelleStadt < 12) {
         schluessel = Stadtworte[AktuelleStadt];
         HafenbildName(AktuelleStadt, name, kapazitaet);
     }
     std::string gebaeude;
-    for (const char* platz : {"STADTKAJUETE", "HAENDLER", "KERKER", "TAVERNE", "KIRCHE"})
+    for (const char* platz : Gebaeudeorte)
         if (schluessel == platz) {
             gebaeude = platz;
             schluessel = "------";

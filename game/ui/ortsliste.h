@@ -16,6 +16,11 @@ struct Ortseintrag {
 /// Scans a bild.ini text of at most 8000 bytes for `name` (compared exactly, 25 characters count).
 Ortseintrag SucheOrt(const char* text, int32_t laenge, const char* name);
 
+/// Names that show the current town's own building rather than an entry of bild.ini.
+inline constexpr const char* Gebaeudeorte[] = {"STADTKAJUETE", "HAENDLER", "KERKER", "TAVERNE", "KIRCHE"};
+/// The name that shows the current town's harbour.
+inline constexpr const char* Hafenbildwort = "HAFENBILD";
+
 /// Shows a location by name; the caller's text is upper-cased and may be rewritten ("HAFENBILD" to
 /// the town word, a building place to "------"). 1 found or a building place, else 0.
 int ZeigeOrt(char* name, int kapazitaet);

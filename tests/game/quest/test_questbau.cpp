@@ -62,6 +62,11 @@ TEST_F(Questbauer, RefusesBrokenQuestsWithFileAndLine) {
             << f.quelle << "\n"
             << (bau.Fehler.empty() ? "" : bau.Fehler[0]);
     }
+    // The current town's own rooms and harbour need no line in bild.ini.
+    Questbau bau;
+    EXPECT_TRUE(BaueQuest("#4 BILD HAENDLER\n#4 BILD Hafenbild\n#4 BILD STADTKAJUETE\n#10 ENDE", "q.quest", bau,
+                          &bilder, &pinsel))
+        << (bau.Fehler.empty() ? "" : bau.Fehler[0]);
 }
 
 TEST_F(Questbauer, AQuestSpeaksChoosesPaysWaitsAndEnds) {
