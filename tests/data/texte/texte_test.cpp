@@ -22,6 +22,7 @@
 #include "scrmodul/core/speicher.h"
 #include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/dateizugriff.h"
+#include "scrmodul/graphics/font.h"
 
 namespace {
 
@@ -190,6 +191,59 @@ TEST_F(GebauteTexte, JederOrtZeigtEinBildDesSpiels) {
         EXPECT_TRUE(bekannt) << name << ": " << ort.Datei.Sicht();
     }
     EXPECT_GT(gezaehlt, 13);
+}
+
+// The new game asks its questions in narrow boxes on the title page, in the game's standard font:
+// each must stand whole on its lines, above the input it asks for. A line the box has no room for
+// is not drawn, and a word wider than the box ends the text where it stands.
+TEST_F(GebauteTexte, DieFragenDesNeuenSpielsStehenGanzInIhrenKaesten) {
+    Sprache.Setze("DEU");
+    LadeIni();
+    LadeTexte();
+    FontKopf* font = LadeFont((std::string(Questpfad.Sicht()) + "fontkori").c_str());
+    ASSERT_NE(font, nullptr);
+    SetzeFont(font);
+    auto zeilen = [](const char* text, int breite) {
+        int n = 0;
+        while (*text) {
+            const int passt = PasstText(text, breite);
+            if (passt == 0) return 99;
+            text += passt + (text[passt] != 0 ? 1 : 0);
+            ++n;
+        }
+        return n;
+    };
+    const int abstand = FontHoehe() + 1;  // between the lines of a text block
+    // The count is read on the fourth line below the welcome, the name of a ship 70 pixels below
+    // its question.
+    const struct {
+        const char* Schluessel;
+        const char* Text;
+        int Breite, HoechstensZeilen;
+    } faelle[] = {
+        {"WG0308", Texte.WG0308.c_str(), 170, 2},
+        {"WG0193", Texte.WG0193.c_str(), 170, 50 / abstand + 1},
+        {"WG0194", Texte.WG0194.c_str(), 170, 1},
+        {"WG0195", Texte.WG0195.c_str(), 170, 1},
+        {"WG0196", Texte.WG0196.c_str(), 170, 1},
+        {"WG0197", Texte.WG0197.c_str(), 170, 1},
+        {"WG0198", Texte.WG0198.c_str(), 170, 1},
+        {"Haendler", Texte.Haendler.c_str(), 170, 1},
+        {"WG0309", Texte.WG0309.c_str(), 170, 90 / abstand + 1},
+        {"WG0310", Texte.WG0310.c_str(), 170, 2},
+        {"WG0191", Texte.WG0191.c_str(), 540, 1},
+        {"WG0192", Texte.WG0192.c_str(), 540, 1},
+        {"WG0315", Texte.WG0315.c_str(), 540, 1},
+        {"WG0314", Texte.WG0314.c_str(), 560, 1},
+        {"WG0311", Texte.WG0311.c_str(), 400, 1},
+        {"WG0312", Texte.WG0312.c_str(), 400, 1},
+        {"WG0313", Texte.WG0313.c_str(), 400, 1},
+    };
+    for (const auto& f : faelle)
+        EXPECT_LE(zeilen(f.Text, f.Breite), f.HoechstensZeilen) << f.Schluessel << " \"" << f.Text << "\"";
+    // the welcome of London, below the merchant's name, ends above the question for his ship
+    const int london = 180 + FontHoehe() + 3 + (zeilen(Texte.WG0309.c_str(), 170) - 1) * abstand;
+    EXPECT_LT(london, 310 - FontHoehe());
 }
 
 }  // namespace
