@@ -183,8 +183,9 @@ void NeuesSpielDialog(int& spielerzahl) {
         LoescheTitel();
         SetzeTextFarbe(1);
         SchreibeTextblock(TitelX, 310, 170, 50, Texte.WG0194.c_str(), 1, 2);
-        SchreibeText(310 + zeile, TitelX, 170, ordnung[i], Zentriert, 1);
-        SchreibeText(310 + 2 * zeile, TitelX, 170, Texte.Haendler.c_str(), Zentriert, 1);
+        // The three lines read as one question: all of them outlined as its first line is.
+        SchreibeTextUmriss(310 + zeile, TitelX, 170, ordnung[i], Zentriert, 1, 2);
+        SchreibeTextUmriss(310 + 2 * zeile, TitelX, 170, Texte.Haendler.c_str(), Zentriert, 1, 2);
         Spielerliste[i].Name.Setze("");
         Spielerliste[i].Name.Setze(Zeile(TitelX, 380, 170, 20, false).c_str());
     }
