@@ -239,256 +239,340 @@ void ZeigeBrleBild(std::span<const uint8_t> bild, int w, int h, std::span<uint8_
     }
 }
 
-void SpieleBrleAni(BrleParameter& p) {
-    // 1: defaults
-    const int32_t arbeitBytes = p.SpeicherMarke == BrleSpeicherMarke ? p.SpeicherKB * 1024 : 306176;
-    const bool bereich = p.BereichMarke == BrleBereichMarke;
-    p.AktuellesBild = bereich && p.ErstesBild > 0 ? p.ErstesBild : 0;
-    p.Abbruch = 0;
-    TickFlagge = false;
-    uint8_t farbOffset = 0;
-    bool palOffen = true, erstePalette = true;
-    uint8_t offenePalette[768];
-    for (int i = 0; i < 768; ++i) offenePalette[i] = static_cast<uint8_t>(i / 3 / 4);
-    Fehler(p, BrleOk, "Alles i.O. !");
-    if (p.Dateien.empty()) return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
-    const bool mitTon = p.Ton == 1 && p.Tongeraet != 0;
+namespace {
 
-    // 2: the sound buffers; the older sound library is empty here, so getting them fails
-    if (p.Dateien[0] == "initiali.ani") {
-        if (mitTon) return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
-        return;
-    }
-    if (p.Dateien[0] == "exitiali.ani") return;
+constexpr const char* Oeffnungsfehler = "Oeffnung der Ani fehlgeschlagen !";
+constexpr const char* AllesGut = "Alles i.O. !";
 
-    // 3: the directory
-    if (p.Verzeichnis.empty()) {
-        std::ifstream cfg("anim.cfg");
-        std::string zeile;
-        if (cfg && std::getline(cfg, zeile)) {
-            zeile.resize(std::min<size_t>(zeile.size(), 99));
-            while (!zeile.empty() && static_cast<unsigned char>(zeile.back()) <= ' ') zeile.pop_back();
-            if (!zeile.empty() && zeile.back() != '/' && zeile.back() != '\\') zeile += '/';
-            p.Verzeichnis = zeile;
-        }
+/// One play of a file list: the open file and its header, the frame ring in the work memory, the
+/// palette waiting to be shown and the clock. Each step returns false when the play ends there, its
+/// result in the record.
+class Abspielung {
+public:
+    explicit Abspielung(BrleParameter& p)
+        : p_(p),
+          arbeitBytes_(p.SpeicherMarke == BrleSpeicherMarke ? p.SpeicherKB * 1024 : 306176),
+          bereich_(p.BereichMarke == BrleBereichMarke) {
+        p.AktuellesBild = bereich_ && p.ErstesBild > 0 ? p.ErstesBild : 0;
+        p.Abbruch = 0;
+        TickFlagge = false;
+        for (int i = 0; i < 768; ++i) offenePalette_[i] = static_cast<uint8_t>(i / 3 / 4);
+        Fehler(p, BrleOk, AllesGut);
     }
-    AniLeser leser;
-    size_t naechste = 0;
-    if (!leser.Lade(p.Verzeichnis + p.Dateien[naechste++]))
-        return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
 
-    // 4: header
-    AniKopf kopf;
-    auto leseKopf = [&](bool erste) {
-        if (LeseAniKopf(leser.Daten, kopf) && (kopf.Art == AniKopf::Ani || (erste && kopf.Art == AniKopf::San))) {
-            leser.Pos = 48;
-            leser.EinStrom = false;
-            return true;
-        }
-        // headerless: one stream, 32 bytes of fields 16 to 44 first
-        uint8_t k[48] = {};
-        leser.EinStrom = true;
-        LzssReset(leser.Lzss);
-        if (!leser.Packt(k + 16, 32, false)) return false;
-        LeseAniKopf(k, kopf);
-        kopf.Breite = 320;
-        kopf.Hoehe = 200;
-        return true;
-    };
-    if (!leseKopf(true)) return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
-    const bool san = kopf.Art == AniKopf::San;
-    if (kopf.Breite <= 0 || kopf.Hoehe <= 0 || kopf.Breite > 4096 || kopf.Hoehe > 4096)
-        return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
-    if (p.Modus == -10) {
-        p.Breite = kopf.Breite;
-        p.Hoehe = kopf.Hoehe;
-        return;
+    /// The two pseudo files that fetch and free the sound buffers; the older sound library is empty
+    /// here, so fetching them with sound fails.
+    bool PruefeDateiliste() {
+        if (p_.Dateien.empty()) return Scheitert(BrleDateifehler, Oeffnungsfehler);
+        mitTon_ = p_.Ton == 1 && p_.Tongeraet != 0;
+        if (p_.Dateien[0] == "initiali.ani") return mitTon_ ? Scheitert(BrleDateifehler, Oeffnungsfehler) : false;
+        return p_.Dateien[0] != "exitiali.ani";
     }
-    const int bw = kopf.Breite, bh = kopf.Hoehe;
-    const size_t pixel = static_cast<size_t>(bw) * bh;
-    if (!san) kopf.Bildbytes = static_cast<int32_t>(pixel);
-    if (san) kopf.Bildbytes = static_cast<int32_t>(pixel);
-    std::vector<uint8_t> grund(pixel, 0);
-    if (san) {
-        if (p.Startbild && p.Startbild->size() >= 768 + pixel) {
-            std::copy_n(p.Startbild->begin() + 768, pixel, grund.begin());
-            std::memcpy(offenePalette, p.Startbild->data(), 768);
-        } else if (kopf.Startbild) {
-            if (!leser.Packt(offenePalette, 768) || !leser.Packt(grund.data(), pixel, false))
-                return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
-        }
-    }
-    if (p.Breite <= 0) p.Breite = bw;
-    if (p.Hoehe <= 0) p.Hoehe = bh;
-    p.Breite = std::min(p.Breite, bw);
-    p.Hoehe = std::min(p.Hoehe, bh);
-    if (p.ZielBreite <= 0) p.ZielBreite = p.Breite;
-    if (p.ZielHoehe <= 0) p.ZielHoehe = p.Hoehe;
-    if (p.X < 0)
-        p.X = (p.SchirmBreite - (p.Anzeige == 3 ? p.ZielBreite : p.Anzeige == 4 ? 2 * p.Breite : p.Breite)) / 2;
-    if (p.Y < 0) p.Y = (p.SchirmHoehe - (p.Anzeige == 3 ? p.ZielHoehe : p.Anzeige == 4 ? 2 * p.Hoehe : p.Hoehe)) / 2;
-    int32_t slots = 0;
-    if (const int32_t r = PruefeBrleRing(kopf, arbeitBytes, slots); r != BrleOk)
-        return Fehler(p, r,
-                      r == BrleDateifehler            ? "Oeffnung der Ani fehlgeschlagen !"
-                      : TonbytesProBild(kopf) > 10240 ? "PufLenB>SOUNDPUF"
-                                                      : "SpeicherHolen");
-    const size_t ton = static_cast<size_t>(TonbytesProBild(kopf));
-    int32_t letztes = kopf.Bilder - 1;
-    int32_t bild = 0;
-    if (bereich) {
-        if (p.ErstesBild > 0) bild = p.ErstesBild;
-        if (p.LetztesBild >= 0) letztes = std::min(letztes, p.LetztesBild);
-    }
-    const size_t n = static_cast<size_t>(slots);
-    p.Arbeitsspeicher.assign((static_cast<size_t>(arbeitBytes) / 1024 + 1) * 1024, 128);
-    uint8_t* bilder = p.Arbeitsspeicher.data();
-    uint8_t* paletten = bilder + n * pixel;
-    uint8_t* typen = paletten + n * 768;
-    uint8_t* toene = typen + n;
-    uint8_t* ausgabeTon = toene + n * ton;
-    // Offset tables: one picture offset per frame, then per frame and track one sound offset.
-    std::vector<uint32_t> bildTabelle, tonTabelle;
-    const int spuren = std::max(1, static_cast<int>(kopf.Tonart & 0xFF));
-    auto leseTabellen = [&]() {
-        bildTabelle.clear();
-        tonTabelle.clear();
-        if (kopf.Tabellen <= 0 || kopf.Bilder <= 0) return;
-        const uint64_t anzahl = static_cast<uint64_t>(kopf.Bilder) * (1 + spuren);
-        if (static_cast<uint64_t>(kopf.Tabellen) + anzahl * 4 > leser.Daten.size()) return;
-        for (uint64_t i = 0; i < anzahl; ++i) {
-            const size_t o = static_cast<size_t>(kopf.Tabellen + i * 4);
-            const uint32_t wert = static_cast<uint32_t>(Lang(leser.Daten, o));
-            (i < static_cast<uint64_t>(kopf.Bilder) ? bildTabelle : tonTabelle).push_back(wert);
-        }
-    };
-    leseTabellen();
-    std::vector<uint8_t> gepackt;
-    std::vector<uint8_t> entpackt(pixel);
 
-    // Reads frame `bild` of the current file into slot s; false at the end of the data.
-    auto leseBild = [&](size_t s, int32_t i) {
-        uint8_t* ziel = bilder + s * pixel;
-        if (!tonTabelle.empty() && !leser.EinStrom) {
-            const size_t e = static_cast<size_t>(i) * spuren + (p.Spur < spuren ? p.Spur : 0);
-            if (e < tonTabelle.size()) leser.Pos = tonTabelle[e];
-        }
-        if (!leser.Packt(toene + s * ton, ton)) return false;
-        if (!bildTabelle.empty() && !leser.EinStrom && static_cast<size_t>(i) < bildTabelle.size())
-            leser.Pos = bildTabelle[i];
-        if (san) {
-            uint8_t brleKopf[40];
-            if (!leser.Roh(brleKopf, 40)) return false;
-            const uint32_t laenge = static_cast<uint32_t>(Lang(brleKopf, 20));
-            if (laenge > leser.Daten.size() * 9 + 64) return false;  // more than any packed stream holds
-            gepackt.assign(brleKopf, brleKopf + 40);
-            gepackt.resize(40 + static_cast<size_t>(laenge));
-            if (!leser.Packt(gepackt.data() + 40, laenge)) return false;
-            std::copy(grund.begin(), grund.end(), ziel);
-            if (EntpackeBrle(gepackt, std::span<uint8_t>(ziel, pixel)) < 0) return false;
-        } else if (!leser.Packt(ziel, pixel)) {
+    /// The directory (the first line of anim.cfg when the record names none), the first file and its
+    /// header; mode -10 only reports the size.
+    bool OeffneErsteDatei() {
+        if (p_.Verzeichnis.empty()) LeseVerzeichnis();
+        if (!leser_.Lade(p_.Verzeichnis + p_.Dateien[naechste_++])) return Scheitert(BrleDateifehler, Oeffnungsfehler);
+        if (!LeseKopf(true)) return Scheitert(BrleDateifehler, Oeffnungsfehler);
+        san_ = kopf_.Art == AniKopf::San;
+        if (kopf_.Breite <= 0 || kopf_.Hoehe <= 0 || kopf_.Breite > 4096 || kopf_.Hoehe > 4096)
+            return Scheitert(BrleDateifehler, Oeffnungsfehler);
+        if (p_.Modus == -10) {
+            p_.Breite = kopf_.Breite;
+            p_.Hoehe = kopf_.Hoehe;
             return false;
         }
-        if (!leser.Packt(typen + s, 1)) return false;
-        if (typen[s] == 1 && !leser.Packt(paletten + s * 768, 768, false)) return false;
         return true;
-    };
-
-    std::span<uint8_t> schirm = p.Schirmspeicher;
-    int pitch = p.SchirmPitch;
-    if (schirm.empty() && Schirm.Zeichenpuffer) {
-        schirm =
-            std::span<uint8_t>(Schirm.Zeichenpuffer, static_cast<size_t>(Schirm.BytesProZeile) * Schirm.SchirmHoehe);
-        pitch = Schirm.BytesProZeile;
     }
-    size_t schreib = 0, lese = 0, belegt = 0;
-    bool uhrLaeuft = false, dateienAus = false;
-    int uhr = -1;
-    auto stoppe = [&]() {
-        if (uhr >= 0) ScrmTimerLoesche(uhr);
-        uhr = -1;
-    };
-    auto zeige = [&]() {
-        if (belegt == 0) return;
-        std::memcpy(ausgabeTon, toene + lese * ton, ton);
-        if (typen[lese] == 1 && !san) {
-            std::memcpy(offenePalette, paletten + lese * 768, 768);
-            palOffen = true;
+
+    /// The background every BRLE frame is drawn over: the caller's start picture or the file's own.
+    bool LeseGrundbild() {
+        bw_ = kopf_.Breite, bh_ = kopf_.Hoehe;
+        pixel_ = static_cast<size_t>(bw_) * bh_;
+        kopf_.Bildbytes = static_cast<int32_t>(pixel_);
+        grund_.assign(pixel_, 0);
+        if (!san_) return true;
+        if (p_.Startbild && p_.Startbild->size() >= 768 + pixel_) {
+            std::copy_n(p_.Startbild->begin() + 768, pixel_, grund_.begin());
+            std::memcpy(offenePalette_, p_.Startbild->data(), 768);
+        } else if (kopf_.Startbild) {
+            if (!leser_.Packt(offenePalette_, 768) || !leser_.Packt(grund_.data(), pixel_, false))
+                return Scheitert(BrleDateifehler, Oeffnungsfehler);
         }
-        if (palOffen) {
-            if (erstePalette) {
-                LadeBrlePalette(offenePalette, 0, 256);
-                erstePalette = false;
-            } else {
-                farbOffset ^= 128;
-                LadeBrlePalette(offenePalette, farbOffset, 128);
+        return true;
+    }
+
+    /// The part of the picture shown and where: missing sizes from the file, a missing place centred.
+    void LegeAusschnittFest() {
+        if (p_.Breite <= 0) p_.Breite = bw_;
+        if (p_.Hoehe <= 0) p_.Hoehe = bh_;
+        p_.Breite = std::min(p_.Breite, bw_);
+        p_.Hoehe = std::min(p_.Hoehe, bh_);
+        if (p_.ZielBreite <= 0) p_.ZielBreite = p_.Breite;
+        if (p_.ZielHoehe <= 0) p_.ZielHoehe = p_.Hoehe;
+        const int breit = p_.Anzeige == 3 ? p_.ZielBreite : p_.Anzeige == 4 ? 2 * p_.Breite : p_.Breite;
+        const int hoch = p_.Anzeige == 3 ? p_.ZielHoehe : p_.Anzeige == 4 ? 2 * p_.Hoehe : p_.Hoehe;
+        if (p_.X < 0) p_.X = (p_.SchirmBreite - breit) / 2;
+        if (p_.Y < 0) p_.Y = (p_.SchirmHoehe - hoch) / 2;
+    }
+
+    /// The frame ring in the work memory: per slot the picture, then all palettes, frame types and
+    /// sounds, then the sound being played; the range of frames and the first file's offset tables.
+    bool LegeRingAn() {
+        int32_t slots = 0;
+        if (const int32_t r = PruefeBrleRing(kopf_, arbeitBytes_, slots); r != BrleOk)
+            return Scheitert(r, r == BrleDateifehler             ? Oeffnungsfehler
+                                : TonbytesProBild(kopf_) > 10240 ? "PufLenB>SOUNDPUF"
+                                                                 : "SpeicherHolen");
+        ton_ = static_cast<size_t>(TonbytesProBild(kopf_));
+        letztes_ = kopf_.Bilder - 1;
+        if (bereich_) {
+            if (p_.ErstesBild > 0) bild_ = p_.ErstesBild;
+            if (p_.LetztesBild >= 0) letztes_ = std::min(letztes_, p_.LetztesBild);
+        }
+        n_ = static_cast<size_t>(slots);
+        p_.Arbeitsspeicher.assign((static_cast<size_t>(arbeitBytes_) / 1024 + 1) * 1024, 128);
+        bilder_ = p_.Arbeitsspeicher.data();
+        paletten_ = bilder_ + n_ * pixel_;
+        typen_ = paletten_ + n_ * 768;
+        toene_ = typen_ + n_;
+        ausgabeTon_ = toene_ + n_ * ton_;
+        spuren_ = std::max(1, static_cast<int>(kopf_.Tonart & 0xFF));
+        LeseTabellen();
+        return true;
+    }
+
+    /// From the start of a retrace: fill the ring, and show a frame at every tick until the files
+    /// are out and the ring is empty, or Esc or the frame hook stops the play.
+    void Spiele() {
+        WaehleSchirm();
+        // frames before the range are read and dropped
+        for (int32_t i = 0; i < bild_ && (leser_.EinStrom || bildTabelle_.empty()); ++i)
+            if (!LeseBild(0, i)) break;
+        WarteRetraceAnfang();
+        for (;;) {
+            if (!FuelleRing()) return;
+            if (!uhrLaeuft_ && !StarteUhr()) return;
+            if (dateienAus_ && belegt_ == 0) break;
+            ScrmZeit();  // lets the clock run
+            if (PruefeTaste() && HoleTaste() == 27) p_.Abbruch = 17;
+            if (p_.Abbruch) {
+                Stoppe();
+                Fehler(p_, BrleAbbruch, AllesGut);
+                return;
             }
-            palOffen = false;
+            if (TickFlagge) {
+                TickFlagge = false;
+                Zeige();
+            }
         }
-        ZeigeBrleBild(std::span<const uint8_t>(bilder + lese * pixel, pixel), bw, bh, schirm, pitch, p.X, p.Y,
-                      p.Anzeige, p.ZielBreite, p.ZielHoehe, p.Muster, farbOffset);
-        if (BildHook) BildHook(p);
-        ++p.AktuellesBild;
-        lese = (lese + 1) % n;
-        --belegt;
-    };
-    // frames before the range are read and dropped
-    for (int32_t i = 0; i < bild && (leser.EinStrom || bildTabelle.empty()); ++i)
-        if (!leseBild(0, i)) break;
-    // 5: from the start of a retrace, fill the ring and show a frame at every tick
-    WarteRetraceAnfang();
-    for (;;) {
-        while (!dateienAus && belegt + 1 < n) {
-            if (bild > letztes || !leseBild(schreib, bild)) {
-                // 6: the next file of the list continues the ring
-                if (naechste >= p.Dateien.size()) {
-                    dateienAus = true;
+        Stoppe();
+        Fehler(p_, BrleOk, AllesGut);
+    }
+
+private:
+    bool Scheitert(int32_t code, const char* text) {
+        Fehler(p_, code, text);
+        return false;
+    }
+
+    void LeseVerzeichnis() {
+        std::ifstream cfg("anim.cfg");
+        std::string zeile;
+        if (!cfg || !std::getline(cfg, zeile)) return;
+        zeile.resize(std::min<size_t>(zeile.size(), 99));
+        while (!zeile.empty() && static_cast<unsigned char>(zeile.back()) <= ' ') zeile.pop_back();
+        if (!zeile.empty() && zeile.back() != '/' && zeile.back() != '\\') zeile += '/';
+        p_.Verzeichnis = zeile;
+    }
+
+    /// The header of the open file; a later file of the list must be an ".ani" one. A file without
+    /// header is one stream throughout, which begins with 32 bytes of the header's fields 16 to 44.
+    bool LeseKopf(bool erste) {
+        if (LeseAniKopf(leser_.Daten, kopf_) && (kopf_.Art == AniKopf::Ani || (erste && kopf_.Art == AniKopf::San))) {
+            leser_.Pos = 48;
+            leser_.EinStrom = false;
+            return true;
+        }
+        uint8_t k[48] = {};
+        leser_.EinStrom = true;
+        LzssReset(leser_.Lzss);
+        if (!leser_.Packt(k + 16, 32, false)) return false;
+        LeseAniKopf(k, kopf_);
+        kopf_.Breite = 320;
+        kopf_.Hoehe = 200;
+        return true;
+    }
+
+    /// Offset tables: one picture offset per frame, then per frame and track one sound offset.
+    void LeseTabellen() {
+        bildTabelle_.clear();
+        tonTabelle_.clear();
+        if (kopf_.Tabellen <= 0 || kopf_.Bilder <= 0) return;
+        const uint64_t anzahl = static_cast<uint64_t>(kopf_.Bilder) * (1 + spuren_);
+        if (static_cast<uint64_t>(kopf_.Tabellen) + anzahl * 4 > leser_.Daten.size()) return;
+        for (uint64_t i = 0; i < anzahl; ++i) {
+            const size_t o = static_cast<size_t>(kopf_.Tabellen + i * 4);
+            const uint32_t wert = static_cast<uint32_t>(Lang(leser_.Daten, o));
+            (i < static_cast<uint64_t>(kopf_.Bilder) ? bildTabelle_ : tonTabelle_).push_back(wert);
+        }
+    }
+
+    /// Reads frame i of the current file into slot s; false at the end of the data.
+    bool LeseBild(size_t s, int32_t i) {
+        uint8_t* ziel = bilder_ + s * pixel_;
+        if (!tonTabelle_.empty() && !leser_.EinStrom) {
+            const size_t e = static_cast<size_t>(i) * spuren_ + (p_.Spur < spuren_ ? p_.Spur : 0);
+            if (e < tonTabelle_.size()) leser_.Pos = tonTabelle_[e];
+        }
+        if (!leser_.Packt(toene_ + s * ton_, ton_)) return false;
+        if (!bildTabelle_.empty() && !leser_.EinStrom && static_cast<size_t>(i) < bildTabelle_.size())
+            leser_.Pos = bildTabelle_[i];
+        if (san_) {
+            uint8_t brleKopf[40];
+            if (!leser_.Roh(brleKopf, 40)) return false;
+            const uint32_t laenge = static_cast<uint32_t>(Lang(brleKopf, 20));
+            if (laenge > leser_.Daten.size() * 9 + 64) return false;  // more than any packed stream holds
+            gepackt_.assign(brleKopf, brleKopf + 40);
+            gepackt_.resize(40 + static_cast<size_t>(laenge));
+            if (!leser_.Packt(gepackt_.data() + 40, laenge)) return false;
+            std::copy(grund_.begin(), grund_.end(), ziel);
+            if (EntpackeBrle(gepackt_, std::span<uint8_t>(ziel, pixel_)) < 0) return false;
+        } else if (!leser_.Packt(ziel, pixel_)) {
+            return false;
+        }
+        if (!leser_.Packt(typen_ + s, 1)) return false;
+        if (typen_[s] == 1 && !leser_.Packt(paletten_ + s * 768, 768, false)) return false;
+        return true;
+    }
+
+    /// The next file of the list continues the ring; its frames must carry as much sound.
+    bool NimmNaechsteDatei() {
+        if (!leser_.Lade(p_.Verzeichnis + p_.Dateien[naechste_++]) || !LeseKopf(false) ||
+            TonbytesProBild(kopf_) != static_cast<int32_t>(ton_)) {
+            Stoppe();
+            return Scheitert(BrleDateifehler, Oeffnungsfehler);
+        }
+        LeseTabellen();
+        bild_ = 0;
+        letztes_ = kopf_.Bilder - 1;
+        return true;
+    }
+
+    /// Reads frames until one slot of the ring is left free or the list is out.
+    bool FuelleRing() {
+        while (!dateienAus_ && belegt_ + 1 < n_) {
+            if (bild_ > letztes_ || !LeseBild(schreib_, bild_)) {
+                if (naechste_ >= p_.Dateien.size()) {
+                    dateienAus_ = true;
                     break;
                 }
-                if (!leser.Lade(p.Verzeichnis + p.Dateien[naechste++]) || !leseKopf(false)) {
-                    stoppe();
-                    return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
-                }
-                if (TonbytesProBild(kopf) != static_cast<int32_t>(ton)) {
-                    stoppe();
-                    return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
-                }
-                leseTabellen();
-                bild = 0;
-                letztes = kopf.Bilder - 1;
+                if (!NimmNaechsteDatei()) return false;
                 continue;
             }
-            schreib = (schreib + 1) % n;
-            ++belegt;
-            ++bild;
+            schreib_ = (schreib_ + 1) % n_;
+            ++belegt_;
+            ++bild_;
         }
-        if (!uhrLaeuft) {
-            // with sound the clock would be the sound output, which the empty library never starts
-            if (mitTon) return Fehler(p, BrleDateifehler, "Oeffnung der Ani fehlgeschlagen !");
-            const uint32_t rate = kopf.BilderOderTonbytes < 256
-                                      ? static_cast<uint32_t>(kopf.BilderOderTonbytes) * 10
-                                      : static_cast<uint32_t>(int64_t(kopf.Abtastrate) * 10 / kopf.BilderOderTonbytes);
-            uhr = FreierTimer();
-            if (uhr < 0 || ScrmTimerSetze(uhr, std::max<uint32_t>(rate, 1), Tick) != 0) {
-                uhr = -1;
-                return Fehler(p, BrleSpeicherfehler, "SpeicherHolen");
-            }
-            uhrLaeuft = true;
+        return true;
+    }
+
+    /// The frame clock: ten ticks per frame. With sound the clock would be the sound output, which
+    /// the empty library never starts.
+    bool StarteUhr() {
+        if (mitTon_) return Scheitert(BrleDateifehler, Oeffnungsfehler);
+        const uint32_t rate = kopf_.BilderOderTonbytes < 256
+                                  ? static_cast<uint32_t>(kopf_.BilderOderTonbytes) * 10
+                                  : static_cast<uint32_t>(int64_t(kopf_.Abtastrate) * 10 / kopf_.BilderOderTonbytes);
+        uhr_ = FreierTimer();
+        if (uhr_ < 0 || ScrmTimerSetze(uhr_, std::max<uint32_t>(rate, 1), Tick) != 0) {
+            uhr_ = -1;
+            return Scheitert(BrleSpeicherfehler, "SpeicherHolen");
         }
-        if (dateienAus && belegt == 0) break;
-        ScrmZeit();  // lets the clock run
-        if (PruefeTaste() && HoleTaste() == 27) p.Abbruch = 17;
-        if (p.Abbruch) {
-            stoppe();
-            return Fehler(p, BrleAbbruch, "Alles i.O. !");
-        }
-        if (TickFlagge) {
-            TickFlagge = false;
-            zeige();
+        uhrLaeuft_ = true;
+        return true;
+    }
+
+    void Stoppe() {
+        if (uhr_ >= 0) ScrmTimerLoesche(uhr_);
+        uhr_ = -1;
+    }
+
+    /// The record's screen, else the library's draw buffer.
+    void WaehleSchirm() {
+        schirm_ = p_.Schirmspeicher;
+        pitch_ = p_.SchirmPitch;
+        if (schirm_.empty() && Schirm.Zeichenpuffer) {
+            schirm_ = std::span<uint8_t>(Schirm.Zeichenpuffer,
+                                         static_cast<size_t>(Schirm.BytesProZeile) * Schirm.SchirmHoehe);
+            pitch_ = Schirm.BytesProZeile;
         }
     }
-    stoppe();
-    Fehler(p, BrleOk, "Alles i.O. !");
+
+    /// Shows the oldest frame of the ring with its sound and palette. A new palette after the first
+    /// goes into the other half of the colours, and the frame is drawn with that offset.
+    void Zeige() {
+        if (belegt_ == 0) return;
+        std::memcpy(ausgabeTon_, toene_ + lese_ * ton_, ton_);
+        if (typen_[lese_] == 1 && !san_) {
+            std::memcpy(offenePalette_, paletten_ + lese_ * 768, 768);
+            palOffen_ = true;
+        }
+        if (palOffen_) {
+            if (erstePalette_) {
+                LadeBrlePalette(offenePalette_, 0, 256);
+                erstePalette_ = false;
+            } else {
+                farbOffset_ ^= 128;
+                LadeBrlePalette(offenePalette_, farbOffset_, 128);
+            }
+            palOffen_ = false;
+        }
+        ZeigeBrleBild(std::span<const uint8_t>(bilder_ + lese_ * pixel_, pixel_), bw_, bh_, schirm_, pitch_, p_.X, p_.Y,
+                      p_.Anzeige, p_.ZielBreite, p_.ZielHoehe, p_.Muster, farbOffset_);
+        if (BildHook) BildHook(p_);
+        ++p_.AktuellesBild;
+        lese_ = (lese_ + 1) % n_;
+        --belegt_;
+    }
+
+    BrleParameter& p_;
+    const int32_t arbeitBytes_;
+    const bool bereich_;
+    bool mitTon_ = false;
+    uint8_t farbOffset_ = 0;
+    bool palOffen_ = true, erstePalette_ = true;
+    uint8_t offenePalette_[768];
+
+    AniLeser leser_;
+    size_t naechste_ = 0;
+    AniKopf kopf_;
+    bool san_ = false;
+    int bw_ = 0, bh_ = 0;
+    size_t pixel_ = 0;
+    std::vector<uint8_t> grund_, gepackt_;
+    std::vector<uint32_t> bildTabelle_, tonTabelle_;
+    int spuren_ = 1;
+
+    size_t n_ = 0, ton_ = 0;
+    int32_t bild_ = 0, letztes_ = 0;
+    uint8_t *bilder_ = nullptr, *paletten_ = nullptr, *typen_ = nullptr, *toene_ = nullptr, *ausgabeTon_ = nullptr;
+    size_t schreib_ = 0, lese_ = 0, belegt_ = 0;
+    bool uhrLaeuft_ = false, dateienAus_ = false;
+    int uhr_ = -1;
+
+    std::span<uint8_t> schirm_;
+    int pitch_ = 320;
+};
+
+}  // namespace
+
+void SpieleBrleAni(BrleParameter& p) {
+    Abspielung a(p);
+    if (!a.PruefeDateiliste() || !a.OeffneErsteDatei() || !a.LeseGrundbild()) return;
+    a.LegeAusschnittFest();
+    if (a.LegeRingAn()) a.Spiele();
 }
 
 // ---- the player's bitmap font
