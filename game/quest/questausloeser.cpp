@@ -52,22 +52,42 @@ void StarteQuest(int k, int spieler) {
     LoescheQuestSchnittstelle();
 }
 
-int PruefeEreignisse(int stadt, int spieler) {
-    if (spieler < 0 || spieler > 3) return 0;
-    if (Questdaten.Status != 0) return 0;
-    auto& s = Spielerliste[spieler];
-    const bool ort = stadt >= 0 && stadt <= 12;  // the open sea has no town record
-    const Stadt* st = ort ? &Staedte[stadt] : nullptr;
-    const int land = st ? st->Land : -1;
-    const int32_t E = s.Landespunkte[1], L3 = s.Landespunkte[3], L4 = s.Landespunkte[4], L6 = s.Landespunkte[6];
-    const int j = Jahr, m = Monat, tag = Monatstag, menue = Questdaten.Menuecode;
-    const bool kerker = ort && s.Kerkertage[stadt] > 0;
-    auto& tages = Questdaten.Tagessperren[spieler];
-    auto& sperre = Questdaten.Questsperren[spieler];
+namespace {
 
-    // Story events, each once per game.
-    if (Questdaten.Fortsetzen == 0 && !kerker && ErsterZug == 0 && Questdaten.MenuecodeGesetzt == 0 &&
-        s.AktiveSchiffe >= 1 && ort && stadt != Irland) {
+constexpr int KeineEpisode = -1;
+
+/// One check of the triggers for a player where he stands: what they read of his situation, taken
+/// once, and the families of triggers in the order in which they are tried.
+class Ereignislage {
+public:
+    Ereignislage(int stadt_, int spieler_)
+        : stadt(stadt_),
+          spieler(spieler_),
+          s(Spielerliste[spieler_]),
+          ort(stadt_ >= 0 && stadt_ <= 12),  // the open sea has no town record
+          st(ort ? &Staedte[stadt_] : nullptr),
+          land(st ? st->Land : -1),
+          E(s.Landespunkte[1]),
+          L3(s.Landespunkte[3]),
+          L4(s.Landespunkte[4]),
+          L6(s.Landespunkte[6]),
+          j(Jahr),
+          m(Monat),
+          tag(Monatstag),
+          menue(Questdaten.Menuecode),
+          kerker(ort && s.Kerkertage[stadt_] > 0),
+          tages(Questdaten.Tagessperren[spieler_]),
+          sperre(Questdaten.Questsperren[spieler_]) {}
+
+    /// The story events and the recurring offers wait for a player at large in a town with a ship,
+    /// outside his first turn and with no waiting quest or chosen menu.
+    bool GeschichteMoeglich() const {
+        return Questdaten.Fortsetzen == 0 && !kerker && ErsterZug == 0 && Questdaten.MenuecodeGesetzt == 0 &&
+               s.AktiveSchiffe >= 1 && ort && stadt != Irland;
+    }
+
+    /// Story events, each once per game.
+    bool StarteGeschichte() {
         struct Ereignis {
             int k;
             bool wahr;
@@ -110,28 +130,30 @@ int PruefeEreignisse(int stadt, int spieler) {
             if (Frei(e.k) && e.wahr) {
                 StarteQuest(e.k, spieler);
                 Questtabelle[e.k].Nummer = -1;
-                return 1;
+                return true;
             }
-        // The manufactory masters and the trader's chance offer recur.
-        auto meister = [&](bool tage) {
-            if (PruefeMeisterFrei(stadt, spieler) != 1 || GewaehlterMeister < 0 || GewaehlterMeister >= 24)
-                return false;
-            const auto& mm = Meister[GewaehlterMeister];
-            return s.FreieGesLagerkapazitaet[stadt] >= mm.Platzbedarf &&
-                   (tage ? mm.ANZAHLTAGE >= 1 : mm.ANZAHLTAGE <= 0);
-        };
-        if (Frei(100) && menue == 4 && Geklickt("WACHE") && meister(true)) return StarteQuest(100, spieler), 1;
-        if (Frei(101) && Geklickt("GRUPPEAMTISCH") && menue == 6 && meister(false)) return StarteQuest(101, spieler), 1;
+        return false;
+    }
+
+    /// The manufactory masters and the trader's chance offer recur.
+    bool StarteWiederkehrendes() {
+        if (Frei(100) && menue == 4 && Geklickt("WACHE") && MeisterFrei(true)) return StarteQuest(100, spieler), true;
+        if (Frei(101) && Geklickt("GRUPPEAMTISCH") && menue == 6 && MeisterFrei(false))
+            return StarteQuest(101, spieler), true;
         if (Frei(126) && st->AnsehenStadt[spieler] > 25 && menue == 3 && tages[5] == 0 && Zufall(3) == 0) {
             Questtabelle[126].Lgk.Setze("zufh01.lgk");
             Questtabelle[126].Asc.Setze("zufh01.asc");
             tages[5] = 1;
-            return StarteQuest(126, spieler), 1;
+            return StarteQuest(126, spieler), true;
         }
+        return false;
     }
 
-    // A waiting quest of this player goes on when its condition holds.
-    if (Questdaten.Status == 0 && Questdaten.Fortsetzen == 1 && Questdaten.QuestFuerSpieler == spieler && !kerker) {
+    /// A waiting quest of this player goes on when its condition holds.
+    bool SetzeWartendeFort() {
+        if (!(Questdaten.Status == 0 && Questdaten.Fortsetzen == 1 && Questdaten.QuestFuerSpieler == spieler &&
+              !kerker))
+            return false;
         // The condition reads the quest player's values, also while another one is current.
         const int8_t vorher = AktuellerSpieler;
         AktuellerSpieler = static_cast<int8_t>(spieler);
@@ -140,58 +162,58 @@ int PruefeEreignisse(int stadt, int spieler) {
         AktuellerSpieler = vorher;
         if (weiter == 1) {
             Questdaten.Status = 1;
-            return 1;
+            return true;
         }
+        return false;
     }
-    if (Questdaten.Status != 0) return 0;
 
-    // Situational quests interrupt a waiting one, whose state is parked and read back afterwards.
-    auto episode = [&](int k) {
-        SpeichereQuestZustand(Parkdatei);
-        if (Questdaten.Fortsetzen == 1) Questdaten.Fortsetzen = 0;
-        StarteQuest(k, spieler);
-        Questdaten.Episode = 2;
-        return 1;
-    };
-    const int reede = ort ? s.Reedezeit[stadt] : 0;
-    const bool schiffe = s.AktiveSchiffe > 0;
-    const int rz = s.Schiffe[0].RZ;
-    if (Frei(140) && ort && s.Reisetage <= 0 && reede <= 0 && (st->BEKANNT_ALS_PIRAT[spieler] > 50 || kerker) &&
-        tages[15] == 0 && s.Kerkerquest == 0) {
-        s.Kerkerquest = 1;
-        tages[15] = 1;
-        Reiseunterbrechung = 1;
-        return episode(140);
+    /// Episodes of the place and its people: the prison, the trader, a pirate's fame, place code 10,
+    /// the captains in the tavern, the yard's new build. The quest's number, or KeineEpisode.
+    int OrtsEpisode() {
+        reede = ort ? s.Reedezeit[stadt] : 0;
+        schiffe = s.AktiveSchiffe > 0;
+        rz = s.Schiffe[0].RZ;
+        if (Frei(140) && ort && s.Reisetage <= 0 && reede <= 0 && (st->BEKANNT_ALS_PIRAT[spieler] > 50 || kerker) &&
+            tages[15] == 0 && s.Kerkerquest == 0) {
+            s.Kerkerquest = 1;
+            tages[15] = 1;
+            Reiseunterbrechung = 1;
+            return 140;
+        }
+        const std::string_view flaeche = Questdaten.Klickflaeche.Sicht();
+        if (Frei(111) && Geklickt("HAENDLER") && menue == 3 &&
+            !(Questdaten.Stopart == 2 && flaeche.find("HAENDLER") != std::string_view::npos))
+            return 111;
+        if (Frei(119) && ort && st->BEKANNT_ALS_PIRAT[spieler] >= 81 && st->BEKANNT_ALS_PIRAT[spieler] <= 99 &&
+            s.Reisetage == 0 && tages[0] == 0) {
+            tages[0] = 1;
+            return 119;
+        }
+        if (Frei(120) && s.Ortscode == 10 && schiffe) return 120;
+        // The tavern shows a captain by switching his figure's area on.
+        const bool kapitaen = KapitaenDa == 1 || Tavernenklickflaeche[0][7].An == 1;
+        const bool piratenkapitaen = PiratenkapitaenDa == 1 || Tavernenklickflaeche[0][6].An == 1;
+        if (Frei(125) && menue == 6 && tages[4] == 0 && s.Kapitaene < 4 && kapitaen && Geklickt("KAPITAINE") &&
+            s.Spielerzustand != 2) {
+            tages[4] = 1;
+            return 125;
+        }
+        if (Frei(128) && In(stadt, {Algier, Irland}) && menue == 6 && tages[4] == 0 && s.Kapitaene < 4 &&
+            piratenkapitaen && Geklickt("PKAPITAINE") && s.Spielerzustand == 2) {
+            tages[4] = 1;
+            return 128;
+        }
+        if (Frei(130) && ort && schiffe && tag == 15 && tages[8] == 0 && st->AnsehenStadt[spieler] > 250 &&
+            menue == 10 && s.Kapitaene < 4 && HatBauauftrag(spieler, stadt)) {
+            tages[8] = 1;
+            return 130;
+        }
+        return KeineEpisode;
     }
-    const std::string_view flaeche = Questdaten.Klickflaeche.Sicht();
-    if (Frei(111) && Geklickt("HAENDLER") && menue == 3 &&
-        !(Questdaten.Stopart == 2 && flaeche.find("HAENDLER") != std::string_view::npos))
-        return episode(111);
-    if (Frei(119) && ort && st->BEKANNT_ALS_PIRAT[spieler] >= 81 && st->BEKANNT_ALS_PIRAT[spieler] <= 99 &&
-        s.Reisetage == 0 && tages[0] == 0) {
-        tages[0] = 1;
-        return episode(119);
-    }
-    if (Frei(120) && s.Ortscode == 10 && schiffe) return episode(120);
-    // The tavern shows a captain by switching his figure's area on.
-    const bool kapitaen = KapitaenDa == 1 || Tavernenklickflaeche[0][7].An == 1;
-    const bool piratenkapitaen = PiratenkapitaenDa == 1 || Tavernenklickflaeche[0][6].An == 1;
-    if (Frei(125) && menue == 6 && tages[4] == 0 && s.Kapitaene < 4 && kapitaen && Geklickt("KAPITAINE") &&
-        s.Spielerzustand != 2) {
-        tages[4] = 1;
-        return episode(125);
-    }
-    if (Frei(128) && In(stadt, {Algier, Irland}) && menue == 6 && tages[4] == 0 && s.Kapitaene < 4 && piratenkapitaen &&
-        Geklickt("PKAPITAINE") && s.Spielerzustand == 2) {
-        tages[4] = 1;
-        return episode(128);
-    }
-    if (Frei(130) && ort && schiffe && tag == 15 && tages[8] == 0 && st->AnsehenStadt[spieler] > 250 && menue == 10 &&
-        s.Kapitaene < 4 && HatBauauftrag(spieler, stadt)) {
-        tages[8] = 1;
-        return episode(130);
-    }
-    if (Frei(134) && AufgabeGewaehlt == 1) {
+
+    /// The report on a royal task that the player picked: its story files and values.
+    int Aufgabenbericht() {
+        if (!(Frei(134) && AufgabeGewaehlt == 1)) return KeineEpisode;
         AufgabeGewaehlt = 0;
         const int eintrag = std::clamp<int32_t>(GewaehlteAufgabe, 0, 49);
         const auto& termin = AufgabenTermine[spieler].Eintraege[eintrag];
@@ -204,92 +226,154 @@ int PruefeEreignisse(int stadt, int spieler) {
         ZaehleAufgaben(spieler, eintrag, Questdaten.Gesamtvorkommen, Questdaten.Vorgegeben, Questdaten.Erfolgreich);
         Questdaten.Tagewert = TageZwischen(Monatstag, Monat, Jahr, termin.Tag, termin.Monat, termin.Jahr);
         Questdaten.GdErgebnis = termin.Zustand;
-        return episode(134);
+        return 134;
     }
-    if (Frei(136) && menue == 10 && schiffe && tages[12] == 0 && rz >= 1 && rz <= 39) {
-        tages[12] = 1;
-        return episode(136);
+
+    /// Episodes of the fleet and the player's standing: a damaged flagship in the cabin, an offer of
+    /// membership, the autumn after the summons, the pardon, a fleet lost, the embassy for one
+    /// without ships.
+    int LageEpisode() {
+        if (Frei(136) && menue == 10 && schiffe && tages[12] == 0 && rz >= 1 && rz <= 39) {
+            tages[12] = 1;
+            return 136;
+        }
+        // Claimed for the day, so that the cabin is not taken over on every look.
+        if (Frei(137) && menue == 10 && schiffe && tages[13] == 0 && rz >= 1 && rz <= 29) {
+            tages[13] = 1;
+            return 137;
+        }
+        if (Frei(138) && menue == 16 && s.MaMitglied == 0 && (MausTasten() & 1) && MausImBereich(20, 220, 140, 190))
+            return 138;
+        if (Frei(139) && menue == 10 && (m == 9 || m == 10) && tag < 15 && Questdaten.Jahressperren[spieler][0] == 0 &&
+            sperre[2] == 1) {
+            Questdaten.Jahressperren[spieler][0] = 1;
+            return 139;
+        }
+        if (Frei(141) && s.Kerkerquest == 1 && s.Reisetage <= 0 && reede <= 0 && Begnadigung == 1) {
+            Begnadigung = 0;
+            return 141;
+        }
+        if (Frei(142) && (s.Spielerzustand == 1 || s.Spielerzustand == 2) && ZaehleKriegsUndDockschiffe(spieler) == 0 &&
+            sperre[0] == 0) {
+            FuerAlle(0);
+            return 142;
+        }
+        if (Frei(143) && stadt == London && !schiffe && tages[16] == 0 && KlickflaecheGetroffen("GESANDTSCHAFT") == 1) {
+            tages[16] = 1;
+            return 143;
+        }
+        return KeineEpisode;
     }
-    // Claimed for the day, so that the cabin is not taken over on every look.
-    if (Frei(137) && menue == 10 && schiffe && tages[13] == 0 && rz >= 1 && rz <= 29) {
-        tages[13] = 1;
-        return episode(137);
+
+    /// Episodes by date and rank, among them the summons to London, the rise in rank and the minister.
+    int Jahresepisode() {
+        if (Frei(151) && j == 1559 && tag >= 15 && sperre[1] == 0) {
+            FuerAlle(1);
+            return 151;
+        }
+        if (Frei(152) && stadt == London && (j > 1559 || (j == 1559 && ((m == 3 && tag >= 15) || m > 3))) &&
+            sperre[2] == 0) {
+            sperre[2] = 1;
+            return 152;
+        }
+        if (Frei(154) && ((j > 1559 && m > 6) || j > 1560) && s.Rang == 0 && E > Aufstiegswerte[0] &&
+            Gesamtvermoegen(spieler) > Aufstiegswerte[6] && j > Aufstiegswerte[9] && stadt == London &&
+            sperre[10] == 0) {
+            sperre[10] = 1;
+            return 154;
+        }
+        if (Frei(155) && j == 1568 && sperre[3] == 0 &&
+            ((stadt == London && ((m == 4 && tag >= 16) || m > 4)) || m >= 5)) {
+            FuerAlle(3);
+            return 155;
+        }
+        // The minister's byte 8 stays his: the honour quest keeps its own byte.
+        if (Frei(157) && stadt == London && j >= 1576 && sperre[11] == 0 &&
+            (E >= 401 || (E >= 301 && s.Spielerzustand == 2))) {
+            sperre[11] = 1;
+            return 157;
+        }
+        if (Frei(158) && j == 1570 && sperre[4] == 0 && ((stadt == London && m >= 4) || m >= 7)) {
+            FuerAlle(4);
+            return 158;
+        }
+        if (Frei(159) && j == 1573 && sperre[5] == 0 && ((stadt == London && m >= 2) || m >= 6)) {
+            FuerAlle(5);
+            return 159;
+        }
+        if (Frei(160) && j >= 1569 && E <= 49 && stadt == London && sperre[9] == 0) {
+            sperre[9] = 1;
+            return 160;
+        }
+        if (Frei(161) && j == 1575 && sperre[6] == 0 && ((land == 6 && m >= 9) || m == 11)) {
+            FuerAlle(6);
+            LoescheStadtkonten();
+            return 161;
+        }
+        const bool novembermitte = m == 10 && tag >= 15 && tag <= 25;
+        if (Frei(162) && stadt == London && j >= 1586 && !novembermitte && s.Rang == 2 && sperre[7] == 0) {
+            FuerAlle(7);
+            return 162;
+        }
+        bool niemandMinister = true, menschImSpiel = false;
+        for (int i = 0; i < 4; ++i) {
+            niemandMinister = niemandMinister && Questdaten.Questsperren[i][8] == 0;
+            menschImSpiel = menschImSpiel || Spielerliste[i].Spielerstatus == 0;
+        }
+        if (Frei(163) && stadt == London && j >= 1587 && !novembermitte && niemandMinister && s.Rang >= 3 &&
+            menschImSpiel) {
+            sperre[8] = 1;  // only this player becomes the minister
+            return 163;
+        }
+        return KeineEpisode;
     }
-    if (Frei(138) && menue == 16 && s.MaMitglied == 0 && (MausTasten() & 1) && MausImBereich(20, 220, 140, 190))
-        return episode(138);
-    if (Frei(139) && menue == 10 && (m == 9 || m == 10) && tag < 15 && Questdaten.Jahressperren[spieler][0] == 0 &&
-        sperre[2] == 1) {
-        Questdaten.Jahressperren[spieler][0] = 1;
-        return episode(139);
+
+    /// Starts episode k over a waiting quest, whose state is parked and read back afterwards.
+    int Episode(int k) {
+        SpeichereQuestZustand(Parkdatei);
+        if (Questdaten.Fortsetzen == 1) Questdaten.Fortsetzen = 0;
+        StarteQuest(k, spieler);
+        Questdaten.Episode = 2;
+        return 1;
     }
-    if (Frei(141) && s.Kerkerquest == 1 && s.Reisetage <= 0 && reede <= 0 && Begnadigung == 1) {
-        Begnadigung = 0;
-        return episode(141);
+
+private:
+    bool MeisterFrei(bool tage) const {
+        if (PruefeMeisterFrei(stadt, spieler) != 1 || GewaehlterMeister < 0 || GewaehlterMeister >= 24) return false;
+        const auto& mm = Meister[GewaehlterMeister];
+        return s.FreieGesLagerkapazitaet[stadt] >= mm.Platzbedarf && (tage ? mm.ANZAHLTAGE >= 1 : mm.ANZAHLTAGE <= 0);
     }
-    if (Frei(142) && (s.Spielerzustand == 1 || s.Spielerzustand == 2) && ZaehleKriegsUndDockschiffe(spieler) == 0 &&
-        sperre[0] == 0) {
-        FuerAlle(0);
-        return episode(142);
-    }
-    if (Frei(143) && stadt == London && !schiffe && tages[16] == 0 && KlickflaecheGetroffen("GESANDTSCHAFT") == 1) {
-        tages[16] = 1;
-        return episode(143);
-    }
-    if (Frei(151) && j == 1559 && tag >= 15 && sperre[1] == 0) {
-        FuerAlle(1);
-        return episode(151);
-    }
-    if (Frei(152) && stadt == London && (j > 1559 || (j == 1559 && ((m == 3 && tag >= 15) || m > 3))) &&
-        sperre[2] == 0) {
-        sperre[2] = 1;
-        return episode(152);
-    }
-    if (Frei(154) && ((j > 1559 && m > 6) || j > 1560) && s.Rang == 0 && E > Aufstiegswerte[0] &&
-        Gesamtvermoegen(spieler) > Aufstiegswerte[6] && j > Aufstiegswerte[9] && stadt == London && sperre[10] == 0) {
-        sperre[10] = 1;
-        return episode(154);
-    }
-    if (Frei(155) && j == 1568 && sperre[3] == 0 && ((stadt == London && ((m == 4 && tag >= 16) || m > 4)) || m >= 5)) {
-        FuerAlle(3);
-        return episode(155);
-    }
-    // The minister's byte 8 stays his: the honour quest keeps its own byte.
-    if (Frei(157) && stadt == London && j >= 1576 && sperre[11] == 0 &&
-        (E >= 401 || (E >= 301 && s.Spielerzustand == 2))) {
-        sperre[11] = 1;
-        return episode(157);
-    }
-    if (Frei(158) && j == 1570 && sperre[4] == 0 && ((stadt == London && m >= 4) || m >= 7)) {
-        FuerAlle(4);
-        return episode(158);
-    }
-    if (Frei(159) && j == 1573 && sperre[5] == 0 && ((stadt == London && m >= 2) || m >= 6)) {
-        FuerAlle(5);
-        return episode(159);
-    }
-    if (Frei(160) && j >= 1569 && E <= 49 && stadt == London && sperre[9] == 0) {
-        sperre[9] = 1;
-        return episode(160);
-    }
-    if (Frei(161) && j == 1575 && sperre[6] == 0 && ((land == 6 && m >= 9) || m == 11)) {
-        FuerAlle(6);
-        LoescheStadtkonten();
-        return episode(161);
-    }
-    const bool novembermitte = m == 10 && tag >= 15 && tag <= 25;
-    if (Frei(162) && stadt == London && j >= 1586 && !novembermitte && s.Rang == 2 && sperre[7] == 0) {
-        FuerAlle(7);
-        return episode(162);
-    }
-    bool niemandMinister = true, menschImSpiel = false;
-    for (int i = 0; i < 4; ++i) {
-        niemandMinister = niemandMinister && Questdaten.Questsperren[i][8] == 0;
-        menschImSpiel = menschImSpiel || Spielerliste[i].Spielerstatus == 0;
-    }
-    if (Frei(163) && stadt == London && j >= 1587 && !novembermitte && niemandMinister && s.Rang >= 3 &&
-        menschImSpiel) {
-        sperre[8] = 1;  // only this player becomes the minister
-        return episode(163);
-    }
-    return 0;
+
+    const int stadt, spieler;
+    Spieler& s;
+    const bool ort;
+    const Stadt* const st;
+    const int land;
+    const int32_t E, L3, L4, L6;
+    const int j, m, tag, menue;
+    const bool kerker;
+    int8_t (&tages)[30];
+    int8_t (&sperre)[20];
+    // the fleet as the situational quests find it, read when they are first tried
+    int reede = 0;
+    bool schiffe = false;
+    int rz = 0;
+};
+
+}  // namespace
+
+int PruefeEreignisse(int stadt, int spieler) {
+    if (spieler < 0 || spieler > 3) return 0;
+    if (Questdaten.Status != 0) return 0;
+    Ereignislage lage(stadt, spieler);
+    if (lage.GeschichteMoeglich() && (lage.StarteGeschichte() || lage.StarteWiederkehrendes())) return 1;
+    if (lage.SetzeWartendeFort()) return 1;
+    if (Questdaten.Status != 0) return 0;
+
+    // Situational quests interrupt a waiting one.
+    int k = lage.OrtsEpisode();
+    if (k == KeineEpisode) k = lage.Aufgabenbericht();
+    if (k == KeineEpisode) k = lage.LageEpisode();
+    if (k == KeineEpisode) k = lage.Jahresepisode();
+    return k == KeineEpisode ? 0 : lage.Episode(k);
 }
