@@ -2,10 +2,12 @@
 // autosave in London the options turn it on, the fleet sails for Antwerpen and attacks the town,
 // fires a broadside and flees over the map's corner; the game goes on lit and clickable, a second
 // battle goes the same way, and the fleet puts into Antwerpen, whose turn writes the autosave with
-// the shot the battles cost.
+// the shot the battles cost. In a second game with two galleons the battle is won: the second one
+// sinks the enemy flagship, the end screen is answered, and the game goes on to Antwerpen.
 //
-// The script is one player's game: the virtual clock makes it repeat exactly. It relies on the
-// flagship's start point and the map's open corner, not on where the enemies sail
+// The script is one player's game: the virtual clock makes it repeat exactly. The flights rely on
+// the flagship's start point and the map's open corner, not on where the enemies sail; the victory
+// relies on where the enemy flagship is forty seconds into the battle
 // (KORD_SCHUESSE names a directory for shots of it, KORD_BEHALTEN keeps the scratch directory).
 #include <gtest/gtest.h>
 #include <png.h>
@@ -169,6 +171,69 @@ TEST_F(SeeschlachtImSpiel, TwoBattlesBeforeAntwerpenAreFoughtAndTheGameGoesOn) {
     EXPECT_EQ(galeone.Typ, 6);
     EXPECT_GT(galeone.RZ, 0);
     EXPECT_EQ(galeone.Bewaffnung[2], 48);
+}
+
+/// Hinrich under a flag in London with two well-armed galleons: the enemies make for the second.
+void ZweiGaleonenInLondon() {
+    UnterFlaggeInLondon();
+    Spieler& s = Spielerliste[0];
+    SchiffsPlatz& flagge = s.Schiffe[0];
+    const int32_t bewaffnung[6] = {10, 10, 60, 5, 5, 5};
+    std::copy(std::begin(bewaffnung), std::end(bewaffnung), flagge.Bewaffnung);
+    SchiffsPlatz& zweite = s.Schiffe[1];
+    zweite = flagge;
+    zweite.Fla = 0;
+    zweite.Name.Setze("Hummel");
+    s.AktiveSchiffe = 2;
+}
+
+/// A right press on the ship at (x, y) opens its order menu below it, in rows of 17 pixels from 31
+/// under the ship; the order is the row at height `zeile` under the pointer at the release.
+std::string Befehl(int x, int y, int zeile) {
+    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\ndown right\nwait 200\nmove " +
+           std::to_string(x + 50) + " " + std::to_string(zeile) + "\nwait 200\nup right\nwait 200\n";
+}
+
+TEST_F(SeeschlachtImSpiel, AWonBattleShowsTheEndScreenAndTheGameGoesOn) {
+    ASSERT_TRUE(SchreibeSpielstand({C, Cd, 1, 0}, ZweiGaleonenInLondon));
+    // The flagship takes in sail in the corner; the second galleon holds its place until the enemy
+    // flagship has come round the island (its escort runs aground there), then is sent to sink it.
+    const std::string reffen = Halte(90, 460, "right", 150) + "wait 500\n";
+    const std::string schlacht = reffen + reffen + Befehl(93, 117, 189) + "wait 39100\n" + Befehl(87, 136, 260) +
+                                 Halte(322, 142, "right", 150) + "wait 84300\n";
+    // The end screen: "Ende" ends the list of free ships, "OK" the screen; the game's message of the
+    // victory waits for a click, then the cabin comes again before the town.
+    const std::string ende = Pruefschuss("ende") + "move 320 402\nwait 300\ndown left\nwait 100\nup left\nwait 500\n" +
+                             Pruefschuss("ende-ok") +
+                             "move 320 355\nwait 300\ndown left\nwait 100\nup left\nwait 3500\n" + Pruefschuss("sieg") +
+                             "click 320 300\nwait 6000\n" + Pruefschuss("kajuete");
+    const std::string ankunft = "move 150 404\nwait 300\nclick 150 404\nwait 18000\n" + Pruefschuss("antwerpen");
+    const int status = Spiele(std::string(ZumTitel) + Weiter + AktiveSeeschlacht + NachAntwerpen + Angriff + schlacht +
+                              ende + Einlaufen + ankunft);
+    EXPECT_EQ(status, 99) << Ausgabe;
+
+    // Only a human winner gets the end screen, on its light ground, and its OK page after the list.
+    EXPECT_GT(HellerAnteil(Ordner / "ende.png", 150), 0.6);
+    EXPECT_GT(HellerAnteil(Ordner / "ende-ok.png", 150), 0.6);
+    // Then the end screen is gone: the message of the victory stands over a lit screen, the cabin
+    // and Antwerpen are drawn lit.
+    const double sieg = HellerAnteil(Ordner / "sieg.png", 150);
+    EXPECT_GT(sieg, 0.15);
+    EXPECT_LT(sieg, 0.5);
+    EXPECT_GT(HellerAnteil(Ordner / "kajuete.png", 100), 0.25);
+    EXPECT_GT(HellerAnteil(Ordner / "antwerpen.png", 100), 0.25);
+
+    ASSERT_TRUE(LiesSpielstand({C, Cd, 1, 0})) << Ausgabe;
+    const Spieler& s = Spielerliste[0];
+    EXPECT_EQ(s.Standort, Antwerpen);
+    // Sunk, not boarded: no prize joins the fleet.
+    ASSERT_EQ(s.AktiveSchiffe, 2);
+    EXPECT_EQ(s.Schiffe[0].Typ, 6);
+    EXPECT_EQ(s.Schiffe[1].Typ, 6);
+    // The flagship never fired; the second galleon spent shot on the enemy flagship.
+    EXPECT_EQ(s.Schiffe[0].Bewaffnung[2], 60);
+    EXPECT_LT(s.Schiffe[1].Bewaffnung[2], 60);
+    EXPECT_GT(s.Schiffe[1].RZ, 0);
 }
 
 }  // namespace
