@@ -357,9 +357,16 @@ void ZeigePiratenlogbuch(int spieler) {
     NimmFont(FontStandard);
 }
 
-void KajuetenSchirm(int& stadt, int& ergebnis) {
-    Spieler& s = Spielerliste[AktuellerSpieler];
-    Kajuete k;
+namespace {
+
+/// The player under a flag on his voyage's last day must answer at the map: the door stays shut.
+bool LetzterTag(const Spieler& s) {
+    return Unterflagge(s) && Seekartenantwort == 0 && s.Reisetage == 1;
+}
+
+/// The labels, the door, the pending choice; the cabin is drawn unless a due quest or a choice
+/// takes over at once.
+void RichteKajueteEin(Kajuete& k, const Spieler& s, int stadt) {
     k.Stadt = stadt;
     k.AufSee = s.Reisetage > 0;
     LoescheEinblendungen();
@@ -367,8 +374,7 @@ void KajuetenSchirm(int& stadt, int& ergebnis) {
                              Texte.Buch.c_str(),  Texte.Kiste.c_str(),         Texte.Anschlag.c_str(),
                              Texte.Lampe.c_str(), Texte.Piratenlogbuch.c_str()};
     for (int i = 0; i < 8; ++i) std::snprintf(k.Labels[i], sizeof k.Labels[i], "%s", labels[i]);
-    auto letzterTag = [&] { return Unterflagge(s) && Seekartenantwort == 0 && s.Reisetage == 1; };
-    if (letzterTag()) Kajuetenklickflaeche[1].An = 0;
+    if (LetzterTag(s)) Kajuetenklickflaeche[1].An = 0;
     UebernehmeWahl(CodeKajuete);
     // At sea only the map and the options can be served; any other pending choice would end the
     // cabin at once and the voyage would open it again without end.
@@ -379,6 +385,114 @@ void KajuetenSchirm(int& stadt, int& ergebnis) {
     if (!k.AufSee && QuestFaellig(stadt)) k.Ende = true;
     SetzeTextFarbe(5);
     if (!k.Ende && !WahlOffen()) ZeigeKabine(k, AktuellerSpieler);
+}
+
+/// A click into the top left corner offers to end a waiting story.
+void FrageNachGeschichtsende() {
+    if ((MausTasten() & 1) && MausImBereich(1, 1, 10, 10) && Questdaten.Fortsetzen == 1) {
+        int8_t antwort = 0;
+        if (FrageJaNein("Sir, wollen Sie die Geschichte beenden und sich wieder Ihren Geschäften widmen?"_437,
+                        &antwort) == 1)
+            Questdaten.Fortsetzen = 0;
+    }
+}
+
+void ZeigeSchilder(Kajuete& k) {
+    for (int i = 0; i < 8; ++i) {
+        const Hotspot& h = Kajuetenklickflaeche[i];
+        PruefeSchild(k.Schild, i, h.An == 1 && MausImBereich(h.X, h.Y, h.W, h.H), ZeichneKajuetenlabel,
+                     LoescheKajuetenlabel, &k);
+    }
+}
+
+/// The door or a right click leaves the cabin, except on the last day under a flag.
+bool Verlassen(Kajuete& k, const Spieler& s, int stadt) {
+    if (!((Geklickt(1) || (MausTasten() & 2)) && !LetzterTag(s))) return false;
+    LoescheEinblendungen();
+    WarteLoslassen();
+    k.Ende = true;
+    if (!k.AufSee) QuestFaellig(stadt);
+    return true;
+}
+
+/// The chest; false when a quest fell due in port instead.
+bool OeffneKiste(Kajuete& k, int stadt) {
+    if (!k.AufSee && QuestFaellig(stadt)) return false;
+    WarteLoslassen();
+    if (Gebaeudeaufrufe.Kiste)
+        Gebaeudeaufrufe.Kiste(AktuellerSpieler, stadt);
+    else
+        ZeigeKiste();
+    ZeigeKabine(k, AktuellerSpieler);
+    return true;
+}
+
+/// The writing set opens the options. A loaded game ends the cabin in its own town; a game
+/// without ships ends it too. The warehouse and cabin hotspots follow what the options changed.
+void OeffneOptionen(Kajuete& k, const Spieler& s, int& stadt, int& ergebnis) {
+    LoescheEinblendungen();
+    Questdaten.MenuecodeGesetzt = 0;
+    Questdaten.Menuecode = CodeOptionen;
+    Erhelle(k);
+    WarteLoslassen();
+    ergebnis = Gebaeudeaufrufe.Spieloptionen ? Gebaeudeaufrufe.Spieloptionen() : 0;
+    if (Beenden == 1) k.Ende = true;
+    if (ergebnis == 1) {
+        k.Ende = true;
+        stadt = AktuelleStadt;
+    }
+    const int hier = AktuelleStadt;
+    Gebaeudeklickflaeche[hier][StelleLager].An = s.GesLagerkapazitaet[hier] > 0 ? 1 : 0;
+    if (s.AktiveSchiffe < 1) {
+        k.Ende = true;
+        Gebaeudeklickflaeche[hier][StelleKajuete].An = 0;
+    }
+    if (!k.Ende && !WahlOffen()) {
+        ZeigeKabine(k, AktuellerSpieler);
+        Questdaten.Menuecode = CodeKajuete;
+    }
+}
+
+/// The book opens the ledger; a voyage with days left to sail goes on after it.
+void OeffneKontorbuch(Kajuete& k, const Spieler& s) {
+    LoescheEinblendungen();
+    Erhelle(k);
+    WarteLoslassen();
+    ZeigeOrtsbild(65);
+    if (Gebaeudeaufrufe.Kontorbuch) Gebaeudeaufrufe.Kontorbuch(AktuellerSpieler);
+    if (k.AufSee && s.Reisetage > 1)
+        k.Ende = true;
+    else
+        ZeigeKabine(k, AktuellerSpieler);
+}
+
+void SchalteLampe(Kajuete& k) {
+    if (k.Gedimmt)
+        Erhelle(k);
+    else
+        Dimme(k);
+    WarteLoslassen();
+}
+
+/// At sea only the map and the options can be served; a choice left by a screen opened from here
+/// would end the cabin at once and the voyage would reopen it without end. In port the keys choose.
+void NimmWahlEntgegen(const Kajuete& k) {
+    if (k.AufSee) {
+        if (WahlOffen() && !Code(CodeSeekarte) && !Code(CodeOptionen)) {
+            Questdaten.MenuecodeGesetzt = 0;
+            Questdaten.Menuecode = CodeKajuete;
+        }
+    } else {
+        ReicheTasteWeiter();
+    }
+}
+
+}  // namespace
+
+void KajuetenSchirm(int& stadt, int& ergebnis) {
+    Spieler& s = Spielerliste[AktuellerSpieler];
+    Kajuete k;
+    RichteKajueteEin(k, s, stadt);
     ergebnis = 0;
     // The right click that opened the cabin from the town must not close it again, nor the left
     // one on the ship act on the cabin's hotspot under the pointer.
@@ -387,99 +501,29 @@ void KajuetenSchirm(int& stadt, int& ergebnis) {
     while (!k.Ende) {
         Kajuetenklickflaeche[7].An = Unterflagge(s) ? 1 : 0;
         if (!k.AufSee && QuestFaellig(stadt)) break;
-        if ((MausTasten() & 1) && MausImBereich(1, 1, 10, 10) && Questdaten.Fortsetzen == 1) {
-            int8_t antwort = 0;
-            if (FrageJaNein("Sir, wollen Sie die Geschichte beenden und sich wieder Ihren Geschäften widmen?"_437,
-                            &antwort) == 1)
-                Questdaten.Fortsetzen = 0;
-        }
+        FrageNachGeschichtsende();
         SchirmDurchgang();
-        for (int i = 0; i < 8; ++i) {
-            const Hotspot& h = Kajuetenklickflaeche[i];
-            PruefeSchild(k.Schild, i, h.An == 1 && MausImBereich(h.X, h.Y, h.W, h.H), ZeichneKajuetenlabel,
-                         LoescheKajuetenlabel, &k);
-        }
-        if ((Geklickt(1) || (MausTasten() & 2)) && !letzterTag()) {
-            LoescheEinblendungen();
-            WarteLoslassen();
-            k.Ende = true;
-            if (!k.AufSee) QuestFaellig(stadt);
-            break;
-        }
-        if (Geklickt(4)) {
-            if (!k.AufSee && QuestFaellig(stadt)) break;
-            WarteLoslassen();
-            if (Gebaeudeaufrufe.Kiste)
-                Gebaeudeaufrufe.Kiste(AktuellerSpieler, stadt);
-            else
-                ZeigeKiste();
-            ZeigeKabine(k, AktuellerSpieler);
-        }
+        ZeigeSchilder(k);
+        if (Verlassen(k, s, stadt)) break;
+        if (Geklickt(4) && !OeffneKiste(k, stadt)) break;
         if (Unterflagge(s) && Seekartenantwort != 0 && s.Reisetage > 0) break;
         if (Geklickt(0) || Code(CodeSeekarte)) {
             KarteAusKajuete(k, stadt);
             if (k.Ende) break;
         }
-        if (Geklickt(2) || Code(CodeOptionen)) {
-            LoescheEinblendungen();
-            Questdaten.MenuecodeGesetzt = 0;
-            Questdaten.Menuecode = CodeOptionen;
-            Erhelle(k);
-            WarteLoslassen();
-            ergebnis = Gebaeudeaufrufe.Spieloptionen ? Gebaeudeaufrufe.Spieloptionen() : 0;
-            if (Beenden == 1) k.Ende = true;
-            if (ergebnis == 1) {
-                k.Ende = true;
-                stadt = AktuelleStadt;
-            }
-            const int hier = AktuelleStadt;
-            Gebaeudeklickflaeche[hier][StelleLager].An = s.GesLagerkapazitaet[hier] > 0 ? 1 : 0;
-            if (s.AktiveSchiffe < 1) {
-                k.Ende = true;
-                Gebaeudeklickflaeche[hier][StelleKajuete].An = 0;
-            }
-            if (!k.Ende && !WahlOffen()) {
-                ZeigeKabine(k, AktuellerSpieler);
-                Questdaten.Menuecode = CodeKajuete;
-            }
-        }
-        if (!k.Ende && Geklickt(3)) {
-            LoescheEinblendungen();
-            Erhelle(k);
-            WarteLoslassen();
-            ZeigeOrtsbild(65);
-            if (Gebaeudeaufrufe.Kontorbuch) Gebaeudeaufrufe.Kontorbuch(AktuellerSpieler);
-            if (k.AufSee && s.Reisetage > 1)
-                k.Ende = true;
-            else
-                ZeigeKabine(k, AktuellerSpieler);
-        }
+        if (Geklickt(2) || Code(CodeOptionen)) OeffneOptionen(k, s, stadt, ergebnis);
+        if (!k.Ende && Geklickt(3)) OeffneKontorbuch(k, s);
         if (!k.Ende && Geklickt(5)) {
             WarteLoslassen();
             Warten(k);
         }
-        if (!k.Ende && Geklickt(6)) {
-            if (k.Gedimmt)
-                Erhelle(k);
-            else
-                Dimme(k);
-            WarteLoslassen();
-        }
+        if (!k.Ende && Geklickt(6)) SchalteLampe(k);
         if (!k.Ende && Geklickt(7)) {
             LoescheEinblendungen();
             ZeigePiratenlogbuch(AktuellerSpieler);
             ZeigeKabine(k, AktuellerSpieler);
         }
-        if (k.AufSee) {
-            // At sea only the map and the options can be served; a choice left by a screen opened
-            // from here would end the cabin at once and the voyage would reopen it without end.
-            if (WahlOffen() && !Code(CodeSeekarte) && !Code(CodeOptionen)) {
-                Questdaten.MenuecodeGesetzt = 0;
-                Questdaten.Menuecode = CodeKajuete;
-            }
-        } else {
-            ReicheTasteWeiter();
-        }
+        NimmWahlEntgegen(k);
         VerwirfBehalteneTaste();
         if (WahlOffen() && !k.AufSee) break;
     }
