@@ -119,87 +119,90 @@ int HexZiffer(int zeichen) {
     return -1;
 }
 
-int SoundKonfigLesen(const char* konfigPfad, const char* programmPfad) {
-    SdKarte k;
-    int dos = sdDosVersion() >> 8;
-    k.os2 = dos != 0 && dos % 10 == 0;
-    FILE* f = konfigPfad ? pc::Oeffne(konfigPfad, "r") : nullptr;
-    if (!f) return 0;
-    std::map<std::string, std::string> werte;
-    char zeile[79];
-    while (std::fgets(zeile, sizeof zeile, f)) {
-        if (zeile[0] == 0x1A) break;
-        std::string text = zeile;
-        size_t gleich = text.find('=');
-        std::string schluessel, wert;
-        for (size_t i = 0; i < std::min(gleich, text.size()); ++i) {
-            unsigned char c = static_cast<unsigned char>(text[i]);
-            if (!std::isspace(c)) schluessel += static_cast<char>(std::tolower(c));
-        }
-        if (gleich != std::string::npos)
-            for (size_t i = gleich + 1; i < text.size(); ++i) {
+namespace {
+
+/// The file's "key = value" lines: keys without blanks, both in lower case, the value whole but for
+/// the line end. A key given twice keeps its last value; an end-of-file mark ends the reading.
+class Konfigwerte {
+public:
+    explicit Konfigwerte(FILE* f) {
+        char zeile[79];
+        while (std::fgets(zeile, sizeof zeile, f)) {
+            if (zeile[0] == 0x1A) break;
+            std::string text = zeile;
+            size_t gleich = text.find('=');
+            std::string schluessel, wert;
+            for (size_t i = 0; i < std::min(gleich, text.size()); ++i) {
                 unsigned char c = static_cast<unsigned char>(text[i]);
-                if (c != '\r' && c != '\n') wert += static_cast<char>(std::tolower(c));
+                if (!std::isspace(c)) schluessel += static_cast<char>(std::tolower(c));
             }
-        werte[schluessel] = wert;  // the whole value: "A220 D1 I7 T1 H5 P330" has 21 characters
+            if (gleich != std::string::npos)
+                for (size_t i = gleich + 1; i < text.size(); ++i) {
+                    unsigned char c = static_cast<unsigned char>(text[i]);
+                    if (c != '\r' && c != '\n') wert += static_cast<char>(std::tolower(c));
+                }
+            werte_[schluessel] = wert;  // the whole value: "A220 D1 I7 T1 H5 P330" has 21 characters
+        }
     }
-    std::fclose(f);
+    bool Gegeben(const char* s) const { return werte_.count(s) != 0; }
+    std::string Wert(const char* s) const {
+        auto it = werte_.find(s);
+        return it == werte_.end() ? std::string() : it->second;
+    }
+    bool Hat(const char* s) const { return !Wert(s).empty(); }
 
-    auto gegeben = [&](const char* s) { return werte.count(s) != 0; };
-    auto wert = [&](const char* s) -> std::string {
-        auto it = werte.find(s);
-        return it == werte.end() ? std::string() : it->second;
-    };
-    auto hat = [&](const char* s) { return !wert(s).empty(); };
-    k.sechzehnBit = false;
-    k.ohneVds = gegeben("novds");
-    bool sechzehn = gegeben("16bit");
-    bool ohneAuto = gegeben("noauto");
+private:
+    std::map<std::string, std::string> werte_;
+};
 
-    if (hat("ram")) k.ramSegment = static_cast<uint16_t>(Zahl(wert("ram"), true, false));
-    if (hat("fmspeed")) k.fmTempo = static_cast<int>(Zahl(wert("fmspeed"), false));
-    if (hat("tune")) k.stimmung = static_cast<int16_t>(Vorzeichenzahl(wert("tune")));
-    if (hat("awe")) k.awe = static_cast<uint8_t>(Zahl(wert("awe"), false)), k.aweGegeben = 1;
-    if (hat("sbemul")) k.sbEmulation = static_cast<uint8_t>(Zahl(wert("sbemul"), false));
-    if (hat("mpusynth")) k.mpuSynth = static_cast<uint8_t>(Zahl(wert("mpusynth"), false));
-    if (hat("oldirqs")) k.altIrqs = static_cast<uint8_t>(Zahl(wert("oldirqs"), false));
-    if (hat("blaster")) LeseBlaster(wert("blaster"), k);
-    if (hat("mpuio")) k.mpuPort = static_cast<uint16_t>(Zahl(wert("mpuio"), true));
-    k.mpuEinPort = hat("mpuinio") ? static_cast<uint16_t>(Zahl(wert("mpuinio"), true)) : k.mpuPort;
-    if (hat("mpuinirq")) k.mpuEinIrq = static_cast<uint8_t>(Zahl(wert("mpuinirq"), false));
-    if (hat("wss_io")) k.wssPort = static_cast<uint16_t>(Zahl(wert("wss_io"), true));
-    if (hat("io")) k.wssPort = static_cast<uint16_t>(Zahl(wert("io"), true));
-    if (hat("irq")) k.irq = static_cast<uint8_t>(Zahl(wert("irq"), false));
-    if (hat("dma")) k.dma = static_cast<uint8_t>(Zahl(wert("dma"), false));
-    if (hat("dma1")) k.dma16 = static_cast<uint8_t>(Zahl(wert("dma1"), false));
-    if (hat("bitmode")) k.bitModus = static_cast<int>(Zahl(wert("bitmode"), false));
-    if (hat("extrawaitstates")) k.warteZyklen = static_cast<int>(Zahl(wert("extrawaitstates"), false));
-    std::snprintf(k.ultraDir, sizeof k.ultraDir, "%s", wert("ultradir").c_str());
-    std::snprintf(k.ultraSnd, sizeof k.ultraSnd, "%s", wert("ultrasnd").c_str());
-    std::snprintf(k.ultraMid, sizeof k.ultraMid, "%s", wert("ultramid").c_str());
+/// The ports, interrupts, channels and tuning values that the file sets.
+void UebernimmWerte(const Konfigwerte& w, SdKarte& k) {
+    if (w.Hat("ram")) k.ramSegment = static_cast<uint16_t>(Zahl(w.Wert("ram"), true, false));
+    if (w.Hat("fmspeed")) k.fmTempo = static_cast<int>(Zahl(w.Wert("fmspeed"), false));
+    if (w.Hat("tune")) k.stimmung = static_cast<int16_t>(Vorzeichenzahl(w.Wert("tune")));
+    if (w.Hat("awe")) k.awe = static_cast<uint8_t>(Zahl(w.Wert("awe"), false)), k.aweGegeben = 1;
+    if (w.Hat("sbemul")) k.sbEmulation = static_cast<uint8_t>(Zahl(w.Wert("sbemul"), false));
+    if (w.Hat("mpusynth")) k.mpuSynth = static_cast<uint8_t>(Zahl(w.Wert("mpusynth"), false));
+    if (w.Hat("oldirqs")) k.altIrqs = static_cast<uint8_t>(Zahl(w.Wert("oldirqs"), false));
+    if (w.Hat("blaster")) LeseBlaster(w.Wert("blaster"), k);
+    if (w.Hat("mpuio")) k.mpuPort = static_cast<uint16_t>(Zahl(w.Wert("mpuio"), true));
+    k.mpuEinPort = w.Hat("mpuinio") ? static_cast<uint16_t>(Zahl(w.Wert("mpuinio"), true)) : k.mpuPort;
+    if (w.Hat("mpuinirq")) k.mpuEinIrq = static_cast<uint8_t>(Zahl(w.Wert("mpuinirq"), false));
+    if (w.Hat("wss_io")) k.wssPort = static_cast<uint16_t>(Zahl(w.Wert("wss_io"), true));
+    if (w.Hat("io")) k.wssPort = static_cast<uint16_t>(Zahl(w.Wert("io"), true));
+    if (w.Hat("irq")) k.irq = static_cast<uint8_t>(Zahl(w.Wert("irq"), false));
+    if (w.Hat("dma")) k.dma = static_cast<uint8_t>(Zahl(w.Wert("dma"), false));
+    if (w.Hat("dma1")) k.dma16 = static_cast<uint8_t>(Zahl(w.Wert("dma1"), false));
+    if (w.Hat("bitmode")) k.bitModus = static_cast<int>(Zahl(w.Wert("bitmode"), false));
+    if (w.Hat("extrawaitstates")) k.warteZyklen = static_cast<int>(Zahl(w.Wert("extrawaitstates"), false));
+    std::snprintf(k.ultraDir, sizeof k.ultraDir, "%s", w.Wert("ultradir").c_str());
+    std::snprintf(k.ultraSnd, sizeof k.ultraSnd, "%s", w.Wert("ultrasnd").c_str());
+    std::snprintf(k.ultraMid, sizeof k.ultraMid, "%s", w.Wert("ultramid").c_str());
+}
 
-    if (!gegeben("wave") || !gegeben("midi")) return 0;
-    // Blanks after the equals sign do not belong to a device name; a trailing blank does.
-    Geraet m = GeraetVonName(OhneFuehrendeBlanke(wert("midi")));
-    Geraet d = GeraetVonName(OhneFuehrendeBlanke(wert("wave")));
-
+/// The music device; the cards with an FM chip play through it. False for a device not known.
+bool WaehleMusik(Geraet m, SdKarte& k) {
     switch (m) {
         case Blaster:
         case Pas16:
         case Wss:
         case Isp16:
-        case Ess: k.musikFm = true, k.musik = m; break;
+        case Ess: k.musikFm = true, k.musik = m; return true;
         case Mpu401:
         case Soundman:
         case Soundscape:
         case Rap10:
         case Audiotrix:
         case Gravis:
-        case Monterey: k.musik = m; break;
-        case Keins: k.musik = 0; break;
-        default: return 0;
+        case Monterey: k.musik = m; return true;
+        case Keins: k.musik = 0; return true;
+        default: return false;
     }
+}
 
+/// The wave device: its output mode, mixer inputs, start levels, 16-bit channel and auto-init DMA
+/// ("noauto" turns the latter off, except on the ESS). False for a device not known.
+bool WaehleDigital(Geraet d, bool sechzehn, bool ohneAuto, SdKarte& k) {
     bool auto_ = false;
     switch (d) {
         case Blaster: {
@@ -239,16 +242,44 @@ int SoundKonfigLesen(const char* konfigPfad, const char* programmPfad) {
             k.ausgabemodus = 1, k.mixerEingaenge = 31, AllePegel(k, 120), k.sechzehnBit = sechzehn, auto_ = true;
             break;
         case Keins: k.mixerEingaenge = 0; break;
-        default: return 0;
+        default: return false;
     }
     k.autoInit = d == Ess ? true : auto_ && !ohneAuto;
     k.digital = d == Keins ? 0 : d;
-    sdKarte = k;
+    return true;
+}
 
+/// The program's directory with its trailing separator; empty when the path names none.
+std::string Programmverzeichnis(const char* programmPfad) {
     std::string verzeichnis = programmPfad ? programmPfad : "";
     size_t trenner = verzeichnis.find_last_of("\\/");
-    verzeichnis = trenner == std::string::npos ? std::string() : verzeichnis.substr(0, trenner + 1);
-    return sdStartDrivers(verzeichnis.c_str()) ? 1 : 0;
+    return trenner == std::string::npos ? std::string() : verzeichnis.substr(0, trenner + 1);
+}
+
+}  // namespace
+
+int SoundKonfigLesen(const char* konfigPfad, const char* programmPfad) {
+    SdKarte k;
+    int dos = sdDosVersion() >> 8;
+    k.os2 = dos != 0 && dos % 10 == 0;
+    FILE* f = konfigPfad ? pc::Oeffne(konfigPfad, "r") : nullptr;
+    if (!f) return 0;
+    const Konfigwerte w(f);
+    std::fclose(f);
+
+    k.sechzehnBit = false;
+    k.ohneVds = w.Gegeben("novds");
+    const bool sechzehn = w.Gegeben("16bit");
+    const bool ohneAuto = w.Gegeben("noauto");
+    UebernimmWerte(w, k);
+
+    if (!w.Gegeben("wave") || !w.Gegeben("midi")) return 0;
+    // Blanks after the equals sign do not belong to a device name; a trailing blank does.
+    const Geraet m = GeraetVonName(OhneFuehrendeBlanke(w.Wert("midi")));
+    const Geraet d = GeraetVonName(OhneFuehrendeBlanke(w.Wert("wave")));
+    if (!WaehleMusik(m, k) || !WaehleDigital(d, sechzehn, ohneAuto, k)) return 0;
+    sdKarte = k;
+    return sdStartDrivers(Programmverzeichnis(programmPfad).c_str()) ? 1 : 0;
 }
 
 void KonfigEnde() {}
