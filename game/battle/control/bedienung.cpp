@@ -243,130 +243,141 @@ int Seeschlacht::ZeigeInfoSpieler2(Schiff* flaggschiff) {
     return taste == '0' || taste == ',' ? 0 : taste;  // those two were tested already
 }
 
-int Seeschlacht::BearbeiteTastenSpieler2(int taste) {
-    Schiff* fs = GueltigeFlotteNr(FlotteSpieler[1]) ? Flaggschiff(FlotteSpieler[1]) : nullptr;
+namespace {
+
+/// Moves player 2's marker, which stays on the screen.
+void VerschiebeMarker(Seeschlacht::Bedienung& b, int dx, int dy) {
+    b.MarkerX = std::clamp(b.MarkerX + dx, 5, 630);
+    b.MarkerY = std::clamp(b.MarkerY + dy, 15, 475);
+}
+
+}  // namespace
+
+void Seeschlacht::LadeBatterienSpieler2(Schiff* fs) {
     Bedienung& b = Bedienung2;
-    if (fs) {
-        for (const bool bb : {true, false}) {
-            int& laden = bb ? b.LadenBackbord : b.LadenSteuerbord;
-            int& ladung = bb ? b.LadungBackbord : b.LadungSteuerbord;
-            if (!laden) continue;
-            if (ladung < LadungVoll) {
-                ladung += 2;
-            } else {
-                auto salve = bb ? fs->FeuerBackbord(b.Elevation, ladung, b.Breitseite)
-                                : fs->FeuerSteuerbord(b.Elevation, ladung, b.Breitseite);
-                if (salve) AddSchiffToFlotte(std::move(salve), KeineFlotte, 0);
-                laden = 0;
-            }
+    for (const bool bb : {true, false}) {
+        int& laden = bb ? b.LadenBackbord : b.LadenSteuerbord;
+        int& ladung = bb ? b.LadungBackbord : b.LadungSteuerbord;
+        if (!laden) continue;
+        if (ladung < LadungVoll) {
+            ladung += 2;
+        } else {
+            auto salve = bb ? fs->FeuerBackbord(b.Elevation, ladung, b.Breitseite)
+                            : fs->FeuerSteuerbord(b.Elevation, ladung, b.Breitseite);
+            if (salve) AddSchiffToFlotte(std::move(salve), KeineFlotte, 0);
+            laden = 0;
         }
     }
-    if (fs) {
-        auto marker = [&](int dx, int dy) {
-            b.MarkerX = std::clamp(b.MarkerX + dx, 5, 630);
-            b.MarkerY = std::clamp(b.MarkerY + dy, 15, 475);
-        };
-        if (taste == '0') return 2;
-        if (taste == ',') taste = ZeigeInfoSpieler2(fs);
-        switch (taste) {
-            case '6':
-                if (b.Markierung)
-                    marker(12, 0);
-                else
-                    fs->DreheSteuerbord();
-                break;
-            case '4':
-                if (b.Markierung)
-                    marker(-12, 0);
-                else
-                    fs->DreheBackbord();
-                break;
-            case '5': {
-                if (b.WahlZiel) break;
-                const auto& flotte = Flotten[FlotteSpieler[1]];
-                b.MenueOffen = 0;
-                for (size_t n = 0; n < flotte.size(); ++n) {
-                    if (b.Zeiger >= static_cast<int>(flotte.size())) {
-                        b.Zeiger = 0;
-                        break;
-                    }
-                    Schiff* s = flotte[static_cast<size_t>(b.Zeiger++)];
-                    if (s == fs || !s->IstSichtbar()) continue;
-                    b.MenueSchiff = s;
-                    b.MenueOffen = 1;
-                    b.MenueZeile = s->GetBefehl();
-                    b.MenueX = std::clamp(Massstab() * (s->GetX() - AnsichtX) / 100, 5, 410);
-                    b.MenueY = std::clamp(Massstab() * (s->GetY() - AnsichtY) / 100, 5, 285);
-                    if (Zeichnen) s->DrawMarkierung(1);
-                    break;
-                }
-                break;
-            }
-            case '8':
-                if (b.MenueOffen)
-                    b.MenueZeile = (b.MenueZeile + 8) % 9;
-                else if (b.Markierung)
-                    marker(0, -12);
-                else if (b.WahlZiel)
-                    b.Zeiger = (b.Zeiger + 1) % std::max<int>(1, static_cast<int>(AlleSchiffe().size()));
-                break;
-            case '2':
-                if (b.MenueOffen)
-                    b.MenueZeile = (b.MenueZeile + 1) % 9;
-                else if (b.Markierung)
-                    marker(0, 12);
-                else if (b.WahlZiel)
-                    b.Zeiger = (b.Zeiger + 1) % std::max<int>(1, static_cast<int>(AlleSchiffe().size()));
-                break;
-            case '1':
-                if (b.Markierung) marker(-12, 12);
-                break;
-            case '3':
-                if (b.Markierung) marker(12, 12);
-                break;
-            case '\r':
-                if (b.MenueOffen) {
-                    b.MenueOffen = 0;
-                    Befehle(b, fs);
-                    if (b.WahlPosition) {
-                        b.WahlPosition = 0;
-                        b.Markierung = 1;
-                        b.MarkerX = 320, b.MarkerY = 240;
-                    }
-                } else if (b.WahlZiel) {
-                    if (!AlleSchiffe().empty()) {
-                        Schiff* z = AlleSchiffe()[static_cast<size_t>(b.Zeiger) % AlleSchiffe().size()];
-                        if (z != fs && b.MenueSchiff) b.MenueSchiff->SetZielSchiff(z);
-                    }
-                    b.WahlZiel = 0;
-                    b.Zeiger = 0;
-                } else if (b.Markierung) {
-                    const Punkt p = SchirmZuWelt(b.MarkerX + 2, b.MarkerY + 2);
-                    if (b.MenueSchiff) b.MenueSchiff->SetZielPosition(p.x, p.y);
-                    b.Markierung = 0;
-                }
-                break;
-            case '7':
-                if (b.Markierung)
-                    marker(-12, -12);
-                else if (b.LadenBackbord)
-                    b.LadungBackbord = LadungVoll;
-                else if (!b.LadenSteuerbord && fs->GetStatusBackbord() == 'R')
-                    b.LadenBackbord = 1, b.LadungBackbord = 0;
-                break;
-            case '9':
-                if (b.Markierung)
-                    marker(12, -12);
-                else if (b.LadenSteuerbord)
-                    b.LadungSteuerbord = LadungVoll;
-                else if (!b.LadenBackbord && fs->GetStatusSteuerbord() == 'R')
-                    b.LadenSteuerbord = 1, b.LadungSteuerbord = 0;
-                break;
-            case '-': fs->SegelReffen(); break;
-            case '+': fs->SegelSetzen(); break;
-            default: break;
+}
+
+void Seeschlacht::WaehleMenueschiffSpieler2(Schiff* fs) {
+    Bedienung& b = Bedienung2;
+    if (b.WahlZiel) return;
+    const auto& flotte = Flotten[FlotteSpieler[1]];
+    b.MenueOffen = 0;
+    for (size_t n = 0; n < flotte.size(); ++n) {
+        if (b.Zeiger >= static_cast<int>(flotte.size())) {
+            b.Zeiger = 0;
+            break;
         }
+        Schiff* s = flotte[static_cast<size_t>(b.Zeiger++)];
+        if (s == fs || !s->IstSichtbar()) continue;
+        b.MenueSchiff = s;
+        b.MenueOffen = 1;
+        b.MenueZeile = s->GetBefehl();
+        b.MenueX = std::clamp(Massstab() * (s->GetX() - AnsichtX) / 100, 5, 410);
+        b.MenueY = std::clamp(Massstab() * (s->GetY() - AnsichtY) / 100, 5, 285);
+        if (Zeichnen) s->DrawMarkierung(1);
+        break;
     }
+}
+
+void Seeschlacht::BestaetigeSpieler2(Schiff* fs) {
+    Bedienung& b = Bedienung2;
+    if (b.MenueOffen) {
+        b.MenueOffen = 0;
+        Befehle(b, fs);
+        if (b.WahlPosition) {
+            b.WahlPosition = 0;
+            b.Markierung = 1;
+            b.MarkerX = 320, b.MarkerY = 240;
+        }
+    } else if (b.WahlZiel) {
+        if (!AlleSchiffe().empty()) {
+            Schiff* z = AlleSchiffe()[static_cast<size_t>(b.Zeiger) % AlleSchiffe().size()];
+            if (z != fs && b.MenueSchiff) b.MenueSchiff->SetZielSchiff(z);
+        }
+        b.WahlZiel = 0;
+        b.Zeiger = 0;
+    } else if (b.Markierung) {
+        const Punkt p = SchirmZuWelt(b.MarkerX + 2, b.MarkerY + 2);
+        if (b.MenueSchiff) b.MenueSchiff->SetZielPosition(p.x, p.y);
+        b.Markierung = 0;
+    }
+}
+
+void Seeschlacht::BearbeiteFlaggschiffTaste2(Schiff* fs, int taste) {
+    Bedienung& b = Bedienung2;
+    switch (taste) {
+        case '6':
+            if (b.Markierung)
+                VerschiebeMarker(b, 12, 0);
+            else
+                fs->DreheSteuerbord();
+            break;
+        case '4':
+            if (b.Markierung)
+                VerschiebeMarker(b, -12, 0);
+            else
+                fs->DreheBackbord();
+            break;
+        case '5': WaehleMenueschiffSpieler2(fs); break;
+        case '8':
+            if (b.MenueOffen)
+                b.MenueZeile = (b.MenueZeile + 8) % 9;
+            else if (b.Markierung)
+                VerschiebeMarker(b, 0, -12);
+            else if (b.WahlZiel)
+                b.Zeiger = (b.Zeiger + 1) % std::max<int>(1, static_cast<int>(AlleSchiffe().size()));
+            break;
+        case '2':
+            if (b.MenueOffen)
+                b.MenueZeile = (b.MenueZeile + 1) % 9;
+            else if (b.Markierung)
+                VerschiebeMarker(b, 0, 12);
+            else if (b.WahlZiel)
+                b.Zeiger = (b.Zeiger + 1) % std::max<int>(1, static_cast<int>(AlleSchiffe().size()));
+            break;
+        case '1':
+            if (b.Markierung) VerschiebeMarker(b, -12, 12);
+            break;
+        case '3':
+            if (b.Markierung) VerschiebeMarker(b, 12, 12);
+            break;
+        case '\r': BestaetigeSpieler2(fs); break;
+        case '7':
+            if (b.Markierung)
+                VerschiebeMarker(b, -12, -12);
+            else if (b.LadenBackbord)
+                b.LadungBackbord = LadungVoll;
+            else if (!b.LadenSteuerbord && fs->GetStatusBackbord() == 'R')
+                b.LadenBackbord = 1, b.LadungBackbord = 0;
+            break;
+        case '9':
+            if (b.Markierung)
+                VerschiebeMarker(b, 12, -12);
+            else if (b.LadenSteuerbord)
+                b.LadungSteuerbord = LadungVoll;
+            else if (!b.LadenBackbord && fs->GetStatusSteuerbord() == 'R')
+                b.LadenSteuerbord = 1, b.LadungSteuerbord = 0;
+            break;
+        case '-': fs->SegelReffen(); break;
+        case '+': fs->SegelSetzen(); break;
+        default: break;
+    }
+}
+
+void Seeschlacht::BearbeiteSchlachttaste(int taste) {
     switch (taste) {
         case 'y':
             for (auto& o : Objektliste) o->SetTempoStufe(2);
@@ -389,5 +400,16 @@ int Seeschlacht::BearbeiteTastenSpieler2(int taste) {
             break;
         default: break;
     }
+}
+
+int Seeschlacht::BearbeiteTastenSpieler2(int taste) {
+    Schiff* fs = GueltigeFlotteNr(FlotteSpieler[1]) ? Flaggschiff(FlotteSpieler[1]) : nullptr;
+    if (fs) {
+        LadeBatterienSpieler2(fs);
+        if (taste == '0') return 2;
+        if (taste == ',') taste = ZeigeInfoSpieler2(fs);
+        BearbeiteFlaggschiffTaste2(fs, taste);
+    }
+    BearbeiteSchlachttaste(taste);
     return 255;
 }

@@ -140,6 +140,14 @@ private:
     static int FarbeZuFlotte(int farbe);
     void Befehle(Bedienung& b, Schiff* flaggschiff);
     void LadeUndFeuere(Bedienung& b, Schiff* fs, bool backbord, bool loslassen);
+    /// Player 2's steps of a frame: the batteries charging and firing, the flagship's keys with the
+    /// ship menu (the next ship of the fleet, then the order or pick confirmed), and the battle's keys.
+    void LadeBatterienSpieler2(Schiff* fs);
+    void BearbeiteFlaggschiffTaste2(Schiff* fs, int taste);
+    void WaehleMenueschiffSpieler2(Schiff* fs);
+    void BestaetigeSpieler2(Schiff* fs);
+    /// Speed, pause and zoom, for the whole battle.
+    void BearbeiteSchlachttaste(int taste);
     Punkt SchirmZuWelt(int x, int y) const;
     void VergissInBedienung(Schiff* s);
     void ZeigeSchlachtEnde(int gefluechtet);
