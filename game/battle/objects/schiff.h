@@ -181,6 +181,13 @@ protected:
     bool IstFrei(int x, int y, const std::vector<Schiff*>& liste) {
         return !IstSchiffImWeg(x, y, liste) && !IstLandVoraus(x, y);
     }
+    // The steps of avoidance: a way out of land or traffic ahead, a point beside the bow, the turn
+    // away from another ship's course, a random swerve, and the course to the goal.
+    bool SucheFluchtpunkt(bool nurLand, const std::vector<Schiff*>& liste);
+    bool VersucheSeitwaerts(int versuche, int streu, const std::vector<Schiff*>& liste);
+    bool WeicheSchiffAus(Schiff* o, const std::vector<Schiff*>& liste);
+    bool SchwenkeZufaellig(const std::vector<Schiff*>& liste);
+    bool VerfolgeZiel(const std::vector<Schiff*>& liste);
 
     const std::vector<Schiff*>* AvoidListe = nullptr;
 

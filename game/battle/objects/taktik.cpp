@@ -419,145 +419,161 @@ int Schiff::IstLandVoraus(int x, int y) {
     return 0;
 }
 
+namespace {
+
+/// The eighth of the compass (0..7) in which point r lies seen from (x, y); -1 on either axis.
+int AchtelZu(int x, int y, Punkt r) {
+    const int dx = std::abs(x - r.x), dy = std::abs(y - r.y);
+    if (x <= r.x && y >= r.y) return dx < dy ? 2 : 3;
+    if (x > r.x && y > r.y) return dx < dy ? 1 : 0;
+    if (x < r.x && y < r.y) return dx < dy ? 5 : 4;
+    if (x > r.x && y < r.y) return dx < dy ? 6 : 7;
+    return -1;
+}
+
+int Mod8(int v) {
+    return ((v % 8) + 8) % 8;
+}
+
+}  // namespace
+
+bool Schiff::SucheFluchtpunkt(bool nurLand, const std::vector<Schiff*>& liste) {
+    const int seite = Zufall(2);
+    int a = Zufall(360);
+    for (int i = 0; i < 50; ++i) {
+        Punkt p = seite ? GetBogenPunktSteuerbord(a) : GetBogenPunktBackbord(a);
+        a += 2;
+        const int rx = Zufall(200) - 100;
+        const int ry = Zufall(200) - 100;
+        p.x += rx;
+        p.y += ry;
+        if (nurLand ? !IstLandVoraus(p.x, p.y) : IstFrei(p.x, p.y, liste)) {
+            SetZiel(p.x, p.y);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Schiff::VersucheSeitwaerts(int versuche, int streu, const std::vector<Schiff*>& liste) {
+    for (int i = 0; i < versuche; ++i) {
+        Punkt p = Zufall(2) == 1 ? GetBackbordVorausPunkt() : GetSteuerbordVorausPunkt();
+        const int rx = Zufall(2 * streu) - streu;
+        const int ry = Zufall(2 * streu) - streu;
+        p.x += rx;
+        p.y += ry;
+        if (IstFrei(p.x, p.y, liste)) {
+            SetZiel(p.x, p.y);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Schiff::WeicheSchiffAus(Schiff* o, const std::vector<Schiff*>& liste) {
+    const FeuerModusWerte& m = FeuerModi[FeuerModus];
+    const Punkt a = o->GetPunktVoraus(o->Segel * 50), b = o->GetPunktAchteraus(o->Segel * 25);
+    int j = 0;
+    if (Zufall(6) == 0) j = Zufall(3) - 1;
+    const int mo = (GetAchtel() + j + 8) % 8, oo = o->GetAchtel(), cs = GetRichtung(), co = o->GetRichtung();
+    if (IstObjektInReichweite(o, m.Reffen))
+        SegelReffen();
+    else if (IstObjektInReichweite(o, m.SegelNah))
+        SegelSetzen();
+    // Which way to turn (1 starboard, -1 port) from a point of the other's course that lies in
+    // this ship's heading; 0 when it lies elsewhere.
+    const auto wendung = [&](Punkt r) {
+        const int ms = AchtelZu(X, Y, r);
+        if (ms < 0 || mo != ms) return 0;
+        if (j < 0) return 1;
+        if (j > 0) return -1;
+        if (oo == Mod8(ms + 4)) return ((cs == Mod8(ms - 2) || cs == Mod8(ms - 1)) && co == Mod8(ms + 2)) ? -1 : 1;
+        return (oo == Mod8(ms - 3) || oo == Mod8(ms - 2) || oo == Mod8(ms - 1)) ? 1 : -1;
+    };
+    int wende = 0;
+    if (IstPunktInReichweite(a.x, a.y, m.Konflikt)) {
+        WeichtAus = 1;
+        wende = wendung(a);
+    }
+    if (!wende && IstPunktInReichweite(b.x, b.y, m.Konflikt)) {
+        WeichtAus = 1;
+        wende = wendung(b);
+    }
+    if (!wende) return false;
+    Punkt t = wende > 0 ? GetSteuerbordVorausPunkt() : GetBackbordVorausPunkt();
+    const int rx = Zufall(100) - 50;
+    const int ry = Zufall(100) - 50;
+    t = Klemme({t.x + rx, t.y + ry});
+    // The turn is taken every tenth pass only; the passes between hold the course.
+    if (AusweichZaehler >= 10) {
+        AusweichZaehler = 0;
+        if (IstFrei(t.x, t.y, liste)) {
+            SetZiel(t.x, t.y);
+            SegelSetzen();
+        } else {
+            VersucheSeitwaerts(10, 100, liste);
+        }
+    } else {
+        ++AusweichZaehler;
+    }
+    return true;
+}
+
+bool Schiff::SchwenkeZufaellig(const std::vector<Schiff*>& liste) {
+    if (!(Zufall(30) == 1 && !Flieht)) return false;
+    Punkt p = Zufall(2) == 1 ? GetBackbordVorausPunkt() : GetSteuerbordVorausPunkt();
+    const int rx = Zufall(400) - 200;
+    const int ry = Zufall(400) - 200;
+    p.x += rx;
+    p.y += ry;
+    if (!IstFrei(p.x, p.y, liste)) return false;
+    SegelSetzen();
+    SetZiel(p.x, p.y);
+    return true;
+}
+
+bool Schiff::VerfolgeZiel(const std::vector<Schiff*>& liste) {
+    if (!(!WeichtAus && ZielpunktNeu && (ZielSchiff || HatZielPosition))) return false;
+    if (ZielpunktZaehler != ZielpunktIntervall) {
+        ++ZielpunktZaehler;
+        return false;
+    }
+    const FeuerModusWerte& m = FeuerModi[FeuerModus];
+    if (!HatZielPosition && !IstPunktInReichweite(ZielSchiff->X, ZielSchiff->Y, m.Konflikt * 15 / 10)) {
+        const int rx = Zufall(100) - 50;
+        const int ry = Zufall(100) - 50;
+        ZielpunktX += rx;
+        ZielpunktY += ry;
+    }
+    if (IstFrei(ZielpunktX, ZielpunktY, liste)) {
+        SetZiel(ZielpunktX, ZielpunktY);
+        ZielpunktNeu = 0;
+        ZielpunktZaehler = 0;
+        return true;
+    }
+    if (VersucheSeitwaerts(10, 200, liste)) {
+        ZielpunktZaehler = 0;
+        return true;
+    }
+    ZielpunktZaehler = 0;
+    return false;
+}
+
 int Schiff::WeicheAus(const std::vector<Schiff*>& liste) {
     WeichtAus = 0;
     const Punkt q = GetPunktVoraus(Segel * 50);
-    const FeuerModusWerte& m = FeuerModi[FeuerModus];
-    auto fluchtsuche = [&](bool nurLand) {
-        const int seite = Zufall(2);
-        int a = Zufall(360);
-        for (int i = 0; i < 50; ++i) {
-            Punkt p = seite ? GetBogenPunktSteuerbord(a) : GetBogenPunktBackbord(a);
-            a += 2;
-            const int rx = Zufall(200) - 100;
-            const int ry = Zufall(200) - 100;
-            p.x += rx;
-            p.y += ry;
-            if (nurLand ? !IstLandVoraus(p.x, p.y) : IstFrei(p.x, p.y, liste)) {
-                SetZiel(p.x, p.y);
-                return true;
-            }
-        }
-        return false;
-    };
     if (liste.empty()) {
-        if (Zufall(2) == 0 && IstLandVoraus(q.x, q.y)) return fluchtsuche(true) ? 1 : 0;
+        if (Zufall(2) == 0 && IstLandVoraus(q.x, q.y)) return SucheFluchtpunkt(true, liste) ? 1 : 0;
         return 0;
     }
     if (Zufall(30) == 0 && (IstSchiffImWeg(q.x, q.y, liste) || IstLandVoraus(q.x, q.y)))
-        if (fluchtsuche(false)) return 1;
-    auto versucheSeitwaerts = [&](int tries, int streu) {
-        for (int i = 0; i < tries; ++i) {
-            Punkt p = Zufall(2) == 1 ? GetBackbordVorausPunkt() : GetSteuerbordVorausPunkt();
-            const int rx = Zufall(2 * streu) - streu;
-            const int ry = Zufall(2 * streu) - streu;
-            p.x += rx;
-            p.y += ry;
-            if (IstFrei(p.x, p.y, liste)) {
-                SetZiel(p.x, p.y);
-                return true;
-            }
-        }
-        return false;
-    };
+        if (SucheFluchtpunkt(false, liste)) return 1;
     for (auto it = liste.rbegin(); it != liste.rend(); ++it) {
         Schiff* o = *it;
         if (o == this) continue;
-        const Punkt a = o->GetPunktVoraus(o->Segel * 50), b = o->GetPunktAchteraus(o->Segel * 25);
-        int j = 0;
-        if (Zufall(6) == 0) j = Zufall(3) - 1;
-        const int mo = (GetAchtel() + j + 8) % 8, oo = o->GetAchtel(), cs = GetRichtung(), co = o->GetRichtung();
-        if (IstObjektInReichweite(o, m.Reffen))
-            SegelReffen();
-        else if (IstObjektInReichweite(o, m.SegelNah))
-            SegelSetzen();
-        int wende = 0;  // 1 starboard, -1 port
-        auto entscheide = [&](Punkt r) {
-            const int dx = std::abs(X - r.x), dy = std::abs(Y - r.y);
-            int ms;
-            if (X <= r.x && Y >= r.y)
-                ms = dx < dy ? 2 : 3;
-            else if (X > r.x && Y > r.y)
-                ms = dx < dy ? 1 : 0;
-            else if (X < r.x && Y < r.y)
-                ms = dx < dy ? 5 : 4;
-            else if (X > r.x && Y < r.y)
-                ms = dx < dy ? 6 : 7;
-            else
-                return;
-            if (mo != ms) return;
-            auto mod8 = [](int v) { return ((v % 8) + 8) % 8; };
-            if (j < 0)
-                wende = 1;
-            else if (j > 0)
-                wende = -1;
-            else if (oo == mod8(ms + 4))
-                wende = ((cs == mod8(ms - 2) || cs == mod8(ms - 1)) && co == mod8(ms + 2)) ? -1 : 1;
-            else
-                wende = (oo == mod8(ms - 3) || oo == mod8(ms - 2) || oo == mod8(ms - 1)) ? 1 : -1;
-        };
-        if (IstPunktInReichweite(a.x, a.y, m.Konflikt)) {
-            WeichtAus = 1;
-            entscheide(a);
-        }
-        if (!wende && IstPunktInReichweite(b.x, b.y, m.Konflikt)) {
-            WeichtAus = 1;
-            entscheide(b);
-        }
-        if (wende) {
-            Punkt t = wende > 0 ? GetSteuerbordVorausPunkt() : GetBackbordVorausPunkt();
-            const int rx = Zufall(100) - 50;
-            const int ry = Zufall(100) - 50;
-            t = Klemme({t.x + rx, t.y + ry});
-            if (AusweichZaehler >= 10) {
-                AusweichZaehler = 0;
-                if (IstFrei(t.x, t.y, liste)) {
-                    SetZiel(t.x, t.y);
-                    SegelSetzen();
-                } else {
-                    versucheSeitwaerts(10, 100);
-                }
-            } else {
-                ++AusweichZaehler;
-            }
-            return 1;
-        }
-        if (Zufall(30) == 1 && !Flieht) {
-            Punkt p = Zufall(2) == 1 ? GetBackbordVorausPunkt() : GetSteuerbordVorausPunkt();
-            const int rx = Zufall(400) - 200;
-            const int ry = Zufall(400) - 200;
-            p.x += rx;
-            p.y += ry;
-            if (IstFrei(p.x, p.y, liste)) {
-                SegelSetzen();
-                SetZiel(p.x, p.y);
-                return 1;
-            }
-        }
+        if (WeicheSchiffAus(o, liste) || SchwenkeZufaellig(liste)) return 1;
         // Goal pursuit: beside the target ship, or to the target position of orders 1 to 4.
-        if (!WeichtAus && ZielpunktNeu && (ZielSchiff || HatZielPosition)) {
-            if (ZielpunktZaehler == ZielpunktIntervall) {
-                if (!HatZielPosition && !IstPunktInReichweite(ZielSchiff->X, ZielSchiff->Y, m.Konflikt * 15 / 10)) {
-                    const int rx = Zufall(100) - 50;
-                    const int ry = Zufall(100) - 50;
-                    ZielpunktX += rx;
-                    ZielpunktY += ry;
-                }
-                if (IstFrei(ZielpunktX, ZielpunktY, liste)) {
-                    SetZiel(ZielpunktX, ZielpunktY);
-                    ZielpunktNeu = 0;
-                    ZielpunktZaehler = 0;
-                    return 1;
-                }
-                if (versucheSeitwaerts(10, 200)) {
-                    ZielpunktZaehler = 0;
-                    return 1;
-                }
-                ZielpunktZaehler = 0;
-            } else {
-                ++ZielpunktZaehler;
-            }
-        }
+        if (VerfolgeZiel(liste)) return 1;
     }
     return 0;
 }
