@@ -45,7 +45,7 @@ double HellerAnteil(const fs::path& datei, int schwelle) {
     size_t hell = 0;
     for (size_t i = 0; i + 2 < rgb.size(); i += 3)
         if (std::max({rgb[i], rgb[i + 1], rgb[i + 2]}) >= schwelle) ++hell;
-    return static_cast<double>(hell) / static_cast<double>(rgb.size() / 3);
+    return static_cast<double>(hell) / (static_cast<double>(rgb.size()) / 3.0);
 }
 
 class SeeschlachtImSpiel : public testing::Test {
