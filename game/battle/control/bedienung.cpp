@@ -55,6 +55,16 @@ void Seeschlacht::LadeUndFeuere(Bedienung& b, Schiff* fs, bool backbord, bool lo
         feuern();
 }
 
+void Seeschlacht::OeffneMenue(Bedienung& b, Schiff* s) {
+    b.MenueSchiff = s;
+    b.MenueOffen = 1;
+    b.MenueZeile = s->GetBefehl();
+    // beside the ship on the screen, kept whole within the picture
+    b.MenueX = std::clamp(Massstab() * (s->GetX() - AnsichtX) / 100, 5, 410);
+    b.MenueY = std::clamp(Massstab() * (s->GetY() - AnsichtY) / 100, 5, 285);
+    if (Zeichnen) s->DrawMarkierung(1);
+}
+
 void Seeschlacht::Befehle(Bedienung& b, Schiff* fs) {
     Schiff* s = b.MenueSchiff;
     if (!s) return;
@@ -169,13 +179,8 @@ int Seeschlacht::BearbeiteMausSpieler1() {
                 b.MenueSchwebt = 0;
                 for (Schiff* s : Flotten[FlotteSpieler[0]]) {
                     if (s == fs || !s->TrifftPunkt(m.x, m.y)) continue;
-                    b.MenueSchiff = s;
                     b.WahlZiel = 0;
-                    b.MenueOffen = 1;
-                    if (Zeichnen) s->DrawMarkierung(1);
-                    b.MenueX = std::clamp(Massstab() * (s->GetX() - AnsichtX) / 100, 5, 410);
-                    b.MenueY = std::clamp(Massstab() * (s->GetY() - AnsichtY) / 100, 5, 285);
-                    b.MenueZeile = s->GetBefehl();
+                    OeffneMenue(b, s);
                     break;
                 }
             } else {
@@ -282,12 +287,7 @@ void Seeschlacht::WaehleMenueschiffSpieler2(Schiff* fs) {
         }
         Schiff* s = flotte[static_cast<size_t>(b.Zeiger++)];
         if (s == fs || !s->IstSichtbar()) continue;
-        b.MenueSchiff = s;
-        b.MenueOffen = 1;
-        b.MenueZeile = s->GetBefehl();
-        b.MenueX = std::clamp(Massstab() * (s->GetX() - AnsichtX) / 100, 5, 410);
-        b.MenueY = std::clamp(Massstab() * (s->GetY() - AnsichtY) / 100, 5, 285);
-        if (Zeichnen) s->DrawMarkierung(1);
+        OeffneMenue(b, s);
         break;
     }
 }

@@ -139,6 +139,8 @@ public:
 private:
     static int FarbeZuFlotte(int farbe);
     void Befehle(Bedienung& b, Schiff* flaggschiff);
+    /// Opens the order menu for one of the player's ships at its current order.
+    void OeffneMenue(Bedienung& b, Schiff* s);
     void LadeUndFeuere(Bedienung& b, Schiff* fs, bool backbord, bool loslassen);
     /// Player 2's steps of a frame: the batteries charging and firing, the flagship's keys with the
     /// ship menu (the next ship of the fleet, then the order or pick confirmed), and the battle's keys.
