@@ -10,38 +10,13 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <png.h>
 
+#include "tests/hilfe/foto.h"
 #include "tests/hilfe/kordlauf.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A shot of the scripted host as RGB rows; empty when it cannot be read.
-struct Foto {
-    int W = 0, H = 0;
-    std::vector<uint8_t> Rgb;
-};
-Foto LeseFoto(const fs::path& pfad) {
-    png_image bild{};
-    bild.version = PNG_IMAGE_VERSION;
-    Foto foto;
-    if (!png_image_begin_read_from_file(&bild, pfad.c_str())) return foto;
-    bild.format = PNG_FORMAT_RGB;
-    foto.Rgb.resize(PNG_IMAGE_SIZE(bild));
-    if (!png_image_finish_read(&bild, nullptr, foto.Rgb.data(), 0, nullptr)) {
-        png_image_free(&bild);
-        return {};
-    }
-    foto.W = static_cast<int>(bild.width);
-    foto.H = static_cast<int>(bild.height);
-    return foto;
-}
-
-const uint8_t* Pixel(const Foto& f, int x, int y) {
-    return &f.Rgb[(static_cast<size_t>(y) * static_cast<size_t>(f.W) + static_cast<size_t>(x)) * 3];
-}
 
 /// Mean difference per channel between `b` and `a` moved `dx` columns, over the middle of the screen.
 double Abstand(const Foto& a, const Foto& b, int dx) {

@@ -1,7 +1,6 @@
 // The real kordplay under the scripted host: to the title, "continue" without a good autosave, and
 // a new game to its first turn with its autosave, the same for the same seed and script.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -15,30 +14,25 @@
 
 #include "game/state/spielstand.h"
 #include "game/state/spielzustand.h"
+#include "tests/hilfe/foto.h"
+#include "tests/hilfe/kordlauf.h"
 #include "tests/hilfe/spielstandbau.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using kordlauf::Lies;
 
 /// Share of the pixels in a rectangle of a shot whose brightest channel reaches `schwelle`; -1
 /// without the shot.
 double HellerAnteil(const fs::path& datei, int x, int y, int w, int h, int schwelle) {
-    png_image bild{};
-    bild.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&bild, datei.c_str())) return -1;
-    bild.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(bild));
-    if (!png_image_finish_read(&bild, nullptr, rgb.data(), 0, nullptr)) return -1;
+    const Foto foto = LeseFoto(datei);
+    if (foto.Rgb.empty()) return -1;
     int hell = 0;
     for (int zeile = y; zeile < y + h; ++zeile)
         for (int spalte = x; spalte < x + w; ++spalte) {
-            const uint8_t* p = rgb.data() + (static_cast<size_t>(zeile) * bild.width + spalte) * 3;
+            const uint8_t* p = Pixel(foto, spalte, zeile);
             if (std::max({p[0], p[1], p[2]}) >= schwelle) ++hell;
         }
     return static_cast<double>(hell) / (w * h);
@@ -47,16 +41,12 @@ double HellerAnteil(const fs::path& datei, int x, int y, int w, int h, int schwe
 /// The rightmost column of a rectangle of a shot that holds ink (a red channel below 150, which
 /// the paper never has); -1 without ink or without the shot.
 int RechtesteTinte(const fs::path& datei, int x, int y, int w, int h) {
-    png_image bild{};
-    bild.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&bild, datei.c_str())) return -1;
-    bild.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(bild));
-    if (!png_image_finish_read(&bild, nullptr, rgb.data(), 0, nullptr)) return -1;
+    const Foto foto = LeseFoto(datei);
+    if (foto.Rgb.empty()) return -1;
     int rechts = -1;
     for (int zeile = y; zeile < y + h; ++zeile)
         for (int spalte = x; spalte < x + w; ++spalte)
-            if (rgb[(static_cast<size_t>(zeile) * bild.width + spalte) * 3] < 150) rechts = std::max(rechts, spalte);
+            if (Pixel(foto, spalte, zeile)[0] < 150) rechts = std::max(rechts, spalte);
     return rechts;
 }
 

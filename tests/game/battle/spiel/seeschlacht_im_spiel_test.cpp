@@ -10,7 +10,6 @@
 // relies on where the enemy flagship is forty seconds into the battle
 // (KORD_SCHUESSE names a directory for shots of it, KORD_BEHALTEN keeps the scratch directory).
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <sys/wait.h>
 
@@ -23,25 +22,21 @@
 #include <vector>
 
 #include "game/state/spielzustand.h"
+#include "tests/hilfe/foto.h"
+#include "tests/hilfe/kordlauf.h"
 #include "tests/hilfe/spielstandbau.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using kordlauf::Lies;
 
 /// Share of the pixels of a shot whose brightest channel reaches `schwelle`; -1 without the shot.
 double HellerAnteil(const fs::path& datei, int schwelle) {
-    png_image bild{};
-    bild.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&bild, datei.c_str())) return -1;
-    bild.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(bild));
-    if (!png_image_finish_read(&bild, nullptr, rgb.data(), 0, nullptr)) return -1;
+    const Foto foto = LeseFoto(datei);
+    if (foto.Rgb.empty()) return -1;
+    const std::vector<uint8_t>& rgb = foto.Rgb;
     size_t hell = 0;
     for (size_t i = 0; i + 2 < rgb.size(); i += 3)
         if (std::max({rgb[i], rgb[i + 1], rgb[i + 2]}) >= schwelle) ++hell;

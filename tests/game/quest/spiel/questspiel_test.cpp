@@ -15,16 +15,14 @@
 
 #include "game/state/spielzustand.h"
 #include "platform/cp437.h"
+#include "tests/hilfe/kordlauf.h"
 #include "tests/hilfe/spielstandbau.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lies(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using kordlauf::Lies;
 
 /// A shot into the directory KORD_BILDER names, for a look at the quest; nothing without it.
 std::string Bild(const char* name) {
