@@ -12,6 +12,7 @@
 #include "game/ui/klickflaechen.h"
 #include "game/world/gebaeude.h"
 #include "game/world/handel.h"
+#include "platform/maschine.h"
 #include "scrmodul/core/zeichen.h"
 #include "scrmodul/input/maus.h"
 
@@ -345,10 +346,9 @@ int32_t WertVonAusdruck(std::string_view text) {
         const std::string gewandelt = WandleAnsehenstadt(std::string(text.substr(a)));
         const auto zu = gewandelt.find(')');
         const std::string name = gewandelt.substr(0, zu == std::string::npos ? std::string::npos : zu + 1);
-        if (name.find("(IRLAND)") != std::string::npos) return 0;
-        // A word that names no town variable gives Hamburg's value.
-        const int32_t wert = WertVonVariable(name);
-        return ErsteVariable(name) >= 0 ? wert : Wert(19);
+        // A word without a variable already became HAMBURG; a town number outside 0..12 names
+        // no standing and reads as 0, as does IRLAND.
+        return WertVonVariable(name);
     }
     return 0;
 }
@@ -422,7 +422,7 @@ int32_t ZufallOhneWiederholung(int32_t n) {
     }
     int64_t r = 0;
     do {
-        r = (static_cast<int64_t>(std::rand()) + 1) * n / 32767;
+        r = (static_cast<int64_t>(pc::Zufallszahl()) + 1) * n / 32767;
         r = std::clamp<int64_t>(r, 1, n);
     } while (r == VorigerZufall);
     VorigerZufall = static_cast<int32_t>(r);
@@ -431,7 +431,7 @@ int32_t ZufallOhneWiederholung(int32_t n) {
 
 int32_t QuestZufall(int32_t n) {
     if (n <= 0) return 0;
-    const int64_t r = static_cast<int64_t>(std::rand()) * n / 32767;
+    const int64_t r = static_cast<int64_t>(pc::Zufallszahl()) * n / 32767;
     return static_cast<int32_t>(std::min<int64_t>(r, n));
 }
 

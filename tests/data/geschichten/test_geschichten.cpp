@@ -20,6 +20,7 @@
 #include "game/quest/questvariablen.h"
 #include "game/state/spielzustand.h"
 #include "game/world/gebaeude.h"
+#include "game/world/seeschlacht.h"
 #include "platform/maschine.h"
 #include "tools/textwandlung.h"
 
@@ -34,6 +35,7 @@ struct Beobachtung {
     int Antworten = 0;
     int Schritte = 0;
     int Schlachten = 0;
+    std::string Spur;  // the texts shown and the battles fought, in order
 };
 Beobachtung Gesehen;
 
@@ -53,6 +55,7 @@ int Zeilenende(int p) {
 
 void PruefeText(int nummer, size_t hoechstens, const std::string& wo) {
     const std::string text = HoleQuestText(nummer);
+    Gesehen.Spur += std::to_string(nummer) + ' ';
     if (text.empty()) Gesehen.Fehler.push_back(wo + ": text " + std::to_string(nummer) + " is empty");
     if (text.find('<') != std::string::npos || text.find('>') != std::string::npos)
         Gesehen.Fehler.push_back(wo + ": placeholder left in text " + std::to_string(nummer) + ": " + text);
@@ -77,14 +80,20 @@ int Aussage(int position, int) {
     return Zeilenende(naechste);
 }
 
-// The dialogue menu answers by the pattern: 0 always the first, 1 always the last, 2 alternating.
+// The dialogue menu answers by the pattern: 0 always the first, 1 always the last, 2 alternating,
+// 3 always the second, 4 alternating from the second.
 int Dialog(int position) {
     const auto optionen = LiesOptionen(position, true);
     if (++Gesehen.Schritte > 300) return Logikgroesse;  // a loop without end
     if (optionen.empty()) return Zeilenende(position);
     for (const auto& o : optionen) PruefeText(o.Textnummer, Optionslaenge, "option " + o.Marke);
     const int n = static_cast<int>(optionen.size());
-    const int i = Gesehen.Antwortmuster == 0 ? 0 : Gesehen.Antwortmuster == 1 ? n - 1 : Gesehen.Antworten % n;
+    const int m = Gesehen.Antwortmuster;
+    const int i = m == 0   ? 0
+                  : m == 1 ? n - 1
+                  : m == 2 ? Gesehen.Antworten % n
+                  : m == 3 ? std::min(1, n - 1)
+                           : (Gesehen.Antworten + 1) % n;
     ++Gesehen.Antworten;
     const auto& o = optionen[static_cast<size_t>(i)];
     const int ziel = SucheMarke(o.Marke);
@@ -157,7 +166,10 @@ void Vorbereiten(int geld) {
     Buehne.KlickflaechenAuswahl = &Keines;
     Buehne.ZufallsAussage = &Keines;
     Buehne.ZeigeBildOderAnim = &BildOderBrief;
-    Buehne.Seeschlacht = [](int) { ++Gesehen.Schlachten; };
+    Buehne.Seeschlacht = [](int) {
+        ++Gesehen.Schlachten;
+        Gesehen.Spur += "S" + std::to_string(Schlachtvorgabe.Staerke[0]) + ' ';
+    };
 }
 
 // Situations the quests meet: nothing on offer, offers and a captain's record, an overdue debt.
@@ -348,6 +360,41 @@ TEST_F(Geschichten, SetWhatOnlyAQuestCanSet) {
         SCOPED_TRACE(f.Quest);
         EXPECT_TRUE(a.Beendet);
         for (const auto& w : f.Danach) EXPECT_EQ(WertVonVariable(w.Name), w.Zahl) << w.Name;
+    }
+}
+
+// The stories with a random branch, played with every answer pattern from one seed: what they show,
+// fight and leave behind.
+std::string SpurMitSaat(const std::string& name, uint32_t saat) {
+    ZufallOhneWiederholung(1);  // forget the previous draw, as at program start
+    pc::SetzeZufallsSaat(saat);
+    std::string spur;
+    for (int muster = 0; muster < 5; ++muster) {
+        Gesehen = Beobachtung{};
+        Gesehen.Antwortmuster = muster;
+        Spiele(name, 5000, {});
+        spur += Gesehen.Spur + "| " + std::to_string(WertVonVariable("MERKER1")) + ' ' +
+                std::to_string(WertVonVariable("FECHTSZENE_AUSGANG")) + ' ' + std::to_string(WertVonVariable("GELD")) +
+                " / ";
+    }
+    return spur;
+}
+
+TEST_F(Geschichten, RandomBranchesGoBothWaysAndFollowTheSeed) {
+    for (const char* name : {"quest059", "quest068", "quest071", "quest072", "quest075", "quest076", "quest077",
+                             "quest080", "quest082", "quest084", "quest085", "quest722", "zufh01"}) {
+        SCOPED_TRACE(name);
+        const fs::path quelle = fs::path(KORD_GESCHICHTEN) / (std::string(name) + ".quest");
+        Questbau bau;
+        ASSERT_TRUE(BaueQuest(NachCp437(LiesDatei(quelle), quelle.string()), quelle.string(), bau));
+        std::ofstream(std::string(name) + ".lgk", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bau.Logik.data()), static_cast<std::streamsize>(bau.Logik.size()));
+        std::ofstream(std::string(name) + ".asc", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bau.Texte.data()), static_cast<std::streamsize>(bau.Texte.size()));
+        std::set<std::string> wege;
+        for (uint32_t saat = 1; saat <= 200; ++saat) wege.insert(SpurMitSaat(name, saat));
+        EXPECT_GE(wege.size(), 2u) << "always " << *wege.begin();
+        EXPECT_EQ(SpurMitSaat(name, 4711), SpurMitSaat(name, 4711));
     }
 }
 

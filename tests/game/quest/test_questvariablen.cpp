@@ -1,5 +1,8 @@
 #include <set>
+#include <vector>
 
+#include "game/quest/questbuehne.h"
+#include "platform/maschine.h"
 #include "questumgebung.h"
 
 using Variablen = Questumgebung;
@@ -53,6 +56,11 @@ TEST_F(Variablen, ValueLookupOfGoodsAndStandings) {
     EXPECT_EQ(WertVonAusdruck("ANSEHENSTADT(STADT)"), 30);
     EXPECT_EQ(WertVonAusdruck("ANSEHENSTADT(XYZ)"), 11);
     EXPECT_EQ(WertVonAusdruck("ANSEHENSTADT(IRLAND)"), 0);
+    // A town number out of range names no standing.
+    Questvariable[ErsteVariable("MERKER2")].Wert = 20;
+    EXPECT_EQ(WertVonAusdruck("ANSEHENSTADT(MERKER2)"), 0);
+    Questvariable[ErsteVariable("MERKER2")].Wert = 2;
+    EXPECT_EQ(WertVonAusdruck("ANSEHENSTADT(MERKER2)"), 30);
     // A good taken from a variable outside 0..29 reads as nothing.
     Questvariable[ErsteVariable("MERKER1")].Wert = -1;
     EXPECT_EQ(WertVonAusdruck("WARE[MERKER1]"), 0);
@@ -127,6 +135,28 @@ TEST_F(Variablen, RandomNumbers) {
         const int32_t q = QuestZufall(2000000000);
         EXPECT_GE(q, 0);
     }
+}
+
+TEST_F(Variablen, RandomNumbersComeFromTheSeededGenerator) {
+    auto folge = [](uint32_t saat) {
+        pc::SetzeZufallsSaat(saat);
+        ZufallOhneWiederholung(1);
+        std::vector<int> werte;
+        for (int i = 0; i < 300; ++i) werte.push_back(QuestZufall(3));
+        for (int i = 0; i < 300; ++i) werte.push_back(ZufallOhneWiederholung(5));
+        for (int i = 0; i < 300; ++i) werte.push_back(WaehleZufallszeile("#5 [50,80,100]"));
+        return werte;
+    };
+    const auto a = folge(11);
+    EXPECT_EQ(a, folge(11));
+    EXPECT_NE(a, folge(12));
+    // RANDOM(3) reaches 3 only on the generator's top value; the bounds list takes each line.
+    const std::set<int> zufall(a.begin(), a.begin() + 300), ohne(a.begin() + 300, a.begin() + 600),
+        zeilen(a.begin() + 600, a.end());
+    for (int w : {0, 1, 2}) EXPECT_TRUE(zufall.count(w)) << w;
+    for (int w : {1, 2, 3, 4}) EXPECT_TRUE(ohne.count(w)) << w;  // n itself only on the top two values
+    EXPECT_LE(*ohne.rbegin(), 5);
+    EXPECT_EQ(zeilen, (std::set<int>{1, 2, 3}));
 }
 
 TEST_F(Variablen, ComparisonStopsAndTally) {
