@@ -12,7 +12,9 @@
 #include "game/state/spielstand.h"
 #include "game/state/spielzustand.h"
 #include "game/world/seeschlacht.h"
+#include "platform/maschine.h"
 #include "present/klaenge.h"
+#include "scrmodul/core/start.h"
 #include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/dateizugriff.h"
 
@@ -298,6 +300,8 @@ void Zuweisung(const std::string& name, int p, int zeile) {
                 break;
             default: return;
         }
+        // 0 times an overflowing decimal gives no number: the variable keeps its value.
+        if (std::isnan(neu)) return;
         v = static_cast<int32_t>(std::clamp(std::trunc(neu), double{INT32_MIN}, double{INT32_MAX}));
         ZaehleAenderung(name, op == '=' ? v : static_cast<int32_t>(v - alt));
     } else {
@@ -449,6 +453,9 @@ int OptionenSchalten(int position) {
 
 namespace {
 
+// Commands between two looks at the machine's events.
+constexpr int PollAbstand = 256;
+
 // One command at the position; returns where the run goes on (before its step of one).
 int Befehl(int p, bool& ende) {
     const char c1 = Logikzeichen(p + 1), c2 = Logikzeichen(p + 2);
@@ -479,9 +486,18 @@ void FuehreLogikpufferAus() {
         p = std::clamp<int32_t>(Questdaten.PositionLogikfile, 0, Logikgroesse);
     if (Buehne.VorDemLauf) Buehne.VorDemLauf();
     bool ende = false;
+    int befehle = 0;
     while (p < Logikgroesse && !ende && Questspeicher.Stopmerker == 0) {
         // One command per pass: the next one is read from where this one left.
-        if (Logikzeichen(p) == '#') p = std::max(Befehl(p, ende), 0);
+        if (Logikzeichen(p) == '#') {
+            p = std::max(Befehl(p, ende), 0);
+            // A file whose labels loop for ever must still let the abort key and the window's
+            // close end the program.
+            if (++befehle % PollAbstand == 0) {
+                pc::Pumpe();
+                if (AbbruchFlag) ScrmFehler("ProgrammAbbruch");
+            }
+        }
         ++p;
     }
     if (Buehne.NachDemLauf) Buehne.NachDemLauf();

@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include "questumgebung.h"
+#include "scrmodul/core/start.h"
 
 using Interpreter = Questumgebung;
 
@@ -30,6 +33,10 @@ TEST_F(Interpreter, Assignments) {
         Lauf(f.zeile);
         EXPECT_EQ(Spielerliste[0].Geld, f.nachher) << f.zeile;
     }
+    // Zero times an overflowing decimal is no number and changes nothing; the overflow alone clamps.
+    Lauf("#10 MERKER1 *1.0e999\n#10 MERKER2 =5\n#10 MERKER2 +1.0e999");
+    EXPECT_EQ(Var("MERKER1"), 0);
+    EXPECT_EQ(Var("MERKER2"), INT32_MAX);
     for (int i = 0; i < 20; ++i) {
         Lauf("#10 MERKER1 =RANDOM(10)");
         EXPECT_GE(Var("MERKER1"), 0);
@@ -167,6 +174,16 @@ TEST_F(Interpreter, BrokenLogicEndsWithoutHarm) {
     Questdaten.Fortsetzen = 0;
     FuehreLogikfileAus("fehlt.lgk", "fehlt.asc");
     EXPECT_EQ(Questspeicher.Logikpuffer.z[0], '\0');
+}
+
+TEST_F(Interpreter, ALabelLoopStillHearsTheAbortKey) {
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);  // the fatal stop prints on stdout
+            AbbruchFlag = 1;
+            Lauf("#1 RUNDE\n#10 MERKER1 +1\n#3 MERKER1 > 99999 X RUNDE\n#10 ENDE");
+        },
+        ::testing::ExitedWithCode(1), "ProgrammAbbruch");
 }
 
 TEST_F(Interpreter, AQuestActsOnItsOwnPlayer) {
