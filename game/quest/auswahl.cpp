@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "game/quest/logikfile.h"
 #include "game/quest/questbuehne.h"
@@ -13,11 +14,13 @@
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
 #include "game/ui/anzeigen.h"
+#include "game/ui/hotspots.h"
 #include "game/ui/klickflaechen.h"
 #include "game/ui/meldung.h"
 #include "game/ui/ortsbild.h"
 #include "game/ui/spielschriften.h"
 #include "game/ui/szene.h"
+#include "platform/cp437.h"
 #include "present/einblendung.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/core/zeichen.h"
@@ -29,6 +32,9 @@
 
 Text<400> Optionstexte[4];
 Text<100> Klickflaechenliste[20];
+
+const char* const Geschichtsendefrage =
+    "Sir, wollen Sie die Geschichte beenden und sich wieder Ihren Geschäften widmen?"_437;
 
 namespace {
 
@@ -169,7 +175,7 @@ int OptionsMenue(Text<400> (&texte)[4]) {
     // The press that ended the reading pause before the menu must not choose in it.
     WarteKeineTaste();
     int gewaehlt = -1;
-    while (gewaehlt < 0 && anzahl > 0) {
+    while (gewaehlt < 0) {
         ZeigeStatus();
         const int tasten = MausTasten();
         if (zeilen > 4 && (tasten & 1) && MausImBereich(scroll + 620, y, 19, 45) && k.ErsteZeile > 0) {
@@ -194,8 +200,9 @@ int OptionsMenue(Text<400> (&texte)[4]) {
                 ZeigeBrush(untenStreifen, 0, scroll + 619, y + 4 * fh - 45);
             MausZeigen();
         }
+        // The box lays its lines out fh + 2 apart; each visible line is one zone.
         for (int z = 0; z < 4; ++z) {
-            if (!MausImBereich(scroll + 5, y + z * (fh + 1), 605, fh + 1)) continue;
+            if (!MausImBereich(scroll + 5, y + z * (fh + 2), 605, fh + 2)) continue;
             const int zeile = std::min(k.ErsteZeile + z, TextkastenZeilen - 1);
             const int abs = k.ZeilenStart[zeile] ? k.ZeilenAbsatz[zeile] : 0;
             if (abs != k.Hervorgehoben) {
@@ -206,13 +213,13 @@ int OptionsMenue(Text<400> (&texte)[4]) {
                 k.Wiederherstellen = 1, k.Umriss = 1;
                 MausZeigen();
             }
-            if (tasten & 1) gewaehlt = std::min(abs, anzahl - 1);
+            // Empty lines belong to paragraph 0, so a box without texts still takes a click.
+            if (tasten & 1) gewaehlt = std::clamp(abs, 0, std::max(anzahl - 1, 0));
         }
         // The corner asks whether to end the whole story; an episode cannot be ended so.
         if ((tasten & 1) && MausImBereich(0, 0, 10, 10) && Questdaten.Episode != 2) {
             int8_t antwort = 0;
-            if (FrageJaNein("Sir, wollen Sie die Geschichte beenden und sich wieder Ihren Geschäften widmen?",
-                            &antwort) == 1) {
+            if (FrageJaNein(Geschichtsendefrage, &antwort) == 1) {
                 gewaehlt = Geschichtsende;
                 break;
             }
@@ -278,43 +285,103 @@ int DialogAuswahl(int position) {
     return ziel;
 }
 
+namespace {
+
+// A place the #2 choice knows by name: its caption, the picture it needs ("" = any) and its rectangle.
+struct Benannt {
+    const char* Name;
+    const char* Bild;
+    const char* Beschriftung;  // into the text table, which stays where it is
+    const Hotspot* Flaeche;    // read at every test: the screens' tables may change
+};
+
+// Rectangles that no screen table holds.
+constexpr Hotspot Kartentisch{394, 384, 196, 43}, Kajuetentuer{546, 79, 74, 273};
+
+std::vector<Benannt> BenannteOrte() {
+    const auto& t = Texte;
+    std::vector<Benannt> orte = {
+        {"KARTE", "", t.Karte.c_str(), &Kartentisch},
+        {"KAJUETENTUER", "", t.Tuer.c_str(), &Kajuetentuer},
+        {"KAJUETENKISTE", "", t.Kiste.c_str(), &Kajuetenklickflaeche[4]},
+        {"ZUNFTMEISTER", "", t.Lager_KL[1].c_str(), &Lagerklickflaeche[0][1]},
+        {"GESANDTSCHAFT1", "GESANDTS.PIZ", t.Gesandtschaft_KL[0].c_str(), &Gesandtschaftsklickflaeche[1][3]},
+        {"GESANDTSCHAFT1", "", t.Gesandtschaft_KL[0].c_str(), &Gesandtschaftsklickflaeche[0][3]},
+        {"HAFENMEISTER", "WERFT.PIZ", t.Hafenmeister.c_str(), &Werftklickflaeche[0][7]},
+        {"HAFENMEISTER", "ALGIWRFT.PIZ", t.Hafenmeister.c_str(), &Werftklickflaeche[1][7]},
+    };
+    constexpr const char* Haendlerbilder[3] = {"HAENDLE0.PIZ", "HAENDLE1.PIZ", "ALGIHNDL.PIZ"};
+    constexpr int Haendlerreihe[3] = {0, 1, 3};
+    for (int b = 0; b < 3; ++b) {
+        const auto& h = Haendlerklickflaeche[Haendlerreihe[b]];
+        orte.push_back({"HAENDLER", Haendlerbilder[b], t.Haendler.c_str(), &h[1]});
+        orte.push_back({"HAENDLERTUER", Haendlerbilder[b], t.Nach.c_str(), &h[2]});
+        orte.push_back({"HAENDLERKORB", Haendlerbilder[b], t.Sonderwaren.c_str(), &h[3]});
+        orte.push_back({"HAENDLERKISTE", Haendlerbilder[b], t.Kiste.c_str(), &h[4]});
+    }
+    constexpr const char* Tavernenbilder[3] = {"TAVERNE.PIZ", "ALGITVRN.PIZ", "TAVERNE2.PIZ"};
+    for (int b = 0; b < 3; ++b) {
+        const auto& h = Tavernenklickflaeche[b];
+        orte.push_back({"WIRT", Tavernenbilder[b], t.Taverne_KL[2].c_str(), &h[2]});
+        orte.push_back({"TAVERNENTUER", Tavernenbilder[b], t.Taverne_KL[4].c_str(), &h[4]});
+        orte.push_back({"TAVERNENTUERHINTEN", Tavernenbilder[b], t.Taverne_KL[5].c_str(), &h[5]});
+        orte.push_back({"GAESTE1", Tavernenbilder[b], t.Taverne_KL[6].c_str(), &h[6]});
+    }
+    return orte;
+}
+
+// The buildings of the town, in the order of the town's hotspot table.
+constexpr const char* Gebaeudenamen[10] = {"KAJUETE",   "WERFT",   "KERKER",  "LAGER",         "LADEN",
+                                           "THRONSAAL", "TAVERNE", "RATHAUS", "GESANDTSCHAFT", "KIRCHE"};
+
+// The label's anchor: the rectangle's left edge at its vertical middle.
+int Treffer(const Hotspot& f, const char* text, std::string& beschriftung, int& x, int& y) {
+    if (!MausImBereich(f.X, f.Y, f.W, f.H)) return 0;
+    beschriftung = text;
+    x = f.X;
+    y = f.Y + f.H / 2;
+    return 1;
+}
+
+}  // namespace
+
 int KlickflaecheNachName(std::string name, std::string& beschriftung, int& x, int& y) {
     name = GrossText(name);
-    Text<100> kopie;
-    kopie.Setze(name);
-    if (KlickflaecheGetroffen(kopie) != 1) return 0;
-    struct Schild {
-        const char* Name;
-        const char* Text;
-    };
-    const Schild schilder[] = {
-        {"KARTE", Texte.Karte.c_str()},
-        {"KAJUETENTUER", Texte.Tuer.c_str()},
-        {"KAJUETENKISTE", Texte.Kiste.c_str()},
-        {"HAENDLER", Texte.Haendler.c_str()},
-        {"HAENDLERTUER", Texte.Nach.c_str()},
-        {"HAENDLERKORB", Texte.Sonderwaren.c_str()},
-        {"HAENDLERKISTE", Texte.Kiste.c_str()},
-        {"ZUNFTMEISTER", Texte.Lager_KL[1].c_str()},
-        {"WIRT", Texte.Taverne_KL[2].c_str()},
-        {"TAVERNENTUER", Texte.Taverne_KL[4].c_str()},
-        {"TAVERNENTUERHINTEN", Texte.Taverne_KL[5].c_str()},
-        {"GAESTE1", Texte.Taverne_KL[6].c_str()},
-        {"GESANDTSCHAFT1", Texte.Gesandtschaft_KL[0].c_str()},
-        {"RATHAUS1", Texte.Rathaus_KL[6].c_str()},
-        {"VORRAUM1", Texte.Vorraum_KL[0].c_str()},
-        {"HAFENMEISTER", Texte.Hafenmeister.c_str()},
-        {"WACHE", Texte.Kerker[1].c_str()},
-    };
-    beschriftung = name;
-    for (const auto& s : schilder)
-        if (name == s.Name) beschriftung = s.Text;
-    for (const auto& f : Klickflaechen)
-        if (f.Questnummer == Questdaten.Questnummer && f.Name.Sicht() == name) beschriftung = f.Beschriftung.Sicht();
-    // The label stands by the pointer, which is on the area.
-    x = MausX();
-    y = MausY();
-    return 1;
+    const int stadt = std::clamp<int>(AktuelleStadt, 0, 12);
+    for (int i = 0; i < 10; ++i)
+        if (name == Gebaeudenamen[i])
+            return Treffer(Gebaeudeklickflaeche[stadt][i], Texte.Hotspotname[i].c_str(), beschriftung, x, y);
+    const std::string bild = GrossText(Ortsbildname.Sicht());
+    static const std::vector<Benannt> orte = BenannteOrte();
+    for (const Benannt& o : orte) {
+        if (name != o.Name || (*o.Bild && bild != o.Bild)) continue;
+        if (Treffer(*o.Flaeche, o.Beschriftung, beschriftung, x, y)) return 1;
+    }
+    // The council's clerk and the anteroom's door answer on any picture, the guard on his own.
+    for (const FesteFlaeche& f : FesteFlaechen) {
+        const std::string_view n = f.Name;
+        const char* text = n == "RATHAUS1"   ? Texte.Rathaus_KL[6].c_str()
+                           : n == "VORRAUM1" ? Texte.Vorraum_KL[0].c_str()
+                           : n == "WACHE"    ? Texte.Kerker[1].c_str()
+                                             : nullptr;
+        if (!text || name != n || (n == "WACHE" && bild != f.Bild)) continue;
+        if (n == "VORRAUM1" && AktuelleStadt != London) continue;
+        if (Treffer({f.X, f.Y, f.W, f.H}, text, beschriftung, x, y)) return 1;
+    }
+    // The quest's own areas answer only to a quest that was resumed.
+    if (Questdaten.Fortsetzen != 1) return 0;
+    for (const Klickflaeche& f : Klickflaechen) {
+        if (f.Questnummer == -1 || f.Questnummer != Questdaten.Questnummer) continue;
+        if (f.Stadt != AktuelleStadt && f.Stadt != 15) continue;
+        if (GrossText(f.Bild.Sicht()) != bild || f.Name.Sicht() != name) continue;
+        if (!MausImBereich(f.X, f.Y, f.W, f.H)) continue;
+        beschriftung = f.Beschriftung.Sicht();
+        const int w = TextBreite(f.Beschriftung.c_str());
+        x = f.X + w > 1920 ? 1910 - w : f.X;
+        y = f.Y + f.H / 2;
+        return 1;
+    }
+    return 0;
 }
 
 void WarteAufKlickflaeche(int n, int& gewaehlt) {

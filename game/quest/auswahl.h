@@ -19,6 +19,8 @@ struct Questoption {
 
 /// The end-story answer of `OptionsMenue`.
 inline constexpr int Geschichtsende = 10000;
+/// The question of the menu's corner, in the fonts' code page.
+extern const char* const Geschichtsendefrage;
 
 extern Text<400> Optionstexte[4];
 extern Text<100> Klickflaechenliste[20];

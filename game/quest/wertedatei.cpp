@@ -12,12 +12,19 @@
 #include "game/ui/ortsbild.h"
 #include "game/ui/ortsliste.h"
 #include "game/ui/spielschriften.h"
+#include "platform/cp437.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/dateizugriff.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/input/maus.h"
+
+const char* const Tallykopf[2] = {
+    "Hier sind mal einige Variablen aufgeführt, die sich während eines Quests verändern können. Haben sie "
+    "dies gegenüber ihren Initialisierungswerten getan werden sie rot dargestellt."_437,
+    "So hier noch ein paar Werte zu den Ansehenspunkten in den einzelnen Ländern."_437,
+};
 
 namespace {
 
@@ -147,12 +154,7 @@ void Tallyseiten(int haendler) {
     ZeigeBuchseiten([&](int seite) {
         SetzeTextFarbe(0);
         if (FontQuest) SetzeFont(FontQuest);
-        SchattenText(64, 96, 240,
-                     seite == 0 ? "Hier sind mal einige Variablen aufgeführt, die sich während eines Quests "
-                                  "verändern können. Haben sie dies gegenüber ihren Initialisierungswerten getan "
-                                  "werden sie rot dargestellt."
-                                : "So hier noch ein paar Werte zu den Ansehenspunkten in den einzelnen Ländern.",
-                     0, 0);
+        SchattenText(64, 96, 240, Tallykopf[seite == 0 ? 0 : 1], 0, 0);
         if (FontQuest2) SetzeFont(FontQuest2);
         const int fh = std::max(1, FontHoehe());
         const auto& q = Questschnittstelle;

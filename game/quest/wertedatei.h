@@ -15,3 +15,5 @@ void SchattenText(int x, int y, int breite, const char* text, int farbe, int sch
 void ZeigeQuestvariablen(int haendler);
 /// The tally itself.
 void ZeigeAnsehenListe();
+/// The head texts of the two tally pages, in the fonts' code page.
+extern const char* const Tallykopf[2];

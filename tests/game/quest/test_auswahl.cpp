@@ -140,3 +140,11 @@ TEST_F(Auswahl, CutSceneSubtitlesAndLetters) {
     Logik("#4 ANIM A(X)\nBEGINN CUTSZENE");
     EXPECT_EQ(SucheCutszene(0), -1);
 }
+
+TEST_F(Auswahl, FixedTextsAreInTheFontsCodePage) {
+    // The fonts know code page 437 only: "ä" is 0x84, and no UTF-8 lead byte may reach them.
+    for (const char* text : {Geschichtsendefrage, Tallykopf[0], Tallykopf[1]}) {
+        EXPECT_EQ(std::string_view(text).find('\xC3'), std::string_view::npos) << text;
+        EXPECT_NE(std::string_view(text).find('\x84'), std::string_view::npos) << text;
+    }
+}
