@@ -1,5 +1,6 @@
 #include "game/screens/gebaeudeaufrufe.h"
 
+#include "game/quest/logikfile.h"
 #include "game/screens/gilde.h"
 #include "game/screens/kontorbuch.h"
 #include "game/screens/lagerschirm.h"
@@ -23,5 +24,6 @@ void BindeGebaeudeschirme() {
     Gebaeudeaufrufe.Kontorbuch = Kontorbuch;
     Schnittstelle.Warenauswahl = Warenauswahl;
     Schnittstelle.SchiffsRueckgabe = SchiffsRueckgabe;
+    Schiffsabgaberoutine = SchiffAbgeben;
     LeereAbgabeschiffe();
 }
