@@ -47,22 +47,6 @@ void GibFrei(Schiffsverkauf& v) {
 
 }  // namespace
 
-int NeubauUebergabe(int stadt, int spieler, int auftrag) {
-    Bauauftrag& b = Bauauftraege[stadt][auftrag];
-    Spieler& s = Spielerliste[spieler];
-    if (s.Geld < b.Restpreis) {
-        WerftMeldungWG0010();
-        return 0;
-    }
-    // The market may have filled the slot the order needs: the ship then waits in the order.
-    if (ErsterFreierPlatz(s) < 0) {
-        WerftMeldungWG0003();
-        return 0;
-    }
-    LiefereNeubau(spieler, stadt, auftrag);
-    return 1;
-}
-
 void RaeumeSchiffsmarkt(int stadt, int spieler) {
     if (Spielerliste[spieler].AktiveSchiffe < 5) return;
     for (Schiffsverkauf& v : Staedte[stadt].Verkauf) {
@@ -337,6 +321,29 @@ void Reparaturschirm(int stadt, int spieler, int art) {
     ZeigeWerft(stadt);
 }
 
+/// The money on the new-build panel, right of its caption; the field ends where the parchment does.
+void Geldwert(int spieler) {
+    Schreibe(1, false, 206, 180, fmt::format("{} {}", Spielerliste[spieler].Geld, Texte.Pfund.z));
+}
+
+/// The invoice of a finished ship: capacity, speed, the sum still due, type, and the name's row.
+void ZeigeRechnung(const Bauauftrag& b) {
+    const int typ = std::clamp<int>(b.Typ, 0, 6);
+    ZeigeOrtsbild(38);
+    SetzeTextFarbe(0);
+    NimmFont(FontStandard);
+    Schreibe(1, false, 26, 180, fmt::format("{}:", Texte.Schiffsrechnung.z));
+    const auto zeile = [](int n, const char* label, const std::string& wert) {
+        Schreibe(n, false, 26, 180, fmt::format("{}:", label));
+        Schreibe(n, false, 170, 180, wert);
+    };
+    zeile(2, Texte.Kapazitaet.z, fmt::format("{} {}", b.Tonnage / 1000, Texte.Tonnen.z));
+    zeile(3, Texte.Geschwindigkeit.z, fmt::format("{:2.1f} {}", Schiffsgeschwindigkeit[typ] / 10.0, Texte.Knoten.z));
+    zeile(4, Texte.Restschuld.z, fmt::format("{} {}", b.Restpreis, Texte.Pfund.z));
+    Schreibe(5, false, 26, 360, fmt::format("{} {}", Texte.Schiffstyp.z, Texte.Typname[typ].z));
+    Schreibe(6, false, 26, 360, fmt::format("{}:", Texte.Schiffsname.z));
+}
+
 }  // namespace
 
 int NaechsterBautyp(int stadt, int typ) {
@@ -352,8 +359,7 @@ void NeubauDaten(int spieler, int stadt, int typ) {
     SetzeTextFarbe(0);
     NimmFont(FontStandard);
     Schreibe(1, false, 26, 180, fmt::format("{}:", Texte.WG0012.z));
-    // in the column of the values below, so that large sums stay on the parchment
-    Schreibe(1, false, 170, 180, fmt::format("{} {}", Spielerliste[spieler].Geld, Texte.Pfund.z));
+    Geldwert(spieler);
     Schreibe(2, false, 26, 180, Texte.Typname[typ].z);
     const auto zeile = [](int n, const char* label, const std::string& wert) {
         Schreibe(n, false, 26, 180, fmt::format("{}:", label));
@@ -366,6 +372,31 @@ void NeubauDaten(int spieler, int stadt, int typ) {
     zeile(7, Texte.Besatzung.z, fmt::format("{} {}", Normalbesatzung[typ], Texte.Matrosen.z));
     ZeigeWerftbild(typ);
     SetzeTextFarbe(5);
+}
+
+int NeubauUebergabe(int stadt, int spieler, int auftrag) {
+    Bauauftrag& b = Bauauftraege[stadt][auftrag];
+    Spieler& s = Spielerliste[spieler];
+    if (s.Geld < b.Restpreis) {
+        WerftMeldungWG0010();
+        return 0;
+    }
+    // The market may have filled the slot the order needs: the ship then waits in the order.
+    if (ErsterFreierPlatz(s) < 0) {
+        WerftMeldungWG0003();
+        return 0;
+    }
+    ZeigeRechnung(b);
+    // The name typed on the invoice is the one the ship sails under (an empty line leaves it nameless).
+    SetzeTextFarbe(0);
+    const char* name = EingabeLeer(170, Reihe(6, false), 360, 20, 1, 0);
+    b.Name.Setze(name ? name : "");
+    LiefereNeubau(spieler, stadt, auftrag);
+    WarteLoslassen();
+    WarteAufSpieler();
+    SetzeTextFarbe(5);
+    NimmFont(FontStandard);
+    return 1;
 }
 
 void NeubauBestellung(int stadt) {
@@ -388,7 +419,7 @@ void NeubauBestellung(int stadt) {
             if (r == 1) {
                 NeuerBauauftrag(spieler, stadt, typ);
                 SetzeTextFarbe(0);
-                Schreibe(1, false, 170, 180, fmt::format("{} {}", Spielerliste[spieler].Geld, Texte.Pfund.z));
+                Geldwert(spieler);
                 Spieler& s = Spielerliste[spieler];
                 if (s.AktiveSchiffe <= 0)
                     for (const Bauauftrag& b : Bauauftraege[stadt])
@@ -515,7 +546,7 @@ void Schiffsmarkt(int stadt, int spieler) {
                 int8_t antwort = 0;
                 if (FrageJaNein(Texte.WG0019.z, &antwort) == 1 && VerkaufeSchiff(stadt, spieler, platz) == 1) {
                     Meldung("Das Schiff wird in Kürze verkauft sein."_437);
-                    if (s.AktiveSchiffe <= 0 || FreierMarktplatz(stadt) < 0) break;
+                    if (s.AktiveSchiffe <= 0) break;
                     platz = NaechsterPlatz(platz, runden, Verfuegbar, spieler, stadt, true);
                 }
                 neu = true;

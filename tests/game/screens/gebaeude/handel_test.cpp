@@ -4,7 +4,9 @@
 #include "game/screens/warenauswahl.h"
 #include "game/screens/werftschirme.h"
 #include "game/state/spielzustand.h"
+#include "game/state/texttabelle.h"
 #include "game/world/werft.h"
+#include "platform/maschine.h"
 #include "schirmwelt.h"
 
 namespace {
@@ -70,6 +72,43 @@ TEST_F(Markt, NeubauOhneFreienPlatzBleibtImAuftrag) {
     EXPECT_EQ(NeubauUebergabe(Hamburg, 0, 0), 0);
     EXPECT_EQ(b.Tonnage, 80000);
     EXPECT_EQ(Spielerliste[0].Geld, 100000);
+}
+
+TEST_F(Markt, FertigerNeubauMitRechnungUndNamen) {
+    // The invoice asks for the name; the one typed replaces whatever the order place held before.
+    Haendler(0, Hamburg, {10000});
+    Spielerliste[0].Geld = 100000;
+    Bauauftrag& b = Bauauftraege[Hamburg][0];
+    b.Besitzer = 0, b.Typ = 2, b.Tonnage = 80000, b.Restpreis = 5000, b.Bautage = 0;
+    b.Name.Setze("Alte Liese");
+    Skript("wait 100\ntype Graue Gans\nwait 50\nkey Enter\nwait 100\nclick 320 300\n");
+    EXPECT_EQ(NeubauUebergabe(Hamburg, 0, 0), 1);
+    const SchiffsPlatz& neu = Spielerliste[0].Schiffe[1];
+    EXPECT_EQ(neu.Tonnage, 80000);
+    EXPECT_STREQ(neu.Name.z, "Graue Gans");
+    EXPECT_EQ(Spielerliste[0].Geld, 95000);
+    EXPECT_EQ(b.Tonnage, 0);
+}
+
+TEST_F(Markt, VerkaufBleibtOffenWennDerMarktVollIst) {
+    // Three ships, three places taken: the sale fills the fourth, and the screen stays for the
+    // refused next sale (its message) until the right button. The whole script is played.
+    Haendler(0, Hamburg, {10000, 10000, 10000});
+    for (int e = 0; e < 3; ++e) {
+        Schiffsverkauf& v = Staedte[Hamburg].Verkauf[e];
+        v.Typ = 2, v.Besitzer = 5, v.Wert = 9000, v.Tonnage = 50000;
+    }
+    Texte.Kaufen.Setze("Kaufen");
+    Texte.Verkaufen.Setze("Verkaufen");
+    // "Verkaufen", the confirm spot, yes; the confirm spot, yes, the message; the right button.
+    const std::string bestaetigen = "move 350 150\nwait 100\nclick 350 150\nwait 100\nclick 180 405\nwait 100\n";
+    Skript("wait 100\nclick 450 405\nwait 100\n" + bestaetigen + bestaetigen + "click 320 300\nwait 100\n" +
+           "wait 3000\nrclick\n");
+    const uint64_t vorher = pc::Millisekunden();
+    Schiffsmarkt(Hamburg, 0);
+    EXPECT_GE(pc::Millisekunden() - vorher, 3000u);
+    EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 2);
+    EXPECT_EQ(Staedte[Hamburg].Verkauf[3].Besitzer, 0);
 }
 
 TEST_F(Markt, DockWartezeitHoechstensVierzehn) {
