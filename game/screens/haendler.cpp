@@ -85,6 +85,7 @@ void ZeichneKopf(bool lager, int modus) {
 void ZeichneZeilen(bool lager, int modus, int seite) {
     const Spieler& s = Akteur();
     const Stadt& st = Staedte[AktuelleStadt];
+    NimmFont(FontZweit);
     for (int i = 0; i < 10; ++i) {
         const int g = seite * 10 + i;
         const int y = Buchzeile(i);
@@ -121,8 +122,8 @@ void BerechneMaximum(Buchzustand& b) {
 }
 
 void Rahmen(Buchzustand& b, bool setzen) {
-    const int hoehe = FontHoehe() + 2;
-    const int oben = Buchzeile(b.Zeile) - FontHoehe();
+    const int hoehe = Buchschrifthoehe() + 2;
+    const int oben = Buchzeile(b.Zeile) - Buchschrifthoehe();
     if (b.Unter) {
         // Put back what lay under the old frame.
         ZeigeBrush(b.Unter, 0, 58, b.UnterY);
@@ -204,8 +205,8 @@ void Buchschleife(Buchzustand& b) {
         }
         if (links && !b.Setzen) {
             for (int i = 0; i < 10; ++i) {
-                const int oben = Buchzeile(i) - FontHoehe();
-                if (MausImBereich(68, oben, 520, FontHoehe() + 1)) {
+                const int oben = Buchzeile(i) - Buchschrifthoehe();
+                if (MausImBereich(68, oben, 520, Buchschrifthoehe() + 1)) {
                     WarteLoslassen();
                     Rahmen(b, false);
                     b.Zeile = i;
@@ -222,7 +223,9 @@ void Buchschleife(Buchzustand& b) {
             ZeigeMenge(b);
             Handeln(b);
         } else if (!b.Setzen && taste == Enter) {
+            // From where the pointer rests now: only a move of it sets the amount.
             b.Setzen = true;
+            b.MerkX = MausX();
             ZeigeMenge(b);
         } else if (b.Setzen && (rechts || taste == Escape)) {
             WarteLoslassen();
@@ -314,8 +317,17 @@ const Hotspot Buchklickflaeche[13] = {{68, 379, 90, 28, 1},   {68, 120, 240, 292
                                       {338, 379, 120, 28, 1}, {420, 379, 120, 28, 1}, {60, 20, 120, 28, 1},
                                       {486, 79, 72, 352, 1}};
 
+int Buchschrifthoehe() {
+    FontKopf* vorher = HoleFont();
+    NimmFont(FontZweit);
+    const int h = FontHoehe();
+    if (vorher) SetzeFont(vorher);
+    return h;
+}
+
 int Buchzeile(int zeile) {
-    return 120 + FontHoehe() + zeile * (FontHoehe() + 1);
+    const int h = Buchschrifthoehe();
+    return 120 + h + zeile * (h + 1);
 }
 
 void ZeichneBuchpfeile() {

@@ -53,7 +53,9 @@ struct Buchzustand {
     int MerkX = -1;
     int Ware() const { return Seite * 10 + Zeile; }
 };
-/// The baseline of row 0..9 of a page in the current font.
+/// The height of the font the rows are written in (the second font): frame, clicks and rows share it.
+int Buchschrifthoehe();
+/// The baseline of row 0..9 of a page.
 int Buchzeile(int zeile);
 /// The page arrows in boxes 3 and 4, in the current font and colour.
 void ZeichneBuchpfeile();

@@ -132,7 +132,8 @@ void ZeigeAuswahlSeite(int spieler, int seite, const int32_t pool[30]) {
     const Hotspot& max = Buchklickflaeche[9];
     SchreibeText(max.Y, max.X, 80, fmt::format("{}:", Texte.Max.z).c_str(), Linksbuendig, 1);
 
-    NimmFont(FontStandard);
+    // The rows in the trade book's font, which the row frame and the row clicks measure.
+    NimmFont(FontZweit);
     for (int i = 0; i < 10; ++i) {
         const int g = seite * 10 + i;
         if (g >= AnzahlWaren) break;

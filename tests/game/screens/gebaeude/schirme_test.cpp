@@ -9,7 +9,11 @@
 #include "game/screens/werftschirme.h"
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
+#include "game/ui/spielschriften.h"
 #include "schirmwelt.h"
+#include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/schirm.h"
+#include "tests/hilfe/testfont.h"
 
 namespace {
 
@@ -108,6 +112,71 @@ TEST_F(Schirme, SchiffsmarktKauftDasAngebot) {
     EXPECT_EQ(Spielerliste[0].Geld, 987654321 - 123456);
     EXPECT_EQ(Spielerliste[6].Geld, 123456);
     EXPECT_EQ(v.Typ, KeinSchiff);
+}
+
+}  // namespace
+
+namespace {
+
+// The goods selection writes its rows in the second font; a second font taller than the standard
+// one shows whether the row frame and the row clicks measure the rows that are drawn.
+class HoheZweitschrift : public Schirme {
+protected:
+    void SetUp() override {
+        Schirme::SetUp();
+        FontBauplan plan = testfont::Bauplan();
+        plan.Hoehe = 14;
+        for (FontGlyphe& g : plan.Glyphen) g.Pixel.resize(static_cast<size_t>(g.Breite) * plan.Hoehe, 0);
+        ASSERT_EQ(SchreibeFont((Ordner / "hochfont").c_str(), plan), 0);
+        FontZweit = LadeFont("hochfont");
+        ASSERT_NE(FontZweit, nullptr);
+        Haendler(0, Hamburg, {900000});
+        for (int g = 0; g < 10; ++g) {
+            Warentypen[g].Einheit = Warentypen[g].Volumen = 100;
+            Texte.Ware[g].Setze("Ware");
+            Spielerliste[0].Ladung[g] = 1000;
+        }
+    }
+    /// Baseline of row i, as the book lays out its rows in a font 14 high.
+    static int Zeile(int i) { return 120 + 14 + i * 15; }
+};
+
+TEST_F(HoheZweitschrift, ZeilenStehenWoRahmenUndKlickSieSuchen) {
+    int32_t pool[30]{};
+    for (int g = 0; g < 10; ++g) pool[g] = 1000;
+    NimmFont(FontStandard);
+    ZeigeAuswahlSeite(0, 0, pool);
+    // The name of every row lies in its row's band, from 68 on.
+    for (int i = 0; i < 10; ++i) {
+        int tinte = 0;
+        for (int y = Zeile(i) - 13; y <= Zeile(i); ++y)
+            for (int x = 68; x < 100; ++x) tinte += Schirm.Videospeicher[y * 640 + x] != 200;
+        EXPECT_GT(tinte, 10) << "row " << i;
+    }
+}
+
+TEST_F(HoheZweitschrift, KlickNimmtDieGeklickteZeile) {
+    // A click on each of rows 9 to 0 with the pointer at the scale's right end, then a click to
+    // commit: every good comes back aboard in full.
+    std::string skript = "wait 100\n";
+    for (int i = 9; i >= 0; --i) {
+        const std::string y = std::to_string(Zeile(i) - 5);
+        skript += "click 100 " + y + "\nwait 50\nmove 630 " + y + "\nwait 50\nclick 630 " + y + "\nwait 50\n";
+    }
+    Skript(skript + Foto("warenauswahl-zeilen.png") + "key Esc\nwait 100\nkey Enter\n");
+    Warenauswahl(0);
+    for (int g = 0; g < 10; ++g) EXPECT_EQ(Spielerliste[0].Ladung[g], 1000) << "good " << g;
+}
+
+TEST_F(HoheZweitschrift, EnterSetztVonDerRuhendenMausAus) {
+    // The pointer rests over the page; Enter starts setting at half of what fits, and only arrows
+    // change it: two steps right from 5 of 10 units, then Enter commits 7.
+    Spielerliste[0].Ladung[0] = 1000;
+    Skript(
+        "move 100 200\nwait 100\nkey Enter\nwait 50\nkey Right\nkey Right\nwait 50\nkey Enter\nwait 50\n"
+        "key Esc\nwait 100\nkey Enter\n");
+    Warenauswahl(0);
+    EXPECT_EQ(Spielerliste[0].Ladung[0], 800);
 }
 
 }  // namespace
