@@ -117,38 +117,40 @@ void KarteAusKajuete(Kajuete& k, int& stadt) {
     Questdaten.Menuecode = CodeSeekarte;
     Erhelle(k);
     const int mannschaft = ZeigeMannschaft(AktuellerSpieler);
+    // A refusal keeps the cabin but still ends the choice below, so the map key works again.
+    bool erlaubt = true;
     if (s.AktiveSchiffe < 1) {
         Meldung("Ohne Schiff keine Fahrt, Captain!");
-        return;
-    }
-    if (s.Kapitaene < std::max(s.AktiveSchiffe - 1, 0)) {
+        erlaubt = false;
+    } else if (s.Kapitaene < std::max(s.AktiveSchiffe - 1, 0)) {
         Meldung(Texte.WG0140.c_str());
         if (!k.AufSee) {
             SetzeWahl(CodeTaverne);
             return;
         }
     }
-    bool flaggschiff = false;
-    for (const auto& p : s.Schiffe)
-        if (p.Typ != KeinSchiff && p.Fla == 1) flaggschiff = true;
-    if (!flaggschiff) {
+    // Only a ship that is not lying in a dock can lead the fleet.
+    const auto nutzbar = [](const SchiffsPlatz& p) { return p.Typ != KeinSchiff && p.Verw != 3; };
+    if (erlaubt && std::ranges::none_of(s.Schiffe, [&](const SchiffsPlatz& p) { return nutzbar(p) && p.Fla == 1; })) {
         if (s.AktiveSchiffe == 1) {
             for (auto& p : s.Schiffe)
-                if (p.Typ != KeinSchiff && p.Fla == 0) p.Fla = 1;
+                if (nutzbar(p) && p.Fla == 0) p.Fla = 1;
         } else {
             Meldung(Texte.WG0114.c_str());
-            return;
+            erlaubt = false;
         }
     }
-    if (!k.AufSee && QuestFaellig(k.Stadt)) {
+    if (erlaubt && !k.AufSee && QuestFaellig(k.Stadt)) {
         k.Ende = true;
         return;
     }
     const int vorher = stadt;
     bool gewaehlt = false;
-    if (QuestWartetAufMich()) {
-        if (!Operand("STADT")) return;
-        if (mannschaft == 0) {
+    // A story waiting for this player allows the map only when it stops on a town.
+    if (erlaubt && QuestWartetAufMich()) {
+        if (!Operand("STADT")) {
+            erlaubt = false;
+        } else if (mannschaft == 0) {
             const char* ziel = std::strcmp(Questdaten.Stopoperand1.c_str(), "STADT") == 0
                                    ? Questdaten.Stopoperand2.c_str()
                                    : Questdaten.Stopoperand1.c_str();
@@ -159,7 +161,7 @@ void KarteAusKajuete(Kajuete& k, int& stadt) {
                 }
         }
     }
-    if (!gewaehlt) {
+    if (erlaubt && !gewaehlt) {
         if (mannschaft == 2 && !k.AufSee) SetzeWahl(CodeTaverne);
         if (mannschaft == 0 || k.AufSee) {
             Seekarte(stadt);

@@ -57,6 +57,8 @@ int Meisterindex(int spieler, int stadt) {
 void Skalenbox(const char* text, int32_t maximum, const char* einheit, int32_t& aus, bool seemann) {
     const int scroll = HoleScrollPos();
     const int x = scroll + 160, y = 120;
+    // The box stays where it opened: no edge scrolling while it is up.
+    ScrollHalt();
     StoppeOrtsanimation();
     RlesSet* unter = HoleBereich(x, y, 320, 240);
     int breite = 320, hoehe = 240;
@@ -103,6 +105,7 @@ void Skalenbox(const char* text, int32_t maximum, const char* einheit, int32_t& 
         ZeigeBrush(unter, 0, x, y);
         FreiBrush(unter);
     }
+    SetzeScrollPos(scroll, 4);
     StarteOrtsanimation();
     SetzeTextFarbe(0);
 }
@@ -278,6 +281,8 @@ void TavernenSchirm(int stadt) {
                 if (wahl == SchleifeRechts || wahl == 4) QuestFaellig(stadt);
                 break;
             }
+            // Every hotspot asks for a due story first; the innkeeper's dialog follows only without one.
+            if (QuestFaellig(stadt)) break;
             if (wahl == 1) {
                 LoescheEinblendungen();
                 if (s.GesLagerkapazitaet[stadt] > 0) {
@@ -289,7 +294,6 @@ void TavernenSchirm(int stadt) {
                     MatrosenAnheuern(stadt, spieler);
                 }
             }
-            if (QuestFaellig(stadt)) break;
         }
     }
     WarteLoslassen();

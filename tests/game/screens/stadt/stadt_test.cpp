@@ -1,19 +1,24 @@
 // The town screens driven by scripted clicks and keys from a prepared game state: the trade book's
 // limits and trades with their refusals, the sea map, the cabin at sea, the hot keys and the town
 // view, and the title menu to a new game.
+#include <cstdlib>
 #include <string>
 
 #include "game/screens/haendler.h"
 #include "game/screens/kajuete.h"
 #include "game/screens/schirmschleife.h"
 #include "game/screens/stadtansicht.h"
+#include "game/screens/taverne.h"
 #include "game/screens/titelmenue.h"
+#include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
 #include "game/ui/hotspots.h"
+#include "game/ui/ortsbild.h"
 #include "game/ui/spielschriften.h"
 #include "game/world/spielerschnittstelle.h"
 #include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/seiten.h"
 #include "scrmodul/input/maus.h"
 #include "umgebung.h"
 
@@ -231,6 +236,79 @@ TEST_F(Stadt, KajueteAufSeeWarntNurBeiFehlendenKapitaenen) {
     EXPECT_EQ(wahl.Antwort, 3);
     EXPECT_EQ(wahl.NeuesZiel, 1);
     EXPECT_FALSE(WahlOffen()) << "no tavern choice is left for the port";
+}
+
+// A map refused in port keeps the cabin and still hands the choice back, so the map key works on
+// the next press: the pending code ends as the cabin's own, not the map's.
+struct Kartenverweigerung {
+    const char* Name;
+    int Schiffe;      // ships in the fleet, none of them the flagship
+    bool Geschichte;  // a story waits for this player and stops on a date, not a town
+};
+class KarteVerweigert : public Stadt, public testing::WithParamInterface<Kartenverweigerung> {};
+TEST_P(KarteVerweigert, LaesstDieKajuetenwahlZurueck) {
+    const Kartenverweigerung f = GetParam();
+    Spieler& s = Spielerliste[0];
+    s.Kapitaene = 4;
+    s.AktiveSchiffe = static_cast<int8_t>(f.Schiffe);
+    for (int k = 0; k < 5; ++k) {
+        SchiffsPlatz& p = s.Schiffe[k];
+        p.Typ = k < f.Schiffe ? 0 : KeinSchiff;
+        p.Fla = f.Geschichte ? 1 : 0;
+        p.Flo = 1;
+        p.Matr = Normalbesatzung[0];
+    }
+    if (f.Geschichte) {
+        Questdaten.Fortsetzen = 1;
+        Questdaten.QuestFuerSpieler = 0;
+        Questdaten.Stopoperand1.Setze("DATUMSZAHL");
+        Questdaten.Stopoperand2.Setze("20");
+    }
+    // The map, the message that follows the refusal, the right button.
+    Skript("wait 200\nclick 490 405\nwait 300\nclick 100 100\nwait 300\nclick 100 100\nwait 300\nrclick\n");
+    int stadt = 3, ergebnis = 0;
+    KajuetenSchirm(stadt, ergebnis);
+    EXPECT_EQ(stadt, 3);
+    EXPECT_EQ(Questdaten.Menuecode, CodeKajuete);
+}
+INSTANTIATE_TEST_SUITE_P(Fall, KarteVerweigert,
+                         testing::Values(Kartenverweigerung{"OhneSchiff", 0, false},
+                                         Kartenverweigerung{"OhneFlaggschiff", 2, false},
+                                         Kartenverweigerung{"GeschichteOhneStadt", 1, true}),
+                         [](const auto& fall) { return std::string(fall.param.Name); });
+
+TEST_F(Stadt, FlaggeGehtNichtAnEinSchiffImDock) {
+    // One ship at the quay and one in the yard's dock, neither marked: the one at the quay leads.
+    Spieler& s = Spielerliste[0];
+    s.Kapitaene = 4;
+    s.AktiveSchiffe = 1;
+    for (int k = 0; k < 2; ++k) {
+        SchiffsPlatz& p = s.Schiffe[k];
+        p.Typ = 0, p.Fla = 0, p.Flo = 1, p.Matr = Normalbesatzung[0];
+    }
+    s.Schiffe[0].Verw = 3;
+    Skript("wait 200\nclick 490 405\nwait 300\n" + KlickAufKarte(0));
+    int stadt = 3, ergebnis = 0;
+    KajuetenSchirm(stadt, ergebnis);
+    EXPECT_EQ(stadt, 0);
+    EXPECT_EQ(s.Schiffe[0].Fla, 0);
+    EXPECT_EQ(s.Schiffe[1].Fla, 1);
+}
+
+TEST_F(Stadt, MengenkastenDerTaverneBleibtStehen) {
+    // The pointer rests at the right edge, then at the left edge of the wide picture's view while
+    // the box is up: the view does not slide under it, and a click at the right edge takes all.
+    ZeigeOrtsbildBreit(0, 447);
+    SetzeScrollPos(447, 4);
+    ASSERT_EQ(HoleScrollPos(), 447);
+    Texte.Matrosen.Setze("Matrosen");
+    const char* fotos = std::getenv("KORD_FOTOS");
+    Skript("wait 100\nmove 1086 300\nwait 1500\nmove 447 300\nwait 1500\nmove 1086 300\nwait 300\nshot " +
+           std::string(fotos ? fotos : "/tmp") + "/stadt-tavernenkasten.png\nclick 1086 300\nwait 100\n");
+    int32_t menge = -1;
+    MatrosenSkala("Wie viele Matrosen wollt Ihr anheuern?", 40, 0, menge);
+    EXPECT_EQ(menge, 40);
+    EXPECT_EQ(HoleScrollPos(), 447);
 }
 
 TEST_F(Stadt, StadtansichtOhneSchiffWartetZehnTage) {
