@@ -1,7 +1,7 @@
 # Debian packages that building, playing and testing need; sourced by play.sh and test.sh.
 kord_pakete_spiel="g++ cmake ninja-build pkg-config libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
   libfmt-dev libpng-dev libfreetype-dev fonts-junicode fonts-terminus-otb abcmidi sox"
-kord_pakete_test="libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xdotool x11-xkb-utils imagemagick libx11-dev"
+kord_pakete_test="python3-numpy python3-scipy python3-pil libimagequant-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xdotool x11-xkb-utils imagemagick libx11-dev"
 
 # Installs those of the named packages that are missing (through sudo unless root).
 kord_installiere() {

@@ -1,0 +1,173 @@
+// The sea map: its picture puts every town's dot on a drawn coast under the middle of its spot,
+// and the real kordplay shows the map in London, in Algier and to a freebooter with the haven in
+// Irland, each spot lighting its own town's name; the cabin and the title book are shot on the way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/state/spielzustand.h"
+#include "tests/hilfe/foto.h"
+#include "tests/hilfe/kordlauf.h"
+#include "tests/hilfe/spielstandbau.h"
+#include "tools/bilder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The spots' top left corners (each 20 x 24) in town order, Irland last, as the sea map's click areas lie.
+constexpr int Spots[13][2] = {{338, 132}, {244, 96}, {232, 139}, {290, 160}, {246, 194}, {212, 228}, {210, 268},
+                              {82, 266},  {46, 326}, {90, 376},  {248, 312}, {290, 412}, {160, 119}};
+
+fs::path Kartenbild() {
+    return fs::path(KORD_TESTDATEN) / ".." / ".." / ".." / "data" / "bilder" / "kajuete" / "karte.png";
+}
+
+struct Farbe {
+    int R, G, B;
+};
+
+Farbe FarbeBei(const Indexbild& b, int x, int y) {
+    const uint8_t i = b.Pixel[static_cast<size_t>(y) * b.W + x];
+    return {b.Palette[i * 3], b.Palette[i * 3 + 1], b.Palette[i * 3 + 2]};
+}
+
+// The chart's sea is washed blue-green, its land ochre or olive; the inked shore and the dots are neither.
+bool IstWasser(Farbe f) {
+    return f.B > f.R + 10;
+}
+bool IstLand(Farbe f) {
+    return f.R > f.B + 30 && f.R > 120 && f.G > 90;
+}
+
+TEST(Seekartenbild, JederOrtLiegtAufSeinerKueste) {
+    const Indexbild karte = LesePng(Kartenbild().string());
+    ASSERT_EQ(karte.W, 640);
+    ASSERT_EQ(karte.H, 480);
+    for (int t = 0; t < 13; ++t) {
+        const int cx = Spots[t][0] + 10, cy = Spots[t][1] + 12;
+        // the red dot at the spot's middle
+        const Farbe mitte = FarbeBei(karte, cx, cy);
+        EXPECT_TRUE(mitte.R > 150 && mitte.G < 80 && mitte.B < 80) << "town " << t << ": no red dot at its spot";
+        // water and land in the ring just outside the dot
+        int wasser = 0, land = 0;
+        for (int dy = -8; dy <= 8; ++dy)
+            for (int dx = -8; dx <= 8; ++dx) {
+                const int r2 = dx * dx + dy * dy;
+                if (r2 < 25 || r2 > 64) continue;
+                const Farbe f = FarbeBei(karte, cx + dx, cy + dy);
+                wasser += IstWasser(f);
+                land += IstLand(f);
+            }
+        EXPECT_GE(wasser, 3) << "town " << t << ": no sea beside its dot";
+        EXPECT_GE(land, 3) << "town " << t << ": no land beside its dot";
+    }
+}
+
+TEST(Seekartenbild, PruefungErkenntEinenOrtImOffenenMeer) {
+    // The check itself: the open Atlantic west of the compass rose and the middle of France.
+    const Indexbild karte = LesePng(Kartenbild().string());
+    int wasser = 0, land = 0;
+    for (int d = 0; d < 8; ++d) {
+        wasser += IstWasser(FarbeBei(karte, 30 + d, 300)) && !IstLand(FarbeBei(karte, 30 + d, 300));
+        land += IstLand(FarbeBei(karte, 330 + d, 290));
+    }
+    EXPECT_EQ(wasser, 8);
+    EXPECT_EQ(land, 8);
+}
+
+class Seekartenspiel : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!Bau.Fehlt.empty()) GTEST_SKIP() << Bau.Fehlt;
+        Ordner = kordlauf::NeuerOrdner("seekarte");
+        ASSERT_FALSE(Ordner.empty());
+        C = Ordner / "c";
+        kordlauf::NeuesLaufwerk(Bau, C);
+    }
+    void TearDown() override {
+        std::error_code fehler;
+        if (!Ordner.empty() && !std::getenv("KORD_BEHALTEN")) fs::remove_all(Ordner, fehler);
+    }
+
+    /// A one-player game in `stadt`, under the flag state `zustand`: the title book, "continue", F3
+    /// to the cabin's map; the map, then the pointer on each enabled spot, then back to the cabin.
+    /// The shots lie in the scratch folder (and are copied to KORD_FOTOS with the prefix `name`).
+    void Spiele(int stadt, int zustand, const std::string& name) {
+        ASSERT_TRUE(SchreibeSpielstand({C, Bau.Cd, 1, 0, true}, [&] {
+            Spieler& s = Spielerliste[0];
+            s.Name.Setze("Hieronymus Wackerbar");
+            s.Standort = s.Zielstadt = static_cast<int8_t>(stadt);
+            for (auto& schiff : s.Schiffe)
+                if (schiff.Typ != KeinSchiff) schiff.Ort = static_cast<int8_t>(stadt);
+            AktuelleStadt = static_cast<int8_t>(stadt);
+            s.Spielerzustand = static_cast<int8_t>(zustand);
+        }));
+        auto shot = [&](const std::string& n) { return "shot " + (Ordner / (n + ".png")).string() + "\n"; };
+        std::string skript = "wait 3000\n" + shot("titel") + "click 320 300\nwait 3000\nclick 335 214\nwait 6000\n" +
+                             // the gunner's word to a freebooter without guns, read and closed
+                             (zustand == 2 ? "click 320 300\nwait 3000\n" : "") +
+                             "key F3\nwait 4000\nmove 600 20\nwait 400\n" + shot("karte");
+        Anzahl = zustand == 2 ? 13 : 12;
+        for (int t = 0; t < Anzahl; ++t)
+            skript += "move " + std::to_string(Spots[t][0] + 10) + " " + std::to_string(Spots[t][1] + 12) +
+                      "\nwait 400\n" + shot("ort" + std::to_string(t));
+        skript += "move 600 20\nwait 400\nrclick\nwait 3000\n" + shot("kajuete");
+        const kordlauf::Ergebnis e = kordlauf::Spiele(Bau, Ordner, C, skript, 7, 300);
+        ASSERT_EQ(e.Status, 99) << e.Ausgabe;
+        if (const char* fotos = std::getenv("KORD_FOTOS"))
+            for (const char* n : {"titel", "karte", "kajuete"})
+                fs::copy_file(Ordner / (std::string(n) + ".png"), fs::path(fotos) / (name + "-" + n + ".png"),
+                              fs::copy_options::overwrite_existing);
+    }
+
+    /// Pixels in the box of town t's name (right of its spot) that show the highlight red in the
+    /// hover shot of t and not on the plain map.
+    int Hervorgehoben(int t, int ueber) const {
+        const Foto karte = LeseFoto(Ordner / "karte.png");
+        const Foto hover = LeseFoto(Ordner / ("ort" + std::to_string(ueber) + ".png"));
+        if (karte.W != 640 || hover.W != 640) return -1;
+        int n = 0;
+        for (int y = Spots[t][1]; y < Spots[t][1] + 24; ++y)
+            for (int x = Spots[t][0] + 28; x < std::min(Spots[t][0] + 90, 640); ++x) {
+                const uint8_t* h = Pixel(hover, x, y);
+                const uint8_t* k = Pixel(karte, x, y);
+                const bool rot = h[0] > 160 && h[1] > 30 && h[1] < 60 && h[2] < 30;
+                n += rot && !(k[0] == h[0] && k[1] == h[1] && k[2] == h[2]);
+            }
+        return n;
+    }
+
+    void PruefeOrte() const {
+        for (int t = 0; t < Anzahl; ++t) {
+            EXPECT_GT(Hervorgehoben(t, t), 20) << "the pointer on spot " << t << " lights no name there";
+            // the neighbour's name stays as it was
+            const int anderer = (t + 1) % Anzahl;
+            EXPECT_EQ(Hervorgehoben(anderer, t), 0) << "spot " << t << " lights the name of " << anderer;
+        }
+    }
+
+    const kordlauf::Bau Bau;
+    fs::path Ordner, C;
+    int Anzahl = 12;
+};
+
+TEST_F(Seekartenspiel, InLondon) {
+    Spiele(London, 0, "london");
+    PruefeOrte();
+}
+
+TEST_F(Seekartenspiel, InAlgier) {
+    Spiele(Algier, 0, "algier");
+    PruefeOrte();
+}
+
+TEST_F(Seekartenspiel, FuerDenFreibeuterMitIrland) {
+    Spiele(Irland, 2, "freibeuter");
+    PruefeOrte();
+}
+
+}  // namespace
