@@ -278,7 +278,8 @@ bool ErsetzeDatei(std::string_view dosName, std::span<const uint8_t> inhalt) {
     const std::string temporaer = std::string(dosName) + ".neu";
     FILE* datei = Oeffne(temporaer.c_str(), "wb");
     if (!datei) return false;
-    bool gut = std::fwrite(inhalt.data(), 1, inhalt.size(), datei) == inhalt.size() && SchreibeAufPlatte(datei);
+    bool gut = (inhalt.empty() || std::fwrite(inhalt.data(), 1, inhalt.size(), datei) == inhalt.size()) &&
+               SchreibeAufPlatte(datei);
     gut = std::fclose(datei) == 0 && gut;
     if (gut && Umbenenne(temporaer, dosName) == 0) return true;
     Entferne(temporaer);

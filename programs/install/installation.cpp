@@ -106,23 +106,23 @@ int PruefePfad(char* pfad, char* laufwerk) {
     char* ende = pfad;
     while (*ende && *ende != ' ') ++ende;
     if (ende > pfad && ende[-1] == '\\') ende[-1] = 0;
+    // The drive part: what stands before the first ':' (or the whole text), at most 9 characters.
     const char* doppel = std::strchr(pfad, ':');
-    if (!doppel) {
-        laufwerk[0] = 0;
-        return 1;
-    }
-    const size_t n = std::min<size_t>(static_cast<size_t>(doppel - pfad), 9);
+    const size_t n = std::min<size_t>(doppel ? static_cast<size_t>(doppel - pfad) : std::strlen(pfad), 9);
     std::memcpy(laufwerk, pfad, n);
     laufwerk[n] = 0;
+    if (!doppel) return 1;
     int code = 0;
     if (n > 1) code = 1;
     if (FreierPlatz(LaufwerkNummer(laufwerk)) < Platzbedarf) code = 5;
     if (code != 0) return code;
     if (doppel[1] != '\\') return 2;
-    const char* p = doppel + 2;
+    // Every level up to the end: at most 8 characters up to and including the first dot, at most 4
+    // from the dot on. A blank fails like one character too many (3 in the name, 4 in the extension):
+    // the access line and the save path of the written kori.ini are separated by blanks.
     int name = 0, erweiterung = 0;
     bool punkt = false;
-    for (; *p && *p != ' '; ++p) {
+    for (const char* p = doppel + 2; *p; ++p) {
         if (*p == '\\') {
             name = erweiterung = 0;
             punkt = false;
@@ -131,8 +131,8 @@ int PruefePfad(char* pfad, char* laufwerk) {
         if (!punkt) {
             ++name;
             if (*p == '.') punkt = true, erweiterung = 1;
-            if (name > 8) return 3;
-        } else if (++erweiterung > 4) {
+            if (name > 8 || *p == ' ') return 3;
+        } else if (++erweiterung > 4 || *p == ' ') {
             return 4;
         }
     }
@@ -362,27 +362,29 @@ void KopiereNachListe(const char* ziel) {
     MausZeigen();
 }
 
-std::string CdPfad() {
+std::string CdPfad(const char* name) {
     char buchstabe[2];
     const std::string aktuell = pc::AktuellesVerzeichnis();
     const int nummer = aktuell.size() > 1 && aktuell[1] == ':' ? LaufwerkNummer(aktuell.c_str()) : 3;
     LaufwerkBuchstabe(nummer, buchstabe);
-    return fmt::format("{}:\\{}", buchstabe, "KORDAVIN");
+    return fmt::format("{}:\\{}", buchstabe, name);
 }
 
-void SchreibeIniVorlage(const char* ziel, const char* /*name*/) {
+void SchreibeIniVorlage(const char* ziel, const char* name) {
+    const std::string cdPfad = CdPfad(name);
     VideoEinstellung.Resolution = 1;
     VideoEinstellung.Farbtiefe = 8;
     VideoEinstellung.RGB_Tausch = 0;
     VideoEinstellung.Breitbildschirm = 1;
     const char* vorlage = IniVorlage();
     const int n = DateiLaenge(vorlage);
-    if (n <= 0) ScrmFehler("%s fehlt", vorlage);
+    // A template that is there but empty gives an empty kori.ini; only a missing one is fatal.
+    if (n < 0) ScrmFehler("%s fehlt", vorlage);
     const size_t kapazitaet = static_cast<size_t>(n) + Wachstumsreserve;
     std::vector<char> text(kapazitaet, 0);
     if (LeseDateiTeil(vorlage, text.data(), n, 0, 0) != n) ScrmFehler("%s kann nicht gelesen werden", vorlage);
     const Videoeinstellung& v = VideoEinstellung;
-    ErsetzeText(text.data(), kapazitaet, ">PFAD<", (CdPfad() + "\\").c_str());
+    ErsetzeText(text.data(), kapazitaet, ">PFAD<", (cdPfad + "\\").c_str());
     // The saves and the sound configuration belong to the installed copy, wherever it went.
     ErsetzeText(text.data(), kapazitaet, ">ZIELPFAD<", fmt::format("{}\\KORDAVIN\\", ziel).c_str());
     ErsetzeText(text.data(), kapazitaet, ">Resolution<", fmt::format("{}", v.Resolution).c_str());

@@ -31,8 +31,8 @@ void KopierFenster(int x, int y, int w, int h, const char* text, int fuellung, i
 /// Writes target\KORDAVIN\kori.ini from the template of the chosen kind; a missing template ends
 /// the program and writes nothing.
 void SchreibeIniVorlage(const char* ziel, const char* name);
-/// The medium's program directory: the current drive (C when it is A or B) and "\KORDAVIN".
-std::string CdPfad();
+/// The medium's program directory: the current drive (C when it is A or B) and `name`.
+std::string CdPfad(const char* name);
 void WechsleVerzeichnis(const char* pfad);
 /// A drive menu; nothing calls it.
 void WaehleLaufwerk(char* pfad);

@@ -134,14 +134,21 @@ INSTANTIATE_TEST_SUITE_P(JedeTiefe, Testvideo,
                          ::testing::Values(Farbtiefe{1, 8}, Farbtiefe{2, 32}, Farbtiefe{3, 64}, Farbtiefe{4, 16}));
 
 // The kind menu's buttons: 2 fh + 3 apart from y + fh, the box centred on 320 x 200 (fh = 5).
-// `pfad` replaces the offered directory.
-std::string Installation(int art, const std::string& pfad = "") {
+// `pfad` replaces the offered directory; `abgewiesen` is typed first and refused (its message
+// box shown in `foto`, then confirmed).
+std::string Installation(int art, const std::string& pfad = "", const std::string& abgewiesen = "",
+                         const std::string& foto = "") {
     const int y = 100 - (9 * 5 + 12) / 2 + 5 + art * 13 + 5;
     std::string eingabe;
-    if (!pfad.empty()) {
+    auto tippe = [&](const std::string& text) {
         for (int i = 0; i < 20; ++i) eingabe += "key Backspace\n";
-        eingabe += "type " + pfad + "\n";
+        eingabe += "type " + text + "\n";
+    };
+    if (!abgewiesen.empty()) {
+        tippe(abgewiesen);
+        eingabe += "key Enter\nwait 500\nshot " + foto + "\nkey Enter\nwait 500\n";
     }
+    if (!pfad.empty()) tippe(pfad);
     return "wait 2000\nclick 160 100\nwait 300\nclick 160 " + std::to_string(y) + "\nwait 300\n" + eingabe +
            "key Enter\nwait 1000\nclick 155 173\nwait 300\n" + VesaMeldungen +
            "key M\nwait 300\nrclick\nwait 300\nkey Enter\nwait 300\nkey Enter\n";
@@ -162,15 +169,23 @@ const char* const InPlatzEinsSpeichern =
 
 // Each kind onto an empty drive C: the files of its list, kori.ini from the template, the sound
 // configuration; the installed copy plays and saves into its own directory, also when that is not
-// the one offered; installing again keeps the saves.
+// the one offered (after a refused directory with a blank, which kori.ini's lines could not hold);
+// installing again keeps the saves.
 TEST(Install, JedeArtAufEinLeeresLaufwerkSpieltUndSpeichert) {
     const char* const fonts[] = {nullptr, "FONTKORI", "INSTFONT"};
-    const char* const pfade[][2] = {{"", "TALVO/KORIDEMO"}, {"", "TALVO/KORIDEMO"}, {"C:\\SPIELE", "SPIELE"}};
+    const char* const pfade[][2] = {{"", "TALVO/KORIDEMO"}, {"", "TALVO/KORIDEMO"}, {"C:\\MYGAMES", "MYGAMES"}};
     for (int art = 0; art < 3; ++art) {
         SCOPED_TRACE(art);
         const std::string c = NeuesLaufwerkC();
-        const Lauf lauf = Starte("install", Installation(art, pfade[art][0]), c, LaufwerkD());
+        const std::string abgewiesen = art == 2 ? "C:\\MY GAMES" : "";
+        const Lauf lauf =
+            Starte("install", Installation(art, pfade[art][0], abgewiesen, c + "/abgewiesen.png"), c, LaufwerkD());
         ASSERT_EQ(lauf.Code, 0) << lauf.Ausgabe;
+        if (art == 2) {
+            EXPECT_TRUE(Gibt(c + "/abgewiesen.png"));
+            EXPECT_FALSE(Gibt(c + "/MY GAMES"));
+            EXPECT_FALSE(Gibt(c + "/MY"));
+        }
         const std::string ziel = c + "/" + pfade[art][1];
         EXPECT_TRUE(Gibt(ziel + "/KORDAVIN/qxsound.cfg"));
         if (fonts[art]) {
@@ -179,7 +194,7 @@ TEST(Install, JedeArtAufEinLeeresLaufwerkSpieltUndSpeichert) {
             EXPECT_FALSE(Gibt(ziel + "/KORDAVIN/FONTKORI"));
         }
         const std::string ini = LeseText(ziel + "/KORDAVIN/kori.ini");
-        const std::string dos = std::string(art == 2 ? "C:\\SPIELE" : "C:\\TALVO\\KORIDEMO") + "\\KORDAVIN\\";
+        const std::string dos = std::string(art == 2 ? "C:\\MYGAMES" : "C:\\TALVO\\KORIDEMO") + "\\KORDAVIN\\";
         EXPECT_NE(ini.find("[machzugriffkori]\r\nD:\\KORDAVIN\\ " + dos + " NULL"), std::string::npos) << ini;
         EXPECT_NE(ini.find("Savepfad_deu = " + dos + "SAVE\\\r\n"), std::string::npos) << ini;
         EXPECT_NE(ini.find("Resolution =  1\r\nFarbtiefe  =  8\r\n"), std::string::npos) << ini;

@@ -121,21 +121,37 @@ TEST_F(Umgebung, PruefePfad) {
         const char* pfad;
         int code;
         const char* danach;
+        const char* laufwerk;
     };
     const Fall faelle[] = {
-        {"C:\\GAMES\\", 0, "C:\\GAMES"}, {"C:\\", 2, "C:"},
-        {"C:\\ABCDEFGH", 0, nullptr},    {"C:\\ABCDEFGH.TXT", 3, nullptr},
-        {"C:\\ABCDEFG.TXT", 0, nullptr}, {"C:\\ABC.TEXT", 4, nullptr},
-        {"X:\\GAMES", 5, nullptr},       {"CD:\\GAMES", 1, nullptr},
-        {"GAMES", 1, nullptr},           {"C:GAMES", 2, nullptr},
-        {"D:\\KORDAVIN", 5, nullptr},  // the CD has no room
+        {"C:\\GAMES\\", 0, "C:\\GAMES", "C"},
+        {"C:\\", 2, "C:", "C"},
+        {"C:\\ABCDEFGH", 0, nullptr, nullptr},
+        {"C:\\ABCDEFGH.TXT", 3, nullptr, nullptr},
+        {"C:\\ABCDEFG.TXT", 0, nullptr, nullptr},
+        {"C:\\ABC.TEXT", 4, nullptr, nullptr},
+        {"X:\\GAMES", 5, nullptr, "X"},
+        {"CD:\\GAMES", 1, nullptr, "CD"},
+        {"GAMES", 1, nullptr, "GAMES"},  // no ":": the drive part is the text, up to 9 characters
+        {"ABCDEFGHIJKL", 1, nullptr, "ABCDEFGHI"},
+        {"C:GAMES", 2, nullptr, "C"},
+        {"D:\\KORDAVIN", 5, nullptr, "D"},  // the CD has no room
+        // Blanks count as characters of their level, and a level with one is refused.
+        {"C:\\AB CDEFGHIJK", 3, nullptr, nullptr},
+        {"C:\\A.B CDEF", 4, nullptr, nullptr},
+        {"C:\\MY GAMES", 3, nullptr, nullptr},
+        {"C:\\GAMES\\A.B C", 4, nullptr, nullptr},
+        {"C:\\MYGAMES\\ ", 0, "C:\\MYGAMES", nullptr},  // a trailing "\\" before a blank goes
     };
     for (const Fall& f : faelle) {
-        char pfad[128], lw[16];
+        char pfad[128], lw[16] = "alt";
         std::strcpy(pfad, f.pfad);
         EXPECT_EQ(PruefePfad(pfad, lw), f.code) << f.pfad;
         if (f.danach) {
             EXPECT_STREQ(pfad, f.danach);
+        }
+        if (f.laufwerk) {
+            EXPECT_STREQ(lw, f.laufwerk) << f.pfad;
         }
     }
     Platzbedarf = 2147483647;  // beyond every real free space below the cap
@@ -144,7 +160,8 @@ TEST_F(Umgebung, PruefePfad) {
     EXPECT_GE(FreierPlatz(3), 0);
     EXPECT_EQ(FreierPlatz(26), -1);
     EXPECT_EQ(LaufwerkNummer("c:"), -1);
-    EXPECT_EQ(CdPfad(), "C:\\KORDAVIN");  // the drive the installer runs from, here C
+    EXPECT_EQ(CdPfad("KORDAVIN"), "C:\\KORDAVIN");  // the drive the installer runs from, here C
+    EXPECT_EQ(CdPfad("KORI"), "C:\\KORI");
     Platzbedarf = 8000000;
 }
 
@@ -169,11 +186,20 @@ TEST_F(Umgebung, EineDateiAufSichSelbstBleibtHeil) {
     EXPECT_EQ(LeseText("A.TXT"), "inhalt");
 }
 
-TEST_F(Umgebung, OhneVorlageKeineKoriIni) {
+// A missing template ends the installer and writes nothing; an empty one gives an empty kori.ini.
+// The program directory's name goes into the medium's path; kori.ini always lies in KORDAVIN.
+TEST_F(Umgebung, KoriIniAusDerVorlage) {
     Platzbedarf = 8000000;
     std::filesystem::create_directories("ZIEL/KORDAVIN");
     EXPECT_EXIT(SchreibeIniVorlage("ZIEL", "KORDAVIN"), ::testing::ExitedWithCode(1), "");
     EXPECT_FALSE(Gibt("ZIEL/KORDAVIN/kori.ini"));
+    SchreibeText("i_eimin.scr", "");
+    SchreibeIniVorlage("ZIEL", "KORDAVIN");
+    ASSERT_TRUE(Gibt("ZIEL/KORDAVIN/kori.ini"));
+    EXPECT_EQ(LeseText("ZIEL/KORDAVIN/kori.ini"), "");
+    SchreibeText("i_eimin.scr", "[machzugriffkori]\r\n>pfad< NULL\r\n");
+    SchreibeIniVorlage("ZIEL", "KORI");
+    EXPECT_EQ(LeseText("ZIEL/KORDAVIN/kori.ini"), "[machzugriffkori]\r\nC:\\KORI\\ NULL\r\n");
 }
 
 TEST_F(Umgebung, SoundpfadAusSlideIniSonstKoriIni) {
