@@ -57,24 +57,36 @@ bool IstDruck(const Tastenereignis& taste) {
 }  // namespace
 
 void Tastenpuffer::Dazu(const Tastenereignis& taste, uint64_t /*jetzt*/) {
-    if (IstDruck(taste) && std::ranges::count_if(warte_, IstDruck) >= static_cast<long>(WartendeTastenHoechstens))
+    const auto wartenderDruck = [](const Wartend& w) { return IstDruck(w.taste); };
+    if (IstDruck(taste) && std::ranges::count_if(warte_, wartenderDruck) >= static_cast<long>(WartendeTastenHoechstens))
         return;
-    warte_.push_back(taste);
+    warte_.push_back({taste, false});
 }
 
 bool Tastenpuffer::DruckWartet() const {
-    return std::ranges::any_of(warte_, [](const Tastenereignis& t) { return t.wort != 0; });
+    return std::ranges::any_of(warte_, [](const Wartend& w) { return w.taste.wort != 0; });
+}
+
+void Tastenpuffer::VerwirfDruecke() {
+    std::erase_if(warte_, [](const Wartend& w) { return IstDruck(w.taste); });
 }
 
 std::optional<Tastenereignis> Tastenpuffer::Naechste(uint64_t jetzt, bool ringBelegt) {
-    if (warte_.empty()) return std::nullopt;
-    const Tastenereignis taste = warte_.front();
-    const bool losgelassen = (taste.scancode & 0x80) != 0;
-    if (IstDruck(taste) && ringBelegt) return std::nullopt;
-    if (losgelassen && jetzt - letzterDruck_ < HalteNs) return std::nullopt;
-    warte_.pop_front();
-    if (!losgelassen) letzterDruck_ = jetzt;
-    return taste;
+    for (;;) {
+        if (warte_.empty()) return std::nullopt;
+        const Wartend vorn = warte_.front();
+        const Tastenereignis& taste = vorn.taste;
+        const bool losgelassen = (taste.scancode & 0x80) != 0;
+        if (IstDruck(taste) && ringBelegt) {
+            for (Wartend& w : warte_) w.hinterUngelesener |= IstDruck(w.taste);
+            return std::nullopt;
+        }
+        if (losgelassen && jetzt - letzterDruck_ < HalteNs) return std::nullopt;
+        warte_.pop_front();
+        if (IstDruck(taste) && vorn.hinterUngelesener && taste.wort == WortAltX) continue;
+        if (!losgelassen) letzterDruck_ = jetzt;
+        return taste;
+    }
 }
 
 void Randfuehrung::SetzeFenster(int links, int virtuelleBreite, int fensterbreite) {

@@ -20,6 +20,8 @@ inline constexpr uint64_t HalteAbfragen = 3;
 /// press beyond them is dropped, as the PC beeps at a full ring. A press waits as long as the
 /// program takes: a fade or a film that reads no key must not lose what the player typed.
 inline constexpr std::size_t WartendeTastenHoechstens = 15;
+/// The key word of Alt+X, the library's abort request.
+inline constexpr uint16_t WortAltX = 0x2D00;
 
 struct Mausaenderung {
     bool istKnopf = false;
@@ -50,7 +52,9 @@ private:
 };
 
 /// Keys in host order; a press waits while `ringBelegt`, and a release comes `HalteNs` after its
-/// press at the soonest, so that a poll sees the modifiers held.
+/// press at the soonest, so that a poll sees the modifiers held. An Alt+X that had to wait behind
+/// an unread key is dropped when its turn comes: the keyboard keeps only the oldest unread key, and
+/// only that one may abort.
 class Tastenpuffer {
 public:
     /// Queues the key; a press is dropped when `WartendeTastenHoechstens` presses wait already.
@@ -60,9 +64,16 @@ public:
     /// True when a press waits already (auto-repeat is then dropped).
     bool DruckWartet() const;
     void Leere() { warte_.clear(); }
+    /// Drops the waiting presses, as emptying the ring drops what was typed ahead; releases stay,
+    /// so that no modifier is left held.
+    void VerwirfDruecke();
 
 private:
-    std::deque<Tastenereignis> warte_;
+    struct Wartend {
+        Tastenereignis taste;
+        bool hinterUngelesener = false;  ///< waited while the ring held an unread key
+    };
+    std::deque<Wartend> warte_;
     uint64_t letzterDruck_ = 0;
 };
 

@@ -668,6 +668,7 @@ uint16_t NimmTaste() {
 void LeereTastenpuffer() {
     Maschine& m = M();
     m.SchreibeWort(BiosKopf, m.LeseWort(BiosEnde));
+    m.tasten.VerwirfDruecke();  // what was typed ahead goes with the ring
 }
 
 void SetzeNumLock(bool an) {

@@ -110,7 +110,7 @@ void SetzeTastaturRoutine(TastaturRoutine routine);
 bool TasteWartet();
 /// Pumps, then takes the oldest key word from the ring (0 when none).
 uint16_t NimmTaste();
-/// Empties the ring.
+/// Empties the ring and drops the key presses that wait for it (releases still come).
 void LeereTastenpuffer();
 /// NumLock in the BIOS shift flags (the sea battle switches it).
 void SetzeNumLock(bool an);

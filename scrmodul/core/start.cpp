@@ -287,6 +287,7 @@ void LeereBiosTastenpuffer() {
     bios[0x1B] = 0;
     bios[0x1C] = 0x1E;
     bios[0x1D] = 0;
+    pc::LeereTastenpuffer();
 }
 
 bool StoppLaeuft = false;

@@ -120,4 +120,5 @@ void LeereTastenpuffer() {
     for (int i = RingAnfang; i < RingSchluss; ++i) bios[i] = 0;
     SchreibeWort(bios, Kopf, RingAnfang);
     SchreibeWort(bios, Ende, RingAnfang);
+    pc::LeereTastenpuffer();  // and the presses the machine holds behind the ring
 }

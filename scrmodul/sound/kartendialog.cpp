@@ -13,6 +13,7 @@
 #include "platform/klang.h"
 #include "platform/maschine.h"
 #include "scrmodul/core/speicher.h"
+#include "scrmodul/core/start.h"
 #include "scrmodul/graphics/textkasten.h"
 #include "scrmodul/input/tastatur.h"
 #include "scrmodul/sound/treiberdateien.h"
@@ -58,8 +59,10 @@ bool FensterZeile(char* puffer, int n) {
     return true;
 }
 
+// Alt+X and closing the window end the program here as in every other wait of the library.
 uint16_t FensterTaste() {
     for (;;) {
+        if (AbbruchFlag) ScrmFehler("ProgrammAbbruch");
         uint32_t status = TastenStatus();
         if (status & 0xFFFF) return static_cast<uint16_t>(status);
     }
@@ -79,28 +82,42 @@ void Druck(const char* format, ...) {
 
 struct Abbruch {};
 
+// What a question prints besides its answers: the menu's own lines in place of the columns laid
+// out from the answers, and a note printed before or after the answer lines.
+struct Anzeige {
+    std::vector<std::string> zeilen;
+    const char* hinweisVorher = nullptr;
+    const char* hinweisNachher = nullptr;
+};
+
 // A lettered question: the index of the answer; Return gives `vorgabe` (-1: no default); Esc ends
 // the dialog; other keys are ignored.
-int Frage(const char* frage, const std::vector<std::string>& antworten, int vorgabe) {
+int Frage(const char* frage, const std::vector<std::string>& antworten, int vorgabe, const Anzeige& anzeige = {}) {
     Druck("%s\n", frage);
-    // Columns as wide as the longest answer and six more, as many to a line as the 78 columns of
-    // the console and the SOUND-SETUP window hold: the card menus stand two to a line.
-    size_t laengste = 0;
-    for (const std::string& antwort : antworten) laengste = std::max(laengste, antwort.size());
-    const int spalte = static_cast<int>(laengste) + 3 + 6;
-    const size_t jeZeile = static_cast<size_t>(std::max(1, 78 / spalte));
-    std::string zeile;
-    for (size_t i = 0; i < antworten.size(); ++i) {
-        char eintrag[96];
-        const bool letzte = i % jeZeile == jeZeile - 1 || i + 1 == antworten.size();
-        std::snprintf(eintrag, sizeof eintrag, "%c. %-*s", static_cast<char>('A' + i), letzte ? 0 : spalte - 3,
-                      antworten[i].c_str());
-        zeile += eintrag;
-        if (letzte) {
-            Druck("%s\n", zeile.c_str());
-            zeile.clear();
+    if (anzeige.hinweisVorher) Druck("%s\n", anzeige.hinweisVorher);
+    if (!anzeige.zeilen.empty()) {
+        for (const std::string& zeile : anzeige.zeilen) Druck("%s\n", zeile.c_str());
+    } else {
+        // Columns as wide as the longest answer and six more, as many to a line as the 78 columns
+        // of the console and the SOUND-SETUP window hold.
+        size_t laengste = 0;
+        for (const std::string& antwort : antworten) laengste = std::max(laengste, antwort.size());
+        const int spalte = static_cast<int>(laengste) + 3 + 6;
+        const size_t jeZeile = static_cast<size_t>(std::max(1, 78 / spalte));
+        std::string zeile;
+        for (size_t i = 0; i < antworten.size(); ++i) {
+            char eintrag[96];
+            const bool letzte = i % jeZeile == jeZeile - 1 || i + 1 == antworten.size();
+            std::snprintf(eintrag, sizeof eintrag, "%c. %-*s", static_cast<char>('A' + i), letzte ? 0 : spalte - 3,
+                          antworten[i].c_str());
+            zeile += eintrag;
+            if (letzte) {
+                Druck("%s\n", zeile.c_str());
+                zeile.clear();
+            }
         }
     }
+    if (anzeige.hinweisNachher) Druck("%s\n", anzeige.hinweisNachher);
     for (;;) {
         uint16_t taste = ea.taste();
         if (taste == Esc || (taste & 0xFF) == 0x1B) throw Abbruch{};
@@ -209,13 +226,15 @@ void Gravis(Ausgabe& aus, int optionen) {
     aus.Zeile("ultradir=", dir);
     int modus = 0;
     if (optionen & 8) {
-        Druck(
-            "Note: The modes that load patches for each song may fail\nwith songs that have a large number of "
-            "patches.\n");
         modus = Frage("Select Gravis Playing mode: (or ENTER for General MIDI):",
                       {"General MIDI.  Patches pre-loaded.", "8-bit.   Patches loaded for each song",
                        "16-bit.  Patches loaded for each song"},
-                      0);
+                      0,
+                      {{"A. General MIDI.  Patches pre-loaded.", "B. 8-bit.   Patches loaded for each song",
+                        "C. 16-bit.  Patches loaded for each song"},
+                       nullptr,
+                       "Note: The modes that load patches for each song may fail\n"
+                       "with songs that have a large number of patches."});
     } else if (optionen & 0x20) {
         modus = 1;
     } else if (optionen & 0x40) {
@@ -384,10 +403,11 @@ void Monterey(Ausgabe& aus) {
     static const std::vector<std::string> ports = {"210", "220", "230", "240", "250", "260", "290", "3E0"};
     static const char* const portText[] = {"210", "220", "230", "240", "250", "260", "290", "3e0"};
     aus.Zeile("io=", portText[Frage("Select Turtle Beach Monterey IO Address (or ENTER for 290):", ports, 6)]);
-    Druck("NOTE: This region must be excluded from emm386.\nExample: device=c:\\dos\\emm386.exe ram x=d000-d7ff\n");
     static const std::vector<std::string> bereiche = {"B000", "C800", "D000", "D800", "E000", "E800"};
-    aus.Zeile("ram=", bereiche[static_cast<size_t>(
-                          Frage("Select Monterey hi memory region (or ENTER for $D000-$D7FF):", bereiche, 2))]);
+    const Anzeige hinweis{
+        {}, "NOTE: This region must be excluded from emm386.\nExample: device=c:\\dos\\emm386.exe ram x=d000-d7ff"};
+    aus.Zeile("ram=", bereiche[static_cast<size_t>(Frage(
+                          "Select Monterey hi memory region (or ENTER for $D000-$D7FF):", bereiche, 2, hinweis))]);
     static const std::vector<int> irqs = {5, 7, 9, 10, 11, 12, 15};
     aus.Zeile("irq=", irqs[static_cast<size_t>(Frage(
                           "Select Monterey IRQ (or Enter for IRQ 10):", {"5", "7", "9", "10", "11", "12", "15"}, 3))]);
@@ -483,8 +503,8 @@ bool DialogZeile(char* puffer, int n) {
 int FrageIsp16(char* ausgabe) {
     Ausgabe aus(ausgabe + std::strlen(ausgabe));
     try {
-        if (Frage("ISP 16 emulation type (or ENTER for Sound Blaster):", {"Sound Blaster", "Windows Sound System"},
-                  0) == 0) {
+        if (Frage("ISP 16 emulation type (or ENTER for Sound Blaster):", {"Sound Blaster", "Windows Sound System"}, 0,
+                  {{"A. Sound Blaster  B. Windows Sound System"}}) == 0) {
             static const char* const ports[] = {"A220", "A240"};
             std::string wert =
                 ports[Frage("Select Sound Blaster IO Address for IPS16 (or ENTER for 220):", {"220", "240"}, 0)];
@@ -534,18 +554,29 @@ int KartenDialog(const char* pfad, int optionen) {
     Ausgabe aus(puffer);
     int ergebnis = 0;
     try {
+        static const Anzeige musikMenue{{"A. Sound Blaster              B. Pro Audio Studio 16",
+                                         "C. MPU401 Midi                D. Gravis",
+                                         "E. Windows Sound System       F. Logitech SoundMan Wave",
+                                         "G  Audiotrix Pro              H. Ensoniq Soundscape",
+                                         "I. Roland Rap10               J. Turtle Beach Monterey",
+                                         "K. ISP-16                     L. ESS 688", "M. No music card"}};
         int musik = Frage("Select music card type:",
                           {"Sound Blaster", "Pro Audio Studio 16", "MPU401 Midi", "Gravis", "Windows Sound System",
                            "Logitech SoundMan Wave", "Audiotrix Pro", "Ensoniq Soundscape", "Roland Rap10",
                            "Turtle Beach Monterey", "ISP-16", "ESS 688", "No music card"},
-                          -1);
+                          -1, musikMenue);
         int digital = musik;
         if (musik == 2) {
+            static const Anzeige klangMenue{
+                {"A. Sound Blaster              B. Pro Audio Spectrum 16",
+                 "C. Gravis                     D. Windows Sound System",
+                 "E. Logitech SoundMan Wave     F. Audiotrix Pro", "G. Ensoniq Soundscape         H. Roland Rap10",
+                 "I. Turtle Beach Monterey      J. ISP-16", "K. ESS 688                    L. No sound card"}};
             digital = Frage("Select sound card type:",
                             {"Sound Blaster", "Pro Audio Spectrum 16", "Gravis", "Windows Sound System",
                              "Logitech SoundMan Wave", "Audiotrix Pro", "Ensoniq Soundscape", "Roland Rap10",
                              "Turtle Beach Monterey", "ISP-16", "ESS 688", "No sound card"},
-                            -1);
+                            -1, klangMenue);
             if (digital >= 2) ++digital;  // the list skips the MPU-401
         }
         if (digital == 0) SoundBlaster(aus, optionen);
@@ -566,8 +597,9 @@ int KartenDialog(const char* pfad, int optionen) {
             aus.Zeile(
                 "mpuinio=",
                 MpuPorts[static_cast<size_t>(Frage("Select MPU401 Input Address (or ENTER for 330):", MpuPorts, 3))]);
-            Druck("(Sound Blaster 16 and AWE 32 MPU401 usually are on IRQ 5 or IRQ 7)\n");
-            aus.Zeile("mpuinirq=", Frage("Select MPU401 Midi Input IRQ (or Enter for IRQ 2):", Irqs(1, 15), 1) + 1);
+            aus.Zeile("mpuinirq=", Frage("Select MPU401 Midi Input IRQ (or Enter for IRQ 2):", Irqs(1, 15), 1,
+                                         {{}, "(Sound Blaster 16 and AWE 32 MPU401 usually are on IRQ 5 or IRQ 7)"}) +
+                                       1);
         }
         aus.Zeile("fmspeed=", digital == 1 ? 16 : 128);
         if (optionen & 0x10) aus.Zeile("16bit=", 1);

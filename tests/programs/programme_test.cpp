@@ -93,6 +93,19 @@ TEST(Setup, NeinZurSoundkarteLaesstQxsoundUnberuehrt) {
     EXPECT_EQ(LeseText(spiel + "/qxsound.cfg"), vorher);
 }
 
+// Alt+X at the sound window's menu (a key that is no answer) ends setup as anywhere else, and
+// writes no sound configuration.
+TEST(Setup, AltXImSoundfensterBrichtAb) {
+    const std::string c = NeuesLaufwerkC();
+    const std::string spiel = Spielverzeichnis(c);
+    const std::string vorher = LeseText(spiel + "/qxsound.cfg");
+    const Lauf lauf =
+        Starte("setup", std::string(VideoOk) + VesaMeldungen + "click 245 285\nwait 500\nkey Alt+X\n", c, spiel);
+    EXPECT_EQ(lauf.Code, 1) << lauf.Ausgabe;
+    EXPECT_NE(lauf.Ausgabe.find("ProgrammAbbruch"), std::string::npos) << lauf.Ausgabe;
+    EXPECT_EQ(LeseText(spiel + "/qxsound.cfg"), vorher);
+}
+
 struct Farbtiefe {
     int zeile;  // of Videosetup's depth boxes, 1 to 4
     int wert;   // as kori.ini stores it

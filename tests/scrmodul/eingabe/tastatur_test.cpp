@@ -45,10 +45,30 @@ TEST_F(Tastatur, AltXSetztDasAbbruchFlagOhneDassGelesenWird) {
     EXPECT_EQ(AbbruchFlag, 1);
 }
 
+// Alt+X typed behind an unread key is dropped, also once that key is read: it neither aborts nor
+// arrives as a key.
 TEST_F(Tastatur, AltXHinterUngelesenerTasteBrichtNichtAb) {
-    Tippe("key a\nkey Alt+X\n");
+    Tippe("key a\nkey Alt+X\nkey b\n");
     EXPECT_EQ(AbbruchFlag, 0);
     EXPECT_EQ(HoleTaste(), 'a');
+    pc::Warte(500);
+    EXPECT_EQ(AbbruchFlag, 0);
+    EXPECT_EQ(HoleTaste(), 'b');
+    pc::Warte(500);
+    EXPECT_EQ(AbbruchFlag, 0);
+    EXPECT_EQ(TastenStatus() & 0xFFFF, 0u);
+}
+
+// Emptying the buffer drops what was typed ahead, not only the key in the ring.
+TEST_F(Tastatur, LeerenVerwirftAuchVorausGetippte) {
+    Tippe("key a\nkey b\nkey c\n");
+    ASSERT_TRUE(PruefeTaste());
+    LeereTastenpuffer();
+    pc::Warte(500);
+    EXPECT_FALSE(PruefeTaste());
+    EXPECT_EQ(TastenStatus() & 0xFFFF, 0u);
+    Tippe("key d\n");
+    EXPECT_EQ(HoleTaste(), 'd');  // a key typed after the flush still comes
 }
 
 TEST_F(Tastatur, StatusbitsDerUmschalttasten) {

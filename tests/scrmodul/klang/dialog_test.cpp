@@ -78,6 +78,61 @@ TEST_F(Dialog, WrittenFiles) {
     }
 }
 
+// The menus' lines as they stand, and each note after its question.
+TEST_F(Dialog, MenusAndNotesAsPrinted) {
+    ASSERT_EQ(Lauf({"c", "L", "\r"}), 1);
+    EXPECT_NE(ausgegeben.find("Select music card type:\n"
+                              "A. Sound Blaster              B. Pro Audio Studio 16\n"
+                              "C. MPU401 Midi                D. Gravis\n"
+                              "E. Windows Sound System       F. Logitech SoundMan Wave\n"
+                              "G  Audiotrix Pro              H. Ensoniq Soundscape\n"
+                              "I. Roland Rap10               J. Turtle Beach Monterey\n"
+                              "K. ISP-16                     L. ESS 688\n"
+                              "M. No music card\n"
+                              "Select sound card type:\n"
+                              "A. Sound Blaster              B. Pro Audio Spectrum 16\n"
+                              "C. Gravis                     D. Windows Sound System\n"
+                              "E. Logitech SoundMan Wave     F. Audiotrix Pro\n"
+                              "G. Ensoniq Soundscape         H. Roland Rap10\n"
+                              "I. Turtle Beach Monterey      J. ISP-16\n"
+                              "K. ESS 688                    L. No sound card\n"),
+              std::string::npos)
+        << ausgegeben;
+    struct Fall {
+        std::initializer_list<const char*> antworten;
+        int optionen;
+        const char* folge;  // the question, then the lines that follow it
+    } faelle[] = {
+        {{"K", "\r", "\r", "\r", "\r"},
+         24,
+         "ISP 16 emulation type (or ENTER for Sound Blaster):\nA. Sound Blaster  B. Windows Sound System\n"},
+        {{"J", "", "\r", "\r", "\r"},
+         24,
+         "Select Monterey hi memory region (or ENTER for $D000-$D7FF):\n"
+         "NOTE: This region must be excluded from emm386.\nExample: device=c:\\dos\\emm386.exe ram x=d000-d7ff\nA. "},
+        {{"M", "\r", "\r"},
+         26,
+         "Select MPU401 Midi Input IRQ (or Enter for IRQ 2):\n"
+         "(Sound Blaster 16 and AWE 32 MPU401 usually are on IRQ 5 or IRQ 7)\nA. "},
+        {{"D", "\r"},
+         24,
+         "Select Gravis Playing mode: (or ENTER for General MIDI):\nA. General MIDI.  Patches pre-loaded.\n"
+         "B. 8-bit.   Patches loaded for each song\nC. 16-bit.  Patches loaded for each song\n"
+         "Note: The modes that load patches for each song may fail\nwith songs that have a large number of patches.\n"},
+    };
+    setenv("ULTRASND", "240,1,1,11,7", 1);
+    setenv("ULTRADIR", "C:\\ULTRA", 1);
+    for (const Fall& f : faelle) {
+        ausgegeben.clear();
+        eingaben.assign(f.antworten.begin(), f.antworten.end());
+        eingaben.push_back("");
+        EXPECT_EQ(KartenDialog("C:\\KLANG\\qxsound.cfg", f.optionen), 1) << f.folge;
+        EXPECT_NE(ausgegeben.find(f.folge), std::string::npos) << ausgegeben;
+    }
+    unsetenv("ULTRASND");
+    unsetenv("ULTRADIR");
+}
+
 TEST_F(Dialog, BlasterVariableAndTheTypeQuestion) {
     setenv("BLASTER", "A240 I5 D1 T4", 1);
     ASSERT_EQ(Lauf({"A"}), 1);
