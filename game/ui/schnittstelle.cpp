@@ -36,6 +36,10 @@ void FuelleBoxen(Spielerschnittstelle& schnittstelle) {
         int8_t antwort = 0;
         return FrageJaNein(text, &antwort) == 1;
     };
+    schnittstelle.FrageJaNeinFarbig = [](const char* text) {
+        int8_t antwort = 0;
+        return FrageJaNeinFarbig(text, &antwort) == 1;
+    };
     schnittstelle.Werftmeldung = Werftmeldung;
     schnittstelle.WerftInfo = [](const int32_t fehlend[5], int32_t geld) {
         ZeigeWerftInfo(fehlend[0], fehlend[1], fehlend[2], fehlend[3], fehlend[4], geld);

@@ -19,6 +19,8 @@ struct Spielerschnittstelle {
     void (*ZeigeMeldungNr)(int nummer) = [](int) {};
     /// A yes/no question; true for yes.
     bool (*FrageJaNein)(const char* text) = [](const char*) { return false; };
+    /// The same question in the coloured box of the yard.
+    bool (*FrageJaNeinFarbig)(const char* text) = [](const char*) { return false; };
     /// The shipyard's messages by their key ("WG0003", ...), with an optional number.
     void (*Werftmeldung)(const char* schluessel, int32_t wert) = [](const char*, int32_t) {};
     /// The yard's list of what an order lacks: kg of goods 7, 12, 20, 10 and 8, and money.

@@ -92,25 +92,26 @@ int PruefeNeubau(int stadt, int spieler, int typ) {
     const Spieler& s = Spielerliste[spieler];
     const Stadt& t = Staedte[stadt];
     const int64_t w = Typwert(typ);
-    const int64_t anzahlung = int64_t{Baukosten(stadt, typ)} / 4;
+    // A quarter of the price, compared exactly: four times the money against the whole price.
+    const int64_t preis = Baukosten(stadt, typ), geld4 = int64_t{s.Geld} * 4;
     const int64_t bedarf7 = w * 8 / 10, bedarf = w * 5 / 100;
     int grund = 0;
     if (t.Warenbestand[7] < bedarf7 || t.Warenbestand[8] < bedarf || t.Warenbestand[10] < bedarf ||
-        t.Warenbestand[12] < bedarf || t.Warenbestand[20] < bedarf || anzahlung >= s.Geld)
+        t.Warenbestand[12] < bedarf || t.Warenbestand[20] < bedarf || preis >= geld4)
         grund = 1;
     if (s.AktiveSchiffe >= 5 || s.AktiveSchiffe + SchiffeImDock(spieler) + OffeneAuftraege(spieler) >= 5) grund = 2;
     if (std::ranges::all_of(Bauauftraege[stadt], [](const Bauauftrag& b) { return b.Tonnage > 0; })) grund = 3;
     if (std::ranges::any_of(Bauauftraege[stadt],
                             [&](const Bauauftrag& b) { return b.Besitzer == spieler && b.Tonnage > 0; }))
         grund = 4;
-    if (anzahlung > s.Geld) grund = 5;
+    if (preis > geld4) grund = 5;
     switch (grund) {
         case 0: return 1;
         case 1: {
             auto fehlt = [&](int ware, int64_t b) { return Schmal(std::max<int64_t>(b - t.Warenbestand[ware], 0)); };
             const int32_t fehlend[5] = {fehlt(7, bedarf7), fehlt(12, bedarf), fehlt(20, bedarf), fehlt(10, bedarf),
                                         fehlt(8, bedarf)};
-            Schnittstelle.WerftInfo(fehlend, Schmal(std::max<int64_t>(anzahlung - s.Geld, 0)));
+            Schnittstelle.WerftInfo(fehlend, Schmal(std::max<int64_t>((preis - geld4 + 3) / 4, 0)));
             break;
         }
         case 2:
@@ -138,7 +139,8 @@ void NeuerBauauftrag(int spieler, int stadt, int typ) {
         const int64_t preis = Baukosten(stadt, typ);
         b.Tonnage = Neubautonnage(typ);
         Spieler& s = Spielerliste[spieler];
-        s.Geld = Schmal(s.Geld - preis / 4);
+        // The money less a quarter of the price, truncated once (towards zero).
+        s.Geld = Schmal((int64_t{s.Geld} * 4 - preis) / 4);
         b.Restpreis = Schmal(preis * 3 / 4);
         s.Handel += b.Restpreis / 500;
         Staedte[stadt].AnsehenStadt[spieler] += b.Restpreis / 500;
@@ -257,7 +259,7 @@ void Nimm(int stadt, int ware, int64_t kg) {
 void LegeInsDock(Spieler& s, SchiffsPlatz& schiff, Werftplatz& dock) {
     dock.Rumpftage = dock.Segeltage = 0;
     dock.AlteVerw = schiff.Verw;
-    if (Schnittstelle.FrageJaNein(Texte.WG0066.c_str())) {
+    if (Schnittstelle.FrageJaNeinFarbig(Texte.WG0066.c_str())) {
         dock.Mannschaft = schiff.Matr;
     } else {
         dock.Mannschaft = 0;
@@ -309,7 +311,8 @@ int32_t BerechneReparaturUmfang(int stadt, int spieler, int platz, int art) {
     if (!ImDock(schiff) && DockeVoll(stadt)) {
         Schnittstelle.Werftmeldung("WG0008", 0);
         r = 100;
-    } else if (!ImDock(schiff) && LastPasstNicht(s, schiff)) {
+    }
+    if (!ImDock(schiff) && LastPasstNicht(s, schiff)) {
         Schnittstelle.Werftmeldung("WG0009", 0);
         r = 100;
     }
@@ -433,8 +436,10 @@ void PruefeSchiffImDock(int spieler, int stadt) {
 }
 
 int HatBauauftrag(int spieler, int stadt) {
-    return std::ranges::any_of(Bauauftraege[stadt],
-                               [&](const Bauauftrag& b) { return b.Besitzer == spieler && b.Tonnage > 0; })
+    // A finished ship waiting to be fetched is no longer an order under way.
+    return std::ranges::any_of(
+               Bauauftraege[stadt],
+               [&](const Bauauftrag& b) { return b.Besitzer == spieler && b.Tonnage > 0 && b.Bautage > 0; })
                ? 1
                : 0;
 }

@@ -1,6 +1,9 @@
 // Buildings, yards, battles, tasks, and many years of play with all four players.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/state/datendateien.h"
 #include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
@@ -278,4 +281,72 @@ TEST(Werft, WerkstoffeNieUnterNull) {
     Werkstoffverbrauch(1, Cadiz, 0, 0, 0);
     Werkstoffverbrauch(0, Cadiz, 0, 0, 0);
     for (int w : {7, 8, 10, 12, 20}) EXPECT_EQ(Staedte[Cadiz].Warenbestand[w], 0) << w;
+}
+
+namespace {
+std::vector<std::string> Werftmeldungen;
+int FarbigeFragen = 0;
+}  // namespace
+
+// The down payment is a quarter of the price taken exactly: the money falls by it truncated
+// once, and money just short of it is refused for the money (WG0005).
+TEST(Werft, AnzahlungIstGenauEinViertel) {
+    NeueWelt(1);
+    Werftmeldungen.clear();
+    Schnittstelle.Werftmeldung = [](const char* k, int32_t) { Werftmeldungen.emplace_back(k); };
+    Schnittstelle.WerftInfo = [](const int32_t*, int32_t) { Werftmeldungen.emplace_back("Info"); };
+    for (int w : {7, 8, 10, 12, 20}) Staedte[London].Warenbestand[w] = 5000000;
+    Staedte[London].Einwohner = 80000;
+    for (auto& b : Bauauftraege[London]) b = Bauauftrag{};
+    // a price that four does not divide
+    while (Baukosten(London, 0) % 4 != 1) ++Staedte[London].Preis[5];
+    const int32_t preis = Baukosten(London, 0);
+    Spieler& s = Spielerliste[0];
+    s.Geld = preis / 4;  // a quarter less than the payment
+    EXPECT_EQ(PruefeNeubau(London, 0, 0), 2);
+    ASSERT_EQ(Werftmeldungen.size(), 1u);
+    EXPECT_EQ(Werftmeldungen[0], "WG0005");
+    s.Geld = 1000000;
+    EXPECT_EQ(PruefeNeubau(London, 0, 0), 1);
+    NeuerBauauftrag(0, London, 0);
+    EXPECT_EQ(s.Geld, 1000000 - preis / 4 - 1);  // 1000000 - (k + 0.25), truncated
+    EXPECT_EQ(Bauauftraege[London][0].Restpreis, preis * 3 / 4);
+}
+
+// The cabin's question about a yard order looks at orders under way, not at a finished ship.
+TEST(Werft, FertigesSchiffIstKeinAuftragMehr) {
+    NeueWelt(1);
+    Bauauftrag& b = Bauauftraege[Hamburg][2];
+    b.Besitzer = 0, b.Typ = 1, b.Tonnage = 50000, b.Bautage = 3, b.Abholtage = 60;
+    EXPECT_EQ(HatBauauftrag(0, Hamburg), 1);
+    EXPECT_EQ(HatBauauftrag(1, Hamburg), 0);
+    b.Bautage = 0;
+    EXPECT_EQ(HatBauauftrag(0, Hamburg), 0);
+}
+
+// Full docks and a load that cannot go to the other ships are both told; the crew question is
+// the yard's coloured one.
+TEST(Werft, BeideAblehnungenUndFarbigeFrage) {
+    NeueWelt(1);
+    Werftmeldungen.clear();
+    Schnittstelle.Werftmeldung = [](const char* k, int32_t) { Werftmeldungen.emplace_back(k); };
+    Spieler& s = Spielerliste[0];
+    for (auto& schiff : s.Schiffe) schiff = SchiffsPlatz{};
+    SchiffsPlatz& schiff = s.Schiffe[0];
+    schiff.Typ = 2, schiff.Tonnage = 60000, schiff.SZ = 40, schiff.RZ = 100, schiff.Matr = 24, schiff.Flo = 1;
+    s.AktiveSchiffe = 1;
+    s.Gkap = s.GRaum = 60000;
+    s.Geld = 1000000;
+    BerechneLadung(0);
+    for (int w : {7, 8, 10, 12, 20}) Staedte[London].Warenbestand[w] = 500000;
+    for (auto& d : Werftplaetze[London]) d = Werftplatz{}, d.Typ = 1, d.Besitzer = 5;
+    EXPECT_EQ(BerechneReparaturUmfang(London, 0, 0, 0), 0);
+    EXPECT_EQ(Werftmeldungen, (std::vector<std::string>{"WG0008", "WG0009"}));
+
+    for (auto& d : Werftplaetze[London]) d = Werftplatz{};
+    FarbigeFragen = 0;
+    Schnittstelle.FrageJaNeinFarbig = [](const char*) { return ++FarbigeFragen, true; };
+    SchiffInsDock(London, 0, 50, 0, 0);
+    EXPECT_EQ(FarbigeFragen, 1);
+    EXPECT_EQ(Werftplaetze[London][0].Mannschaft, 24);
 }
