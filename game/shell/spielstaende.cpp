@@ -21,7 +21,9 @@
 #include "game/ui/spielschriften.h"
 #include "game/ui/tasten.h"
 #include "game/world/gebaeude.h"
+#include "platform/maschine.h"
 #include "present/klaenge.h"
+#include "scrmodul/core/zeichen.h"
 #include "scrmodul/files/dateizugriff.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/input/maus.h"
@@ -284,6 +286,8 @@ int LadePlatz(int platz) {
     std::string meldung;
     const Ladeergebnis e = LadeSpielstand(Spielstanddatei(platz).c_str(), &meldung);
     if (e == Ladeergebnis::Geladen) {
+        LoescheZugzustand();
+        SpielGeladen = 1;
         // The free master is chosen when a turn is taken, and the loaded turn was taken in another
         // run: without this a master hired in its town would be the one of the previous game, or none.
         const bool imHafen = AktuelleStadt >= 0 && AktuelleStadt < 13 && AktuellerSpieler >= 0 && AktuellerSpieler < 4;
@@ -448,9 +452,12 @@ void DruckeStadtlager(int stadt) {
 
 void ZeigeSpieldateien() {
     int n = 0;
-    for (int platz = 0; platz < Spielstandplaetze && n < 9; ++platz) {
-        const std::string name = Spielstanddatei(platz);
-        if (DateiLaenge(name.c_str()) < 0) continue;
+    std::string pfad = Savepfad.c_str();
+    if (pfad.empty()) pfad = ".";
+    for (const std::string& name : pc::Verzeichnisliste(pfad)) {
+        if (n >= 9) break;
+        // the files that end in .sav, in any case; directories end in a backslash
+        if (name.size() < 5 || GrossText(std::string_view(name).substr(name.size() - 4)) != ".SAV") continue;
         SchreibeText(40 + n * (FontHoehe() + 2), 20, 600, name.c_str(), Linksbuendig, 1);
         ++n;
     }

@@ -94,10 +94,8 @@ Befehlszeile LiesBefehlszeile(int argc, char** argv) {
     if (n == 2 && std::strstr(argv[2], "ENG")) z.Englisch = true;
     if (n >= 1 && std::strcmp(argv[1], "-E") == 0) z.OhneEditor = true;
     if (n == 1 && std::strncmp(argv[1], "PARAM_", 6) == 0) z.Startflags = ParamWert(argv[1]);
-    if (n == 2) {
-        if (std::strncmp(argv[1], "PARAM_", 6) == 0) z.Startflags = ParamWert(argv[1]);
-        if (std::strncmp(argv[2], "PARAM_", 6) == 0) z.Startflags = ParamWert(argv[2]);
-    }
+    // Of two arguments only the second names the start flags.
+    if (n == 2 && std::strncmp(argv[2], "PARAM_", 6) == 0) z.Startflags = ParamWert(argv[2]);
     return z;
 }
 

@@ -46,10 +46,16 @@ private:
     size_t laenge_ = 0;
 };
 
-/// The C library's decimal conversion: blanks, a sign, digits; 0 when there is no number.
+/// White space as the C library's number conversion skips it: blank, tab, line and page breaks.
+bool Leerraum(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+/// The C library's decimal conversion: white space, a sign, digits; 0 when there is no number.
+
 int32_t Zahl(std::string_view s) {
     size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n')) ++i;
+    while (i < s.size() && Leerraum(s[i])) ++i;
     bool minus = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) minus = s[i++] == '-';
     int64_t wert = 0;
@@ -164,7 +170,7 @@ void LeseZahlenreihe(std::string_view satz, int32_t* ziel, int anzahl) {
         const size_t ende = std::min(satz.find(',', i), satz.size());
         const std::string_view teil = satz.substr(i, ende - i);
         size_t z = 0;
-        while (z < teil.size() && teil[z] == ' ') ++z;
+        while (z < teil.size() && Leerraum(teil[z])) ++z;
         if (z == teil.size() || !(teil[z] == '-' || teil[z] == '+' || (teil[z] >= '0' && teil[z] <= '9'))) return;
         ziel[k] = Zahl(teil);
         i = ende + 1;

@@ -97,12 +97,15 @@ TEST(Aufstiegswerte, EinundzwanzigSchluessel) {
 
 TEST(Warentabelle, UnvollstaendigeDateiUndPreise) {
     BaueNeuesSpiel(1);
-    std::string inhalt = ">1,2,3,4,5,6,7,8,9,10,11,12;\r\n";
+    // a record broken over lines and tabs is read whole, as the number conversion skips them
+    std::string inhalt = ">1,2,3,4,5,6,\r\n\t7,8,9,10,\n11,\t12;\r\n";
     for (int i = 1; i < 13 * 60; ++i) inhalt += ">0,0,0,0,0,0,0,0,0,0,0,0;";
     inhalt += ">77;";  // the factor of good 0, and nothing more
     SchreibeVerschluesselt("waren.txt", inhalt);
     Staedte[Barcelona].Preis[29] = 1;
     LadeWarentabelle();
+    EXPECT_EQ(Monatsverbrauch[Hamburg][0][6], 7);
+    EXPECT_EQ(Monatsverbrauch[Hamburg][0][10], 11);
     EXPECT_EQ(Monatsverbrauch[Hamburg][0][11], 12);
     EXPECT_EQ(Warenfaktor[0], 77);
     EXPECT_EQ(Warenfaktor[1], 23) << "built-in values stand where the file ends";
