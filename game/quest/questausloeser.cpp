@@ -17,7 +17,8 @@
 #include "game/world/werft.h"
 #include "scrmodul/input/maus.h"
 
-int32_t ErsterZug = 0, Begnadigung = 0, AufgabeGewaehlt = 0, GewaehlteAufgabe = 0;
+int32_t ErsterZug = 0, AufgabeGewaehlt = 0, GewaehlteAufgabe = 0;
+int32_t Begnadigung[4] = {};
 int32_t KapitaenDa = 0, PiratenkapitaenDa = 0, Reiseunterbrechung = 0;
 
 namespace {
@@ -172,7 +173,7 @@ public:
     int OrtsEpisode() {
         reede = ort ? s.Reedezeit[stadt] : 0;
         schiffe = s.AktiveSchiffe > 0;
-        rz = s.Schiffe[0].RZ;
+        rz = FlaggschiffRumpf(spieler);
         if (Frei(140) && ort && s.Reisetage <= 0 && reede <= 0 && (st->BEKANNT_ALS_PIRAT[spieler] > 50 || kerker) &&
             tages[15] == 0 && s.Kerkerquest == 0) {
             s.Kerkerquest = 1;
@@ -244,13 +245,13 @@ public:
         }
         if (Frei(138) && menue == 16 && s.MaMitglied == 0 && (MausTasten() & 1) && MausImBereich(20, 220, 140, 190))
             return 138;
-        if (Frei(139) && menue == 10 && (m == 9 || m == 10) && tag < 15 && Questdaten.Jahressperren[spieler][0] == 0 &&
-            sperre[2] == 1) {
+        if (Frei(139) && menue == 10 && (m == 9 || (m == 10 && tag < 15)) &&
+            Questdaten.Jahressperren[spieler][0] == 0 && sperre[2] == 1) {
             Questdaten.Jahressperren[spieler][0] = 1;
             return 139;
         }
-        if (Frei(141) && s.Kerkerquest == 1 && s.Reisetage <= 0 && reede <= 0 && Begnadigung == 1) {
-            Begnadigung = 0;
+        if (Frei(141) && s.Kerkerquest == 1 && s.Reisetage <= 0 && reede <= 0 && Begnadigung[spieler] == 1) {
+            Begnadigung[spieler] = 0;
             return 141;
         }
         if (Frei(142) && (s.Spielerzustand == 1 || s.Spielerzustand == 2) && ZaehleKriegsUndDockschiffe(spieler) == 0 &&

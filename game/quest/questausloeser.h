@@ -12,7 +12,7 @@ void StarteQuest(int k, int spieler);
 
 /// State of the turn that the triggers read; the game shell and the screens set them.
 extern int32_t ErsterZug;         ///< 1 during a player's first turn
-extern int32_t Begnadigung;       ///< 1 once a pardon is granted
+extern int32_t Begnadigung[4];    ///< per human player: 1 once a pardon is drawn, until its quest starts
 extern int32_t AufgabeGewaehlt;   ///< 1 when the player picked a royal task to report on
 extern int32_t GewaehlteAufgabe;  ///< entry 0..49 of his task list
 extern int32_t KapitaenDa;        ///< 1 while the tavern shows a captain who can be hired

@@ -274,6 +274,8 @@ int Stadtansicht(int stadt) {
                         int ziel = stadt;
                         int optionen = 0;
                         KajuetenSchirm(ziel, optionen);
+                        // A game loaded from the options: none of this town's screens belongs to it.
+                        if (optionen == 1) break;
                         if (ziel != stadt && optionen == 0) {
                             AktuelleStadt = static_cast<int8_t>(ziel);
                             ende = true;

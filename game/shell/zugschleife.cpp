@@ -43,6 +43,12 @@
 #include "scrmodul/input/maus.h"
 
 Zugzustand Zug;
+int32_t SpielGeladen = 0;
+
+void LoescheZugzustand() {
+    Zug = {};
+    std::fill(std::begin(Begnadigung), std::end(Begnadigung), 0);
+}
 void (*AlleAusgeschieden)() = [] { std::exit(1); };
 
 namespace {
@@ -244,7 +250,8 @@ void Kerkerszene(int p) {
     NimmFont(FontStandard);
     SetzeTextFarbe(1);
     const std::string text = fmt::format("- Kerker von {} -", Staedte[ort].Name.c_str());
-    SchreibeText(2 * FontHoehe(), 10, 620, text.c_str(), Zentriert, 1);
+    // outlined in black, as the captions over the other pictures
+    SchreibeTextUmriss(2 * FontHoehe(), 10, 620, text.c_str(), Zentriert, 0, 0);
     WarteRetrace(210);
     Staedte[ort].AnsehenStadt[p] = 0;
     Staedte[ort].BEKANNT_ALS_PIRAT[p] = 0;
@@ -294,6 +301,7 @@ int32_t AnzahlSpieler = 1;
 int32_t FreierMeister = -1;
 
 int Zugdurchlauf() {
+    SpielGeladen = 0;
     const int p = AktuellerSpieler;
     int s = AktuelleStadt;
     Zugbeginn(p, s);
@@ -314,13 +322,13 @@ int Zugdurchlauf() {
         if (!Staedte[Ort(s)].Kredite[p].WARENKREDIT_AKTIV) NeuesKreditangebot(p, s);
         if (!Staedte[Ort(s)].Vertraege[p].WARENTERMIN_AKTIV) NeuerLiefervertrag(p, s);
         Zug.Stadtergebnis = static_cast<int8_t>(Stadtansicht(s));
+        // A game loaded from the options: its merchant's turn begins afresh in his own town.
+        if (SpielGeladen) return 1;
         s = AktuelleStadt;
         gehandelt = true;
     }
     int entscheidung = Passentscheidung(Zug.Stadtergebnis, gehandelt, Beenden);
-    if (sp.Kerkertage[Ort(sp.Standort)] > 0 && Questdaten.Tagessperren[p][15] == 1 && !QuestOffen() &&
-        entscheidung != 2)
-        entscheidung = 0;
+    if (sp.Kerkertage[Ort(sp.Standort)] > 0 && Questdaten.Tagessperren[p][15] == 1 && !QuestOffen()) entscheidung = 0;
     if (s != sp.Zielstadt && Questdaten.Fortsetzen == 1 && Questdaten.QuestFuerSpieler == p &&
         s != Questdaten.NaechstesZiel && Questdaten.NaechstesZiel != 12)
         Questdaten.Status = 0;
@@ -431,24 +439,23 @@ void LetztesSchiff(int q) {
 
 bool Haendlertag(int q) {
     Spieler& s = Sp(q);
-    const bool wartet = WartetAuf(q);
     QuestAufSee(q);
     QuestImKerker(q);
     EreignisAufSee(q);
-    if (!wartet && s.Reisetage > 1 && HatSchiff(q) && Markiert(q) && Spielt(q) && Zufall(100) < 4) {
+    if (!WartetAuf(q) && s.Reisetage > 1 && HatSchiff(q) && Markiert(q) && Spielt(q) && Zufall(100) < 4) {
         SetzeSpielerMaus(q);
         Fernrohr(q);
         ZeigeSee();
         WarteRetrace(70);
     }
-    if (!wartet && s.Reisetage > 1 && HatSchiff(q) && Markiert(q) && Spielt(q)) {
+    if (!WartetAuf(q) && s.Reisetage > 1 && HatSchiff(q) && Markiert(q) && Spielt(q)) {
         SetzeSpielerMaus(q);
         UeberfallAufSee(q);
     }
     if (HatSchiff(q)) SpielerTasten();
     const int st = s.Standort;
     const bool piratenhafen = st == 2 || st == 0 || st == 3 || st == 1 || st == 8;
-    if (!wartet && Mensch(q) && HatSchiff(q) && s.Reisetage > 1 && s.Zielstadt != s.Standort && piratenhafen &&
+    if (!WartetAuf(q) && Mensch(q) && HatSchiff(q) && s.Reisetage > 1 && s.Zielstadt != s.Standort && piratenhafen &&
         Staedte[Ort(st)].BEKANNT_ALS_PIRAT[q] > 100 && s.Spielerzustand == 2 && Spielt(q)) {
         s.Ortscode = 31;
         SetzeSpielerMaus(q);
@@ -469,7 +476,7 @@ bool Haendlertag(int q) {
         SetzeTextFarbe(2);
         ZeigeSee();
     }
-    if (!wartet && HatSchiff(q) && s.Reisetage == 1 && Spielt(q)) {
+    if (!WartetAuf(q) && HatSchiff(q) && s.Reisetage == 1 && Spielt(q)) {
         const bool zwei = s.Spielerzustand == 2 && s.Zielstadt != 12 && s.Zielstadt != 11;
         if (zwei) {
             SetzeSpielerMaus(q);
@@ -485,7 +492,8 @@ bool Haendlertag(int q) {
         }
     }
     if (Mensch(q) && s.Reisetage > 1 && Spielt(q)) Piraten(q);
-    if (!wartet && HatSchiff(q) && s.Proviantstand < 20 && s.Reisetage > 1 && s.Spielerzustand == 2 && Spielt(q)) {
+    if (!WartetAuf(q) && HatSchiff(q) && s.Proviantstand < 20 && s.Reisetage > 1 && s.Spielerzustand == 2 &&
+        Spielt(q)) {
         SetzeSpielerMaus(q);
         Meuterei(q);
         ZeigeDatum();
@@ -499,12 +507,15 @@ bool Haendlertag(int q) {
     const int ort = Ort(s.Standort);
     if (Mensch(q) && !QuestOffen() && s.Kerkerquest == 1 && s.Reisetage <= 0 && s.Kerkertage[ort] > 0 &&
         s.Standort == s.Zielstadt && s.Spielerzustand == 1 && s.Landespunkte[1] > 100 && Zufall(100) < 3) {
-        Zug.Begnadigt[q] = 1;
-        Begnadigung = 1;
+        Begnadigung[q] = 1;
     }
-    if (s.Kerkertage[ort] <= 0) s.Kerkerquest = 0;
+    // A term served ends the prison quest, and a pardon left unused with it.
+    if (s.Kerkertage[ort] <= 0) {
+        s.Kerkerquest = 0;
+        if (Mensch(q)) Begnadigung[q] = 0;
+    }
     const bool frei =
-        s.Kerkertage[ort] == 0 || (Mensch(q) && Zug.Begnadigt[q] == 1) || (s.Kerkertage[ort] > 0 && s.Kerkerquest == 0);
+        s.Kerkertage[ort] == 0 || (Mensch(q) && Begnadigung[q] == 1) || (s.Kerkertage[ort] > 0 && s.Kerkerquest == 0);
     if (Mensch(q) && s.Reisetage <= 0 && s.Reedezeit[ort] <= 0 && Spielt(q) && frei) {
         WarteRetrace(1);
         NimmSpieler(q);

@@ -9,9 +9,14 @@ struct Zugzustand {
     int8_t Stadtergebnis = 0;  ///< last result of the town view: 0 none yet, 1 left, 2 end
     int8_t Entscheidung = 0;   ///< 0 days may pass, 2 end, else another pass
     int8_t Gerettet[12]{};     ///< brought back towards London after losing his last ship
-    int32_t Begnadigt[4]{};    ///< a pardon was drawn
 };
 extern Zugzustand Zug;
+/// 1 once a game was loaded during play; the turn loop then starts a fresh pass with the loaded
+/// merchant in his town, and nothing of the interrupted pass is carried out.
+extern int32_t SpielGeladen;
+/// Clears the loops' own state for a game just loaded: no town-view result, nobody brought back,
+/// no pardon.
+void LoescheZugzustand();
 /// Human players of this game, 1..4; 1 until the new-game dialog sets it.
 extern int32_t AnzahlSpieler;
 /// The free manufactory master of the current town, -1 none.

@@ -47,7 +47,15 @@ TEST_F(Ausloeser, PrisonBlocksStoriesButStartsThePrisonQuest) {
 
 TEST_F(Ausloeser, CabinRepairQuestClaimsItsDay) {
     Questdaten.Menuecode = 10;
-    Spielerliste[0].Schiffe[0].RZ = 20;
+    // the ship flying the flag counts, not the first slot
+    Spielerliste[0].Schiffe[0].Fla = 0;
+    Spielerliste[0].Schiffe[2] = Spielerliste[0].Schiffe[0];
+    Spielerliste[0].Schiffe[2].Typ = 1;
+    Spielerliste[0].Schiffe[2].Fla = 1;
+    Spielerliste[0].Schiffe[2].RZ = 20;
+    EXPECT_EQ(PruefeEreignisse(London, 0), 1);
+    EXPECT_EQ(Questdaten.Questnummer, 136);
+    Questdaten.Status = 0;
     Questdaten.Tagessperren[0][12] = 1;  // quest 136 had its day
     ASSERT_EQ(PruefeEreignisse(London, 0), 1);
     EXPECT_EQ(Questdaten.Questnummer, 137);
@@ -88,4 +96,39 @@ TEST_F(Ausloeser, WaitingQuestResumesForItsPlayerOnly) {
     ASSERT_EQ(PruefeEreignisse(15, 0), 1);  // also at sea
     EXPECT_EQ(AktuellerSpieler, 1);
     EXPECT_EQ(Questdaten.Status, 1);
+}
+
+// The court's reminder comes in all of October and in the first half of November.
+TEST_F(Ausloeser, CourtReminderFromOctoberToMidNovember) {
+    struct Fall {
+        int monat, tag;
+        bool kommt;
+    };
+    for (const Fall f : {Fall{9, 1, true}, Fall{9, 20, true}, Fall{9, 31, true}, Fall{10, 14, true},
+                         Fall{10, 15, false}, Fall{8, 20, false}, Fall{11, 1, false}}) {
+        Questdaten.Status = 0;
+        Questdaten.Menuecode = 10;
+        Questdaten.Jahressperren[0][0] = 0;
+        Monat = f.monat;
+        Monatstag = f.tag;
+        const int r = PruefeEreignisse(London, 0);
+        EXPECT_EQ(r == 1 && Questdaten.Questnummer == 139, f.kommt) << f.monat << " " << f.tag;
+    }
+}
+
+// A pardon belongs to the one prisoner it was drawn for, and is used up by his quest.
+TEST_F(Ausloeser, PardonIsThePrisonersOwnAndUsedOnce) {
+    for (int i : {0, 1}) {
+        Spielerliste[i].Spielerstatus = 0;
+        Spielerliste[i].Reisetage = 0;
+        Spielerliste[i].Kerkerquest = 1;
+        Spielerliste[i].Kerkertage[London] = 5;
+    }
+    Begnadigung[1] = 1;
+    EXPECT_EQ(PruefeEreignisse(London, 0), 0);
+    ASSERT_EQ(PruefeEreignisse(London, 1), 1);
+    EXPECT_EQ(Questdaten.Questnummer, 141);
+    EXPECT_EQ(Begnadigung[1], 0);
+    Questdaten.Status = 0;
+    EXPECT_EQ(PruefeEreignisse(London, 1), 0);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/quest/questausloeser.h"
 #include "game/state/spielstand.h"
 #include "game/state/spielzustand.h"
 #include "tests/hilfe/foto.h"
@@ -66,7 +67,7 @@ protected:
     }
     void TearDown() override {
         std::error_code fehler;
-        if (!Ordner.empty()) fs::remove_all(Ordner, fehler);
+        if (!Ordner.empty() && !std::getenv("KORD_BEHALTEN")) fs::remove_all(Ordner, fehler);
     }
     /// A fresh drive C; the game's directory on it.
     fs::path NeuesLaufwerk(const char* name) {
@@ -463,6 +464,60 @@ TEST_F(Kordplay, LadenImSpielUeberDieOptionen) {
     ASSERT_TRUE(LiesPlatz(c, 0));
     EXPECT_EQ(Spielerliste[0].Standort, Antwerpen);
     EXPECT_GT(Spielerliste[0].Geld, 4000);  // slot 1's money, less two days' wages
+}
+
+// A one-player game in London loads, from the options inside the town view, a game of two
+// merchants: Greta's turn in Hamburg, Hinrich six days out towards Antwerpen. The town view that
+// follows is Hamburg's and Greta's turn goes on there, her voyage leaves from Hamburg, and the
+// autosaves keep Hinrich's voyage.
+TEST_F(Kordplay, LadenImSpielFuehrtInDieStadtDesGeladenen) {
+    const fs::path c = NeuesLaufwerk("c");
+    Bereite(c, 0, 1, {});
+    Bereite(c, 1, 2, [] {
+        for (int i : {0, 1}) Spielerliste[i].Spielerstatus = 0;
+        Spieler& greta = Spielerliste[1];
+        greta.Standort = greta.Zielstadt = Hamburg;
+        for (auto& platz : greta.Schiffe)
+            if (platz.Typ != 8) platz.Ort = Hamburg;
+        Spieler& hinrich = Spielerliste[0];
+        hinrich.Standort = London;
+        hinrich.Zielstadt = Antwerpen;
+        hinrich.Reisetage = 6;
+        AktuellerSpieler = 1;
+        AktuelleStadt = Hamburg;
+        ErsterZug = 0;
+    });
+    const fs::path hamburg = Ordner / "hamburg.png";
+    const std::string laden =
+        "key F4\nwait 2000\nmove 320 294\nwait 300\nclick 320 294\nwait 2000\n"
+        "move 100 168\nwait 300\nclick 100 168\nwait 8000\nmove 320 470\nwait 1000\nshot " +
+        hamburg.string() + "\n";
+    int status = Spiele(c, std::string(ZumTitel) + Fortsetzen + laden);
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    EXPECT_EQ(AktuellerSpieler, 1);
+    EXPECT_EQ(AktuelleStadt, Hamburg);
+    EXPECT_EQ(Spielerliste[0].Reisetage, 6);
+    EXPECT_EQ(Spielerliste[0].Zielstadt, Antwerpen);
+    EXPECT_NE(Lies(Spielordner(c) / "SAVE" / "save.dat").find(">0 ,#16. Juni 1558; Greta Hamburg#"), std::string::npos);
+    // the harbour behind the pointer is Hamburg's: the shot differs from London's first turn
+    const fs::path london = Ordner / "london.png";
+    Bereite(c, 0, 1, {});
+    EXPECT_EQ(Spiele(c, std::string(ZumTitel) + Fortsetzen + "move 320 470\nwait 1000\nshot " + london.string() + "\n"),
+              99);
+    EXPECT_NE(Lies(hamburg), Lies(london));
+
+    // the same load, then Greta sails from Hamburg to Antwerpen and arrives before Hinrich
+    Bereite(c, 0, 1, {});
+    status = Spiele(c, std::string(ZumTitel) + Fortsetzen + laden + NachAntwerpen);
+    EXPECT_EQ(status, 99) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    EXPECT_EQ(AktuellerSpieler, 1);
+    EXPECT_EQ(Spielerliste[1].Standort, Antwerpen);
+    EXPECT_EQ(Spielerliste[0].Zielstadt, Antwerpen);
+    EXPECT_GT(Spielerliste[0].Reisetage, 0);
+    EXPECT_LT(Spielerliste[0].Reisetage, 6);
 }
 
 // ENG reads the German texts, as kori.ini points it there, and keeps its saves apart from them.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/quest/questausloeser.h"
 #include "game/shell/spielstart.h"
 #include "game/shell/zugschleife.h"
 #include "game/state/spielzustand.h"
@@ -23,6 +24,7 @@ TEST(Befehlszeile, Woerter) {
         {{"eng"}, -1, false, true, false, false},
         {{"param_13"}, 13, false, false, false, false},
         {{"PARAM_5", "PARAM_13"}, 13, false, false, false, false},  // the second of two wins
+        {{"PARAM_5", "ENG"}, -1, false, true, false, false},        // never the first of two
         {{"-e", "eng"}, -1, false, true, false, true},
         {{"-e", "x", "cdon"}, -1, false, false, true, true},
         {{"KOORDS", "ENG"}, -1, false, true, false, false},  // KOORDS counts only alone
@@ -149,6 +151,43 @@ TEST(Passentscheidung, KeineEndlosenDurchlaeufe) {
                           Fall{0, false, 0, 0}, Fall{0, true, 0, 1}})
         EXPECT_EQ(Passentscheidung(f.Stadtergebnis, f.Gehandelt, f.Beenden), f.Entscheidung)
             << f.Stadtergebnis << " " << f.Gehandelt << " " << f.Beenden;
+}
+
+}  // namespace
+
+namespace {
+
+// A pardon frees the prisoner once: its quest uses it up, and when he is jailed again later he
+// sits out his whole term, and the merchants after him go on with their days.
+TEST_F(Haendler, BegnadigungGiltNurEinmal) {
+    LoescheZugzustand();
+    Spieler& s = Spielerliste[0];
+    s.Spielerstatus = 0;
+    s.Spielerzustand = 1;
+    s.Standort = s.Zielstadt = 2;
+    s.Reisetage = 0;
+    s.Kerkerquest = 1;
+    s.Kerkertage[2] = 10;
+    s.Landespunkte[1] = 0;  // no new pardon is drawn
+    Questdaten.Status = 0;
+    Questdaten.Fortsetzen = 0;
+    Questtabelle[141].Nummer = 141;
+    Begnadigung[0] = 1;
+    ASSERT_TRUE(Haendlertag(0));
+    ASSERT_EQ(PruefeEreignisse(2, 0), 1);  // the turn begins with the pardon's quest
+    EXPECT_EQ(Questdaten.Questnummer, 141);
+    Questdaten.Status = 0;
+    s.Kerkertage[2] = 0;
+    EXPECT_TRUE(Haendlertag(0));
+
+    // jailed again
+    s.Kerkerquest = 1;
+    for (int tage = 6; tage > 1; --tage) {  // the last day would show its message
+        s.Kerkertage[2] = tage;
+        EXPECT_FALSE(Haendlertag(0)) << tage << " days left";
+    }
+    s.Kerkertage[2] = 0;
+    EXPECT_TRUE(Haendlertag(0));
 }
 
 }  // namespace
