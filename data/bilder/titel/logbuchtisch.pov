@@ -1,6 +1,7 @@
 // bild 640 480 --fest 89=112,34,22
-// The title book (made into logb001.png by mach_logb001.sh): the merchant's log lies open on the chart table, a brass compass on its left page, the right page
-// left clear for the menu (it is painted in one parchment entry afterwards).
+// The title book (made into logb001.png by mach_logb001.sh): the merchant's log lies open on the chart table, a brass
+// compass and a painted galleon on its left page, the right page left clear for the menu (it is painted in one
+// parchment entry afterwards). The galleon is the picture schiffbild.png: render schiffbild.pov before this scene.
 #version 3.7;
 #include "tisch.inc"
 Lampe(<1,.93,.82>, 1.2)
@@ -16,16 +17,17 @@ union {
   prism { 31.2, 31.6, 9, <0,40>, <7,7>, <40,0>, <7,-7>, <0,-40>, <-7,-7>, <-40,0>, <-7,7>, <0,40> pigment { srgb <.55,.14,.10> } translate <KX, 0, -KY> }
   sphere { P(KX, KY, 31), 4 texture { Messing } }
 }
-// The left page: an ink sketch of a three-master and the year.
+// The left page: the galleon painted in a double ink frame (the picture schiffbild.png, rendered from
+// schiffbild.pov), and the year below it.
 #declare Sk = texture { pigment { srgb <.30,.18,.10> } }
-union {
-  #declare SX = 146; #declare SY = 330;
-  prism { 16.2, 16.6, 6, <-70,0>, <70,0>, <55,-22>, <-55,-22>, <-70,0>, <-70,0> texture { Sk } translate <SX, 0, -SY> }
-  #for (M, -1, 1) box { <-1.2,16.2,0>, <1.2,16.6,90 - abs(M) * 20> texture { Sk } translate <SX + M * 40, 0, -SY> }
-    #for (Q, 0, 1) box { <-24 + abs(M) * 4,16.2,30 + Q * 30>, <24 - abs(M) * 4,16.6,32 + Q * 30> texture { Sk } translate <SX + M * 40, 0, -SY> } #end #end
-  box { <-60,16.2,-30>, <60,16.6,-29> texture { Sk } translate <SX, 0, -SY> }
-  text { ttf "timrom.ttf" "Anno 1558" .1, 0 scale <26,26,1> rotate 90*x translate <-58, 16.6, 0> texture { Sk } translate <SX, 0, -(SY + 70)> }
-}
+#declare BX = 41; #declare BY = 230;
+box { <0,0,-.01>, <1,1,.01> pigment { image_map { png "schiffbild.png" interpolate 2 } } finish { diffuse .9 ambient .08 }
+  rotate 90*x scale <208,1,168> translate <BX, 19.2, -(BY + 168)> no_shadow }
+#for (K, 0, 1) #local R = 3 + K * 4; #local D = (K = 0 ? 1.4 : .7);
+  union { box { P(BX - R, BY - R, 19.2), P(BX + 208 + R, BY - R + D, 19.3) } box { P(BX - R, BY + 168 + R - D, 19.2), P(BX + 208 + R, BY + 168 + R, 19.3) }
+    box { P(BX - R, BY - R, 19.2), P(BX - R + D, BY + 168 + R, 19.3) } box { P(BX + 208 + R - D, BY - R, 19.2), P(BX + 208 + R, BY + 168 + R, 19.3) }
+    texture { Sk } no_shadow } #end
+text { ttf "timrom.ttf" "Anno 1558" .1, 0 scale <26,26,1> rotate 90*x translate <-58, 19.3, 0> texture { Sk } translate P(146, 440, 0) no_shadow }
 // A quill and an inkwell on the table below the book's corner.
 union { cylinder { P(250, 472, 18), P(170, 478, 20), 2 pigment { srgb <.93,.90,.84> } }
   sphere { 0, 1 scale <44,2,7> rotate 27*y translate P(225, 476, 21) pigment { srgb <.96,.95,.90> } } }
