@@ -198,26 +198,35 @@ void UebernimmSchiffsErgebnis(int platz, int modus, const SchiffsErgebnis& e) {
 }
 
 void SchreibeErgebnisseZurueck(Seeschlacht& schlacht) {
+    int verloren = 0;  // the player's own ships that sank or were taken
     for (int n = 0; n < 10; ++n) {
         Schlachtteilnehmer& t = Schlachtteilnehmer10[n];
+        const bool eigenes = n < 5 && t.Typ != LeererPlatz;
         Schiff* s = schlacht.FindSchiff(n);
         if (!s) {
             if (t.Typ != LeererPlatz) t.Typ = LeererPlatz;
+            if (eigenes) ++verloren;
             continue;
         }
         const auto e = s->GetSchiffsErgebnis();
         MeldeSchiffsErgebnis(*e);
-        if (e->Besitzer == FlotteSpieler1)
+        if (e->Besitzer == FlotteSpieler1) {
             UebernimmSchiffsErgebnis(n, t.Typ != LeererPlatz ? 0 : 1, *e);
-        else if (t.Typ != LeererPlatz)
-            t.Typ = LeererPlatz;
+        } else {
+            if (eigenes) ++verloren;
+            if (t.Typ != LeererPlatz) t.Typ = LeererPlatz;
+        }
     }
     const int sieger = schlacht.Sieger(), verlierer = schlacht.Verlierer();
     if (sieger >= 0 && sieger <= 3) Schlachtvorgabe.AusgangSieger = sieger;
     Schlachtvorgabe.AusgangVerlierer = (verlierer >= 4 && verlierer <= 7) ? verlierer - 4 : -1;
-    // The end screens write no loser code of 4 to 7, so the game would always read "flagship sunk";
-    // a player who sailed his flagship off the chart lost men, not his ship.
-    if (schlacht.Gefluechtet() == FlotteSpieler1) Schlachtvorgabe.AusgangVerlierer = 2;
+    // The end screens write no loser code of 4 to 7, so the game would always read "flagship sunk".
+    // A player who sailed his flagship off the chart lost the ships he left behind, if any; with
+    // all of them home the log says that both sides turned away.
+    if (schlacht.Gefluechtet() == FlotteSpieler1) {
+        Schlachtvorgabe.AusgangVerlierer = verloren > 0 ? 2 : -1;
+        if (verloren == 0) Schlachtvorgabe.AusgangSieger = 0;
+    }
 }
 
 void MeldeSchiffsDaten(const SchiffsDaten&) {}

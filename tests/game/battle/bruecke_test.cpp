@@ -91,18 +91,24 @@ TEST_F(Bruecke, ErgebnisseZurueck) {
     EXPECT_EQ(Schlachtteilnehmer10[0].RZ, rz) << "nothing is written once the counter is spent";
 }
 
-// A flight is no sunk flagship: the game is told of losses, not of the ship going down.
-TEST_F(Bruecke, FluchtMeldetVerlusteStattDesGesunkenenFlaggschiffs) {
-    Spielerschiff(0, Galeone, 1);
-    Seeschlacht s(3, FlotteSpieler1, KeineFlotte);
-    s.Zeichnen = false;
-    ASSERT_TRUE(StelleFlottenAuf(s));
-    s.Flaggschiff(0)->SetzePosition(-500, -500);  // off the chart: the next frame counts it as fled
-    s.RunSeeschlacht(1);
-    ASSERT_EQ(s.Gefluechtet(), FlotteSpieler1);
-    SchreibeErgebnisseZurueck(s);
-    EXPECT_EQ(Schlachtvorgabe.AusgangSieger, 3);
-    EXPECT_EQ(Schlachtvorgabe.AusgangVerlierer, 2);
+// A flight is no sunk flagship: with every ship home both sides turned away; a ship left behind
+// and taken is a loss.
+TEST_F(Bruecke, FluchtMeldetNurVerloreneSchiffe) {
+    for (const bool zweitesGenommen : {false, true}) {
+        SCOPED_TRACE(zweitesGenommen ? "the second ship taken" : "every ship home");
+        Spielerschiff(0, Galeone, 1);
+        Spielerschiff(1, Holk, 0);
+        Seeschlacht s(3, FlotteSpieler1, KeineFlotte);
+        s.Zeichnen = false;
+        ASSERT_TRUE(StelleFlottenAuf(s));
+        if (zweitesGenommen) s.WechsleFlotte(s.Flotte(0)[1], 4);
+        s.Flaggschiff(0)->SetzePosition(-500, -500);  // off the chart: the next frame counts it as fled
+        s.RunSeeschlacht(1);
+        ASSERT_EQ(s.Gefluechtet(), FlotteSpieler1);
+        SchreibeErgebnisseZurueck(s);
+        EXPECT_EQ(Schlachtvorgabe.AusgangSieger, zweitesGenommen ? 3 : 0);
+        EXPECT_EQ(Schlachtvorgabe.AusgangVerlierer, zweitesGenommen ? 2 : -1);
+    }
 }
 
 TEST(Startpunkte, OffeneSeeUndOrtZwoelf) {
