@@ -3,7 +3,9 @@
 // fires a broadside and flees over the map's corner; the game goes on lit and clickable, a second
 // battle goes the same way, and the fleet puts into Antwerpen, whose turn writes the autosave with
 // the shot the battles cost. In a second game with two galleons the battle is won: the second one
-// sinks the enemy flagship, the end screen is answered, and the game goes on to Antwerpen.
+// sinks the enemy flagship, the end screen is answered, and the game goes on to Antwerpen. In a
+// third, a merchant of 1561 with two ships meets pirates on his way to Algier: the flagship shows
+// by its pennants, charges and fires a broadside, and flees.
 //
 // The script is one player's game: the virtual clock makes it repeat exactly. The flights rely on
 // the flagship's start point and the map's open corner, not on where the enemies sail; the victory
@@ -75,13 +77,13 @@ public:
     std::string Schuss(const char* name) const {
         return Schuesse.empty() ? std::string() : "shot " + (fs::path(Schuesse) / name).string() + ".png\n";
     }
-    int Spiele(const std::string& skript) {
+    int Spiele(const std::string& skript, int saat = 7) {
         const fs::path datei = Ordner / "skript.txt", ausgabe = Ordner / "ausgabe.txt";
         std::ofstream(datei) << skript;
         const std::string befehl = "cd '" + Spielordner().string() + "' && KORDAVINE_DRIVE_C='" + C.string() +
                                    "' KORDAVINE_DRIVE_D='" + Cd.string() + "' KORDAVINE_SCRIPT='" + datei.string() +
-                                   "' KORDAVINE_SEED=7 SDL_AUDIODRIVER=dummy '" + (Bin / "kordplay").string() +
-                                   "' > '" + ausgabe.string() + "' 2>&1";
+                                   "' KORDAVINE_SEED=" + std::to_string(saat) + " SDL_AUDIODRIVER=dummy '" +
+                                   (Bin / "kordplay").string() + "' > '" + ausgabe.string() + "' 2>&1";
         const int r = std::system(befehl.c_str());
         Ausgabe = Lies(ausgabe);
         return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
@@ -104,6 +106,20 @@ void UnterFlaggeInLondon() {
     sp.Typ = 6, sp.Tonnage = sp.Tonnage2 = 150000, sp.Matr = 120, sp.RZ = sp.SZ = 100, sp.Fla = 1;
     const int32_t bewaffnung[6] = {4, 8, 60, 5, 5, 5};
     std::copy(std::begin(bewaffnung), std::end(bewaffnung), sp.Bewaffnung);
+}
+
+/// Pixels of a shot of which `passt` holds, inside the box (x0, y0)..(x1, y1); -1 without the shot.
+template <typename Passt>
+int ZaehlePixel(const fs::path& datei, int x0, int y0, int x1, int y1, Passt passt) {
+    const Foto foto = LeseFoto(datei);
+    if (foto.Rgb.empty()) return -1;
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, foto.H); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, foto.W); ++x) {
+            const uint8_t* p = Pixel(foto, x, y);
+            if (passt(p[0], p[1], p[2])) ++n;
+        }
+    return n;
 }
 
 /// A left or right press held for `ms` at (x, y): the battle reads held buttons frame by frame.
@@ -229,6 +245,66 @@ TEST_F(SeeschlachtImSpiel, AWonBattleShowsTheEndScreenAndTheGameGoesOn) {
     EXPECT_EQ(s.Schiffe[0].Bewaffnung[2], 60);
     EXPECT_LT(s.Schiffe[1].Bewaffnung[2], 60);
     EXPECT_GT(s.Schiffe[1].RZ, 0);
+}
+
+/// What the README promises a merchant of 1561: a second ship with a captain, guns and shot put
+/// aboard the flagship in the cabin's book, the real-time battle switched on, and a long voyage.
+void ZweiSchiffeIm1561() {
+    Jahr = 1561;
+    Spieler& s = Spielerliste[0];
+    s.Kapitaene = 1;
+    SchiffsPlatz& flagge = s.Schiffe[0];
+    const int32_t bewaffnung[6] = {4, 0, 40, 0, 0, 0};  // four iron guns and forty baskets of shot
+    std::copy(std::begin(bewaffnung), std::end(bewaffnung), flagge.Bewaffnung);
+    SchiffsPlatz& zweite = s.Schiffe[1];
+    zweite = flagge;
+    std::fill(std::begin(zweite.Bewaffnung), std::end(zweite.Bewaffnung), 0);
+    zweite.Fla = 0;
+    zweite.Name.Setze("Hummel");
+    s.AktiveSchiffe = 2;
+    s.Gkap += zweite.Tonnage;
+}
+
+TEST_F(SeeschlachtImSpiel, PiratesFallOnTwoShipsAtSeaAndTheFlagshipShowsAndFires) {
+    ASSERT_TRUE(SchreibeSpielstand({C, Cd, 1, 0}, ZweiSchiffeIm1561));
+    // The guild's greeting of a first turn, then the option in the cabin, then the sea map: Algier.
+    // On the first day at sea pirates come (the virtual clock and the seed make it repeat); their
+    // screen waits for a click, then the battle starts on the whole chart.
+    const std::string hinaus = std::string(ZumTitel) + "move 335 214\nwait 500\nclick 335 214\nwait 36000\n" +
+                               AktiveSeeschlacht + "key F3\nwait 3000\nmove 300 424\nwait 500\nclick 300 424\n" +
+                               "wait 2500\n" + Pruefschuss("piraten") + "click 320 300\nwait 2500\n";
+    // The left button held on the flagship charges its port battery; released, it fires. Then the
+    // flagship sails off the chart's corner behind it and flees; the log's word waits for a click.
+    const std::string schlacht = Pruefschuss("start") + Schuss("start") +
+                                 "move 52 49\nwait 100\ndown left\nwait 400\n" + Pruefschuss("laden") +
+                                 Schuss("laden") + "up left\nwait 500\n" + Halte(2, 2, "left", 150) + "wait 20000\n" +
+                                 Pruefschuss("meldung") + "click 320 300\nwait 8000\n";
+    const int status = Spiele(hinaus + schlacht, 3);
+    EXPECT_EQ(status, 99) << Ausgabe;
+
+    auto gelb = [](int r, int g, int b) { return r >= 240 && g >= 220 && b <= 80; };
+    auto orange = [](int r, int g, int b) { return r >= 240 && g >= 120 && g <= 165 && b <= 40; };
+    // The flagship's yellow pennants in its corner, the consort's orange ones, nothing yellow elsewhere.
+    EXPECT_GT(ZaehlePixel(Ordner / "start.png", 0, 0, 120, 100, gelb), 3);
+    EXPECT_EQ(ZaehlePixel(Ordner / "start.png", 120, 0, 640, 480, gelb), 0);
+    EXPECT_GT(ZaehlePixel(Ordner / "start.png", 0, 0, 640, 480, orange), 3);
+    // While the button is held the charge bar stands at the top left: its dark ground and red fill.
+    auto grund = [](int r, int g, int b) { return r == g && r >= 36 && r <= 44 && b >= r && b <= r + 6; };
+    auto fuellung = [](int r, int g, int b) { return r >= 110 && g <= 60 && b <= 40; };
+    EXPECT_LT(ZaehlePixel(Ordner / "start.png", 20, 40, 80, 60, grund), 20);  // a hull's shadow at most
+    EXPECT_GT(ZaehlePixel(Ordner / "laden.png", 20, 40, 80, 60, grund), 100);
+    EXPECT_GT(ZaehlePixel(Ordner / "laden.png", 20, 40, 80, 60, fuellung), 10);
+    EXPECT_GT(HellerAnteil(Ordner / "meldung.png", 150), 0.1);
+
+    // The fleet reached Algier; the autosave of its turn holds the shot fired and a log line of the
+    // flight that lost no ship.
+    ASSERT_TRUE(LiesSpielstand({C, Cd, 1, 0})) << Ausgabe;
+    const Spieler& s = Spielerliste[0];
+    EXPECT_EQ(Questdaten.Seeschlachtoption, 1);
+    EXPECT_EQ(s.Standort, 11);
+    EXPECT_EQ(s.AktiveSchiffe, 2);
+    EXPECT_LT(s.Schiffe[0].Bewaffnung[2], 40);
+    EXPECT_NE(Logbuch[0][0].Sicht().find("Beide Seiten drehten ab."), std::string_view::npos) << Logbuch[0][0].Sicht();
 }
 
 }  // namespace
