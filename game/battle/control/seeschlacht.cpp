@@ -297,10 +297,11 @@ void Seeschlacht::BlendeZoom(bool aus) {
 
 void Seeschlacht::EntferneObjekt(size_t i) {
     SchlachtObjekt* o = Objektliste[i].get();
-    RemoveSchiff(o, FarbeZuFlotte(o->GetKartenFarbe()));
+    // The ships that aimed at it choose their next target before every reference to it is dropped.
     if (o->GetTyp() != TypKugel) {
         auto* s = static_cast<Schiff*>(o);
         for (Schiff* a : AlleSchiffe()) {
+            if (a == s) continue;
             if (a->GetKartenFarbe() == 2)
                 a->WaehleNeuesZiel(s, Flotten[1]);
             else if (a->GetKartenFarbe() == 3)
@@ -309,6 +310,7 @@ void Seeschlacht::EntferneObjekt(size_t i) {
                 a->WaehleNeuesZiel(s, Flotten[FlotteSpieler[0]]);
         }
     }
+    RemoveSchiff(o, FarbeZuFlotte(o->GetKartenFarbe()));
     Objektliste.erase(Objektliste.begin() + static_cast<std::ptrdiff_t>(i));
 }
 

@@ -45,6 +45,36 @@ TEST_F(SchlachtLauf, FlottenZaehlerUndEntfernen) {
     EXPECT_EQ(std::count(AlleSchiffe().begin(), AlleSchiffe().end(), a), 0);
 }
 
+// When a ship goes, the ships that aimed at it take another target of its fleet; our escort with
+// no enemy fleet left to choose from holds its place.
+TEST_F(SchlachtLauf, VerloreneZieleWerdenErsetzt) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Schiff* a = Setze(s, Holk, 300, 300, 400, 300, 0, 1);
+    Schiff* e = Setze(s, Holk, 300, 900, 400, 900, 0, 0);
+    Schiff* c1 = Setze(s, Holk, 2000, 1500, 1900, 1500, 4, 1);
+    Schiff* c2 = Setze(s, Holk, 2000, 300, 1900, 300, 4, 0);
+    Schiff* c3 = Setze(s, Holk, 2000, 900, 1900, 900, 4, 0);
+    e->SetBefehl(5);
+    e->SetZielSchiff(c3);
+    for (Schiff* c : {c1, c2, c3}) c->SetZielSchiff(e);
+    auto laufeBisWeg = [&](Schiff* weg) {
+        for (int i = 0; i < 3000 && std::count(AlleSchiffe().begin(), AlleSchiffe().end(), weg); ++i)
+            ASSERT_TRUE(s.Frame());
+        ASSERT_EQ(std::count(AlleSchiffe().begin(), AlleSchiffe().end(), weg), 0);
+    };
+    c3->SetEnterErgebnis(2);
+    laufeBisWeg(c3);
+    int x = 0, y = 0;
+    EXPECT_EQ(e->GetZielSchiff(), nullptr);
+    EXPECT_EQ(e->GetBefehl(), 3) << "the escort holds its place";
+    EXPECT_EQ(e->GetZielPosition(x, y), 1);
+    EXPECT_LT(std::abs(x - e->GetX()) + std::abs(y - e->GetY()), 40);
+    e->SetEnterErgebnis(2);
+    laufeBisWeg(e);
+    for (Schiff* c : {c1, c2}) EXPECT_EQ(c->GetZielSchiff(), a) << "the enemy fights on against the flagship";
+}
+
 TEST_F(SchlachtLauf, ZweiterSeitenwechselVerlaesstDieAlteFlotte) {
     Seeschlacht s(0, 0, 1);
     s.Zeichnen = false;
