@@ -28,6 +28,8 @@ bool GueltigeFlotte(int f) {
 
 Seeschlacht::Seeschlacht(int ort, int flotte1, int flotte2) : Ort(ort), FlotteSpieler{flotte1, flotte2} {
     AlleSchiffe().clear();
+    // A double click of the left button opens the lower deck or a ship's information box.
+    SetzeDoppelklick(300, MausLinks);
 }
 
 Seeschlacht::~Seeschlacht() {

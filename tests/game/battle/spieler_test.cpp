@@ -1,4 +1,4 @@
-// Player 2's keys and the fleet overview, on battles constructed directly.
+// Both players' input, the lower deck and the fleet overview, on battles constructed directly.
 #include "game/battle/control/seeschlacht.h"
 #include "platform/maschine.h"
 #include "umgebung.h"
@@ -52,6 +52,17 @@ TEST_F(Spieler, ZweiterSpielerGibtBefehle) {
     s.BearbeiteTastenSpieler2('\r');
     EXPECT_EQ(b->GetBefehl(), 1);
     EXPECT_EQ(b->GetFlieht(), 1);
+}
+
+TEST_F(Spieler, DoppelklickAufsFlaggschiffOeffnetDasUnterdeck) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Setze(s, Holk, 1280, 960, 0, 1);  // at level 3 under the screen's centre
+    Setze(s, Holk, 2000, 1500, 4, 1);
+    pc::SkriptAnhaengen("wait 500\nmove 320 240\ndown left\nwait 60\nup left\nwait 60\ndown left\nwait 60\nup left\n");
+    int antwort = 0;  // polled once a frame, as the battle does
+    for (int i = 0; i < 40 && antwort != 2; ++i, pc::Warte(24)) antwort = s.BearbeiteMausSpieler1();
+    EXPECT_EQ(antwort, 2);
 }
 
 TEST_F(Spieler, TastenFuerAlle) {
