@@ -139,7 +139,22 @@ void Seeschlacht::LadeSchlachtKarte() {
     SetzeSichtSeite(0);
     BildschirmAn();
     MausZeigen();
+    ZeichneSzene(0);
     Blende(false);
+}
+
+void Seeschlacht::ZeichneSzene(int seite) {
+    // Fades in with every ship on the map and the panel drawn, never an empty sea. Only drawn: a
+    // step here would move the ships while the screen is dark, and a reload would change the battle.
+    for (auto& o : Objektliste) {
+        o->SetZoom(Zoom);
+        o->SetAusschnitt(AnsichtX, AnsichtY);
+        if (o->GetTyp() == TypKugel)
+            o->SchlachtObjekt::DrawObjekt(seite);
+        else
+            static_cast<Schiff*>(o.get())->ZeichneStand(seite);
+    }
+    DrawSchlachtStatus();
 }
 
 void Seeschlacht::ZeigeVollbild(const char* bild, int breite, int neuZeichnen, bool zeigen) {
@@ -165,10 +180,7 @@ void Seeschlacht::ZeigeVollbild(const char* bild, int breite, int neuZeichnen, b
     SetzeZeichenSeite(0);
     BildschirmAn();
     if (zeigen) MausZeigen();
-    if (neuZeichnen && Zoom < 4) {
-        for (auto& o : Objektliste) o->DrawObjekt(0);
-        DrawSchlachtStatus();
-    }
+    if (neuZeichnen && Zoom < 4) ZeichneSzene(0);
     if (zeigen) Blende(false);
 }
 

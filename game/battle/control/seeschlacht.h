@@ -159,6 +159,8 @@ private:
     /// The winner's screens; only with a screen and a human winner.
     void ZeigeEndBildschirme();
     void ZeigeVollbild(const char* bild, int breite, int neuZeichnen, bool zeigen);
+    /// Every object at the current zoom and view, then the status panel, on a page.
+    void ZeichneSzene(int seite);
     void EntferneObjekt(size_t i);
     void SortiereObjekte();
     void WarteAufTick();

@@ -109,6 +109,11 @@ public:
     int Brennt_() const { return Brennt; }
     int GetAnimBild() const { return AnimBild; }
     int GetEndAnimation() const { return EndAnimation; }
+    /// The ship as it stands, without a step of its update: hull and rigging while it sails; an end
+    /// animation shows from the next frame.
+    void ZeichneStand(int seite) {
+        if (!EndAnimation) ZeichneNormal(seite);
+    }
     int GetFlieht() const { return Flieht; }
     int GetZielpunktNeu() const { return ZielpunktNeu; }
     Punkt GetZielpunkt() const { return {ZielpunktX, ZielpunktY}; }

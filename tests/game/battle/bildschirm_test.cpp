@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,24 @@ TEST_F(Bildschirm, InfoboxDesZweitenSpielers) {
     pc::SkriptAnhaengen("wait 100\nkey 0\n");
     EXPECT_EQ(s->ZeigeInfoSpieler2(zwei), 0) << "0 closes the box but is not tested again";
     EXPECT_EQ(s->InfoZeiger, 0) << "player 1's flagship is shown";
+    delete s;
+}
+
+// The map is faded in with the ships and the status panel already on it.
+TEST_F(Bildschirm, KarteBlendetMitSchiffenUndTafelEin) {
+    auto* s = new Seeschlacht(0, 0, KeineFlotte);
+    s->RichteSchirmEin("kori.ini");
+    Setze(s, Holk, 1280, 960, 0, 1);  // at level 3 about the screen's centre
+    Setze(s, Holk, 2000, 1500, 4, 1);
+    s->LadeSchlachtKarte();
+    const uint8_t* seite = pc::Videospeicher();
+    std::map<int, int> farben;
+    for (int y = 220; y < 260; ++y)
+        for (int x = 300; x < 340; ++x) ++farben[seite[y * 640 + x]];
+    int schiff = 0;
+    for (int f : {13, 15}) schiff += farben[f];
+    EXPECT_GT(schiff, 0) << "the flagship with its pennant";
+    EXPECT_EQ(seite[385 * 640 + 40], 3) << "the compass of the status panel";
     delete s;
 }
 
