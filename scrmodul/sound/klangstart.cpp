@@ -84,7 +84,9 @@ bool GueltigerSampleSlot(int slot) {
 bool GueltigerMusikSlot(int slot) {
     return musik && slot >= 0 && slot < MusikSlots;
 }
+// Without the sample table (kit not started) every handle is treated as handle 0.
 int SlotVonHandle(int32_t handle) {
+    if (!samples) return -1;
     return handle >= SoundBasis && handle < SoundBasis + SampleSlots ? handle - SoundBasis : -1;
 }
 
@@ -519,6 +521,7 @@ int LadeWav(const char* pfad, uint8_t** daten, uint32_t* laenge, int* rate, int*
 
 int StarteFade(int schluessel, int stimme, int lautStart, int lautEnde, int panStart, int panEnde, int lautDauer,
                int panDauer) {
+    if (!samples) return -1;  // no kit running: no voice to ramp
     if (schluessel != -2 && (schluessel < 0 || schluessel >= SampleSlots)) return -1;
     FadeEintrag* e = nullptr;
     for (FadeEintrag& f : fades)

@@ -74,6 +74,27 @@ TEST_F(Vorne, KitStartResults) {
     EXPECT_EQ(LadeSampleSlot("TON.WAV"), -20);
 }
 
+// Without the sample table (kit not started, or its start failed) every handle and ramp key gets
+// the answers of handle 0, also a handle that a running kit would hold.
+TEST_F(Vorne, OhneTabelleWieHandleNull) {
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        if (lauf == 1) {
+            SchreibeText("qxsound.cfg", "wave=keine\r\nmidi=keine\r\n");
+            ASSERT_EQ(Starte(), -3);
+        }
+        int schleife = 7, pan = 7, laut = 7;
+        EXPECT_EQ(HoleSound(0x8000, &schleife, &pan, &laut), -1);
+        EXPECT_EQ(schleife * 100 + pan * 10 + laut, 777);
+        EXPECT_EQ(SoundFade(0x8000, 0, 0, 0, 0, 0, 0), -1);
+        EXPECT_EQ(SoundFadeFertig(0x8000), 1);
+        EXPECT_EQ(StarteFade(0, 0, 0, 0, 0, 0, 0, 0), -1);
+        EXPECT_EQ(StarteFade(-2, 0, 0, 0, 0, 0, 0, 0), -1);
+        EXPECT_EQ(SpieleSound(0x8000), -1);
+        EXPECT_EQ(SoundLaeuft(0x8000), 0);
+    }
+}
+
 TEST_F(Vorne, HandlesAndSlots) {
     ASSERT_EQ(Starte(), 0);
     int32_t h = LadeSound("TON.WAV");
