@@ -36,6 +36,7 @@ const char* LaufendeLogikdatei() {
 /// The next location display loads picture, palette and brushes anew.
 void VergissOrt() {
     Ortsbildname.Setze("---");
+    Ortsname.Setze("---");
 }
 
 void SpieleOrtsklangNeu() {

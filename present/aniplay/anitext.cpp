@@ -228,6 +228,12 @@ struct UntertitelZustand {
     Untertitel Aktuell, Naechster;
     int32_t NaechsteSeite = 0, BilderJeSeite = 0;
     const char* Rest = nullptr;
+    // What stands on the screen, drawn again after every frame: a full-screen film's next frame
+    // would otherwise cut through the speaker strip and the page.
+    struct Gezeigt {
+        const char* Text = nullptr;  // the speaker, or where the page's text begins
+        uint8_t Rot = 0, Gruen = 0, Blau = 0;
+    } Sprecher, Seite, Eintrag;  // Eintrag: the colour of the current entry's pages
 };
 UntertitelZustand U;
 
@@ -304,11 +310,33 @@ int UntertitelNaechster(Untertitel& aktuell, Untertitel& naechster) {
     return 0;
 }
 
+namespace {
+
+void ZeichneSprecher(const UntertitelZustand::Gezeigt& sprecher) {
+    const int fh = AniFontHoehe();
+    SetzeAniTextFarbe(sprecher.Rot, sprecher.Gruen, sprecher.Blau);
+    AniFuelleRechteck(0, 5, AniSchirm.Breite, fh, 0, 0, 0, 0);
+    ZeichneAniText(fh + 5, 0, AniSchirm.Breite, sprecher.Text, 1);
+}
+
+/// The two lines of a page from `seite.Text` on; the rest of the text that did not fit.
+const char* ZeichneSeite(const UntertitelZustand::Gezeigt& seite) {
+    const int ws = AniSchirm.Breite, hs = AniSchirm.Hoehe;
+    const int fh = AniFontHoehe();
+    SetzeAniTextFarbe(seite.Rot, seite.Gruen, seite.Blau);
+    AniFuelleRechteck(0, hs - 2 * fh, ws, 2 * fh, 0, 0, 0, 0);
+    const char* rest = ZeichneAniText(hs - 1 - fh, 0, ws, seite.Text, 1);
+    if (rest && *rest) rest = ZeichneAniText(hs - 1, 0, ws, rest, 1);
+    return rest;
+}
+
+}  // namespace
+
 void ZeigeUntertitel(int32_t bild, int32_t bildAnzahl) {
     if (!U.Vorhanden) return;
     if (U.ErsterAufruf) UntertitelNaechster(U.Aktuell, U.Naechster);
-    const int ws = AniSchirm.Breite, hs = AniSchirm.Hoehe;
-    const int fh = AniFontHoehe();
+    const int ws = AniSchirm.Breite;
+    bool neuerSprecher = false, neueSeite = false;
     if (U.Aktuell.Startbild != -1 && bild >= U.Aktuell.Startbild) {
         SetzeAniTextFarbe(U.Aktuell.Rot, U.Aktuell.Gruen, U.Aktuell.Blau);
         const int zeilen = AniTextZeilen(U.Aktuell.Text, ws);
@@ -318,17 +346,23 @@ void ZeigeUntertitel(int32_t bild, int32_t bildAnzahl) {
         else
             U.BilderJeSeite = (ende - U.Aktuell.Startbild) / ((zeilen + 1) / 2);
         U.NaechsteSeite = U.Aktuell.Startbild;
-        AniFuelleRechteck(0, 5, ws, fh, 0, 0, 0, 0);
-        ZeichneAniText(fh + 5, 0, ws, U.Aktuell.Sprecher, 1);
+        U.Sprecher = {U.Aktuell.Sprecher, U.Aktuell.Rot, U.Aktuell.Gruen, U.Aktuell.Blau};
+        ZeichneSprecher(U.Sprecher);
+        neuerSprecher = true;
         U.Rest = U.Aktuell.Text;
+        U.Eintrag = U.Sprecher;
         UntertitelNaechster(U.Aktuell, U.Naechster);
     }
     if (bild >= U.NaechsteSeite && U.Rest && *U.Rest) {
-        AniFuelleRechteck(0, hs - 2 * fh, ws, 2 * fh, 0, 0, 0, 0);
-        U.Rest = ZeichneAniText(hs - 1 - fh, 0, ws, U.Rest, 1);
-        if (U.Rest && *U.Rest) U.Rest = ZeichneAniText(hs - 1, 0, ws, U.Rest, 1);
+        U.Seite = U.Eintrag;
+        U.Seite.Text = U.Rest;
+        U.Rest = ZeichneSeite(U.Seite);
+        neueSeite = true;
         U.NaechsteSeite += std::max(1, U.BilderJeSeite);
     }
+    // The strip and the last page stay until the next entry replaces them.
+    if (!neuerSprecher && U.Sprecher.Text) ZeichneSprecher(U.Sprecher);
+    if (!neueSeite && U.Seite.Text) ZeichneSeite(U.Seite);
 }
 
 void UntertitelEnde() {

@@ -110,4 +110,48 @@ TEST_F(AniText, UntertitelImFilm) {
     EXPECT_EQ(zeilenGesetzt(100, 200), 0);
 }
 
+// A full-screen film whose every frame changes every pixel: the speaker strip and the page are
+// still whole after the entry's last frame, not cut into lines by the frames that followed them.
+TEST_F(AniText, UntertitelBleibenUeberVollbildfilmGanz) {
+    FilmPlan plan;
+    plan.Breite = 320;
+    plan.Hoehe = 240;
+    for (int i = 0; i < 8; ++i) {
+        FilmBild b;
+        b.Rgb.resize(320 * 240 * 3);
+        for (size_t k = 0; k < b.Rgb.size(); k += 3)
+            b.Rgb[k] = static_cast<uint8_t>(60 + i * 20), b.Rgb[k + 1] = 90,
+            b.Rgb[k + 2] = static_cast<uint8_t>(40 + i);
+        plan.Bilder.push_back(std::move(b));
+    }
+    plan.Schluesselabstand = 1;
+    Abspielung a(SchreibeBytes("voll.ani", BaueFilm(plan)), 1);
+    a.P.Skalierung = 1;
+    const std::string font = TempPfad("test.fnt");
+    a.P.Font = font.c_str();
+    a.P.Untertitel = "00:00:00_255,255,255_Hans_Guten Tag__";
+    a.SetzeModus();
+    ASSERT_EQ(a.Spiele(), 0);
+    const int bpp = AniSchirm.BytesProPixel;
+    auto pixel = [&](int x, int y) {
+        uint32_t wert = 0;
+        std::memcpy(&wert, AniPixelStelle(x, y), static_cast<size_t>(bpp));
+        return wert;
+    };
+    const uint32_t film = pixel(320, 240);
+    ASSERT_NE(film, 0u);
+    const int fh = testfont::Hoehe;
+    for (const int y0 : {5, 480 - 2 * fh}) {
+        int text = 0, filmpixel = 0;
+        for (int y = y0; y < y0 + fh; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const uint32_t p = pixel(x, y);
+                text += p != 0 && p != film;
+                filmpixel += p == film;
+            }
+        EXPECT_GT(text, 0) << y0;
+        EXPECT_EQ(filmpixel, 0) << y0;
+    }
+}
+
 }  // namespace

@@ -343,6 +343,42 @@ TEST(Slide, ZeigtBilderUndMusikDerCd) {
     for (const std::string& name : namen) EXPECT_TRUE(Gibt(cd + name)) << name;
 }
 
+// A full-screen film of the CD with a subtitle entry: in every shot of the film, the last one too,
+// the speaker strip at the top and the page at the bottom are whole, black with white letters,
+// though the film's frames change the lines beside them.
+TEST(Slide, UntertitelBleibenImVollbildfilmGanz) {
+    const std::string c = NeuesLaufwerkC();
+    const std::string spiel = Spielverzeichnis(c);
+    std::string skript =
+        ">ANIPLAY_VOLL=t03.anm,\"00:00:00_255,255,255_Hans Kapitaen_Guten Tag, wir segeln nach London__\";>DELAY=2;";
+    for (char& z : skript) z = static_cast<char>(z ^ 0x5A);
+    SchreibeText(spiel + "/slide.scr", skript);
+    std::string ablauf;
+    for (int i = 0; i < 40; ++i) ablauf += "wait 100\nshot " + c + "/f" + std::to_string(i) + ".png\n";
+    ASSERT_EQ(Starte("slide", ablauf, c, spiel).Code, 99);
+    int filmbilder = 0;
+    for (int i = 0; i < 40; ++i) {
+        const Foto bild = LeseFoto(c + "/f" + std::to_string(i) + ".png");
+        ASSERT_EQ(bild.W, 640);
+        auto farbe = [&](int x, int y) {
+            const uint8_t* p = &bild.Rgb[(static_cast<size_t>(y) * bild.W + x) * 3];
+            return p[0] << 16 | p[1] << 8 | p[2];
+        };
+        if (farbe(320, 240) == 0 && farbe(100, 300) == 0) continue;  // before or after the film
+        ++filmbilder;
+        int fremd = 0, weiss = 0;
+        for (const int y0 : {6, 466})
+            for (int y = y0; y < y0 + 10; ++y)
+                for (int x = 0; x < 640; ++x) {
+                    fremd += farbe(x, y) != 0 && farbe(x, y) != 0xFFFFFF;
+                    weiss += farbe(x, y) == 0xFFFFFF;
+                }
+        EXPECT_EQ(fremd, 0) << i;
+        EXPECT_GT(weiss, 50) << i;
+    }
+    EXPECT_GE(filmbilder, 5);
+}
+
 TEST(Slide, OhneWartendenBefehlEndetEineTaste) {
     const std::string c = NeuesLaufwerkC();
     const std::string spiel = Spielverzeichnis(c);

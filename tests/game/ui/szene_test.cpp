@@ -50,10 +50,12 @@ protected:
 
 TEST_F(Szene, CutSpieltDenFilmUndVergisstDenOrt) {
     Ortsbildname.Setze("hamburg.piz");
+    Ortsname.Setze("KAJUETE");
     int r = -9;
     const uint32_t dauer = Dauer("CUT(HANS:[intro.anm]) und Text", r);
     EXPECT_EQ(r, 0);
     EXPECT_STREQ(Ortsbildname.c_str(), "---");  // the next location display loads anew
+    EXPECT_STREQ(Ortsname.c_str(), "---");
     EXPECT_EQ(Questspeicher.Lesezeit, 0);
     EXPECT_GE(dauer, 40u * 66);  // the film's own time, no notice
     EXPECT_LT(dauer, 40u * 66 + 1500);
