@@ -454,7 +454,7 @@ int OptionenSchalten(int position) {
 namespace {
 
 // Commands between two looks at the machine's events.
-constexpr int PollAbstand = 256;
+constexpr int PollAbstand = 64;
 
 // One command at the position; returns where the run goes on (before its step of one).
 int Befehl(int p, bool& ende) {

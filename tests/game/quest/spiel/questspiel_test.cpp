@@ -13,7 +13,11 @@
 #include <iterator>
 #include <string>
 
+#include "game/quest/questbau.h"
+#include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
+#include "game/world/flotte.h"
+#include "game/world/werft.h"
 #include "platform/cp437.h"
 #include "tests/hilfe/kordlauf.h"
 #include "tests/hilfe/spielstandbau.h"
@@ -458,6 +462,99 @@ TEST_F(Questspiel, ARoyalTaskIsDoneFromTheEmbassyBoard) {
     EXPECT_EQ(s.Ladung[2], weizen - 30 * Warentypen[2].Einheit);
     EXPECT_EQ(s.Geld, 3500);
     EXPECT_EQ(s.PolPunkte, politik + 10);
+}
+
+// The crown's twelfth task asks the holder of London's office for a ship: he picks his second ship
+// on the hand-over screen, it leaves his fleet, and the crown pays. Some days later, back in London,
+// the ship comes home damaged and his standing in London rises.
+TEST_F(Questspiel, TheCrownBorrowsAShipAndGivesItBack) {
+    int32_t ansehen = 0;
+    Bereite([&] {
+        Spieler& s = Spielerliste[0];
+        s.Spielerstatus = 0;
+        s.Geld = 1000;
+        s.Kapitaene = 1;
+        SchiffsPlatz& zweites = s.Schiffe[1];
+        zweites = SchiffsPlatz{};
+        zweites.Typ = 1;
+        zweites.Tonnage = Neubautonnage(1);
+        zweites.SZ = zweites.RZ = 100;
+        zweites.Name.Setze("Falke");
+        zweites.Ort = London;
+        zweites.Flo = 1;
+        zweites.Matr = Normalbesatzung[1];
+        ++s.AktiveSchiffe;
+        s.Gkap += zweites.Tonnage;
+        s.GRaum += zweites.Tonnage;
+        BerechneLadung(0);
+        Staedte[London].AmtVergeben = 1;
+        Staedte[London].Amtsinhaber = 0;
+        for (auto& e : AufgabenTermine[0].Eintraege) e.Zustand = 1;
+        AufgabenTermine[0].Eintraege[0] = Termin{12, Monatstag, Monat, Jahr + 1, 400, 0};
+        Aufgaben[12].BESCHREIBUNG.Setze("Ein Schiff für die Flotte Ihrer Majestät stellen"_437);
+        Aufgaben[12].BELASSENSZEITRAUM = 30;
+        Aufgaben[12].DATUM_ANZEIGEN = 1;
+        ansehen = Staedte[London].AnsehenStadt[0];
+    });
+    // The embassy's board, the task, the admiral's first answer; on the hand-over screen the second
+    // ship's line; the admiral's thanks, and out of the board.
+    const std::string skript = "move 1300 176\nwait 1500\nmove 1224 176\nwait 800\nclick 1224 176\nwait 3000\n" +
+                               Bild("s0") + "move 300 177\nwait 500\nclick 300 177\nwait 3000\n" + Bild("s1") + Erste +
+                               "wait 2000\n" + Bild("s2") + "move 150 145\nwait 500\nclick 150 145\nwait 3000\n" +
+                               Bild("s3") + "click 150 404\nwait 2000\nrclick\nwait 2000\n";
+    EXPECT_EQ(Spiele(skript), 99) << Ausgabe;
+    ASSERT_TRUE(Angekommen()) << Ausgabe;
+    const Spieler& s = Spielerliste[0];
+    EXPECT_EQ(s.AktiveSchiffe, 1);
+    EXPECT_EQ(s.Schiffe[1].Typ, KeinSchiff);
+    EXPECT_STREQ(s.Abgabeschiff.Name.z, "Falke");
+    EXPECT_EQ(s.Geld, 3000);
+    EXPECT_EQ(AufgabenTermine[0].Eintraege[0].Zustand, 1);
+    ASSERT_GT(s.Rueckgabetage, 1);
+
+    // Home to London, and days at the roadstead until the crown sends the ship back.
+    const std::string warten =
+        "rclick\nwait 2000\nmove 487 175\nwait 500\nclick 487 175\nwait 2000\n"
+        "move 84 250\nwait 500\nclick 84 250\nwait 20000\n" +
+        Bild("s4") + "click 320 300\nwait 3000\n" + Bild("s5") + "key Esc\nwait 20000\n";
+    EXPECT_EQ(Spiele("", "244 151", warten), 99) << Ausgabe;
+    ASSERT_TRUE(Angekommen(London)) << Ausgabe;
+    EXPECT_EQ(s.AktiveSchiffe, 2);
+    EXPECT_STREQ(s.Schiffe[1].Name.z, "Falke");
+    EXPECT_EQ(s.Schiffe[1].Fla, 0);
+    for (int32_t zustand : {s.Schiffe[1].SZ, s.Schiffe[1].RZ}) {
+        EXPECT_GE(zustand, 50);  // at most 50 points of damage each
+        EXPECT_LE(zustand, 100);
+    }
+    EXPECT_EQ(s.Abgabeschiff.Tonnage, 0);
+    EXPECT_EQ(Staedte[London].AnsehenStadt[0], ansehen + 20);
+}
+
+// A trader's story whose labels loop for ever (its way out needs negative money) holds the game, but
+// the abort key still ends it.
+TEST_F(Questspiel, AStoryThatLoopsForEverEndsOnTheAbortKey) {
+    Bereite([] {});
+    // A data disc of links to the built one, with the trader's story replaced.
+    const fs::path d = Ordner / "d";
+    fs::create_directories(d);
+    for (const auto& e : fs::directory_iterator(Cd))
+        if (e.path().filename() != "KORDAVIN") fs::create_symlink(e.path(), d / e.path().filename());
+    fs::create_directory(d / "KORDAVIN");
+    for (const auto& e : fs::directory_iterator(Cd / "KORDAVIN"))
+        if (e.path().filename() != "haendl01.lgk") fs::create_symlink(e.path(), d / "KORDAVIN" / e.path().filename());
+    Questbau bau;
+    ASSERT_TRUE(BaueQuest("#1 RUNDE\n#10 MERKER1 +1\n#3 GELD < 0 X RUNDE\n#10 ENDE\n== TEXTE ==\n", "runde", bau))
+        << (bau.Fehler.empty() ? "" : bau.Fehler.front());
+    std::ofstream(d / "KORDAVIN" / "haendl01.lgk", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bau.Logik.data()), static_cast<std::streamsize>(bau.Logik.size()));
+    Cd = d;
+    // The trader's book, back to his room, a click on him, and the key while the story loops (the
+    // virtual clock runs on the polls alone).
+    EXPECT_EQ(Spiele("key F2\nwait 3000\nrclick\nwait 2000\nmove 365 330\nwait 800\nclick 365 330\nwait 500\n"
+                     "key Alt+X\nwait 3000\n"),
+              1)
+        << Ausgabe;
+    EXPECT_NE(Ausgabe.find("ProgrammAbbruch"), std::string::npos) << Ausgabe;
 }
 
 // A privateer in London's prison, well liked by the crown: some day the queen's pardon comes (by
