@@ -1,5 +1,5 @@
 // bild 640 480
-// The first picture of the game: a galleon running before the evening wind off a rocky coast, the name of the game
+// The first picture of the game: a galleon running before the evening wind on the open sea, the name of the game
 // carved in gilt letters in the sky.
 #version 3.7;
 #declare Bildbreite = 640;
@@ -15,11 +15,7 @@ Sonne(<.7,.18,.6>, <1,.78,.52>, 1.5)
 Himmel(<1,.72,.48>, <.92,.62,.48>, <.30,.36,.58>, <1,.80,.66>, .05)
 Dunst(<.95,.72,.55>, 2600)
 Wasser(<.10,.17,.24>, .6)
-// A headland with a tower on the right, low hills far away on the left.
-#for (I, 0, 6) sphere { 0, 1 scale <Zwischen(90,160), Zwischen(14,30), 80> translate <-500 + I * 70, -9, Zwischen(900,1100)> texture { Fels } } #end
-union { sphere { 0, 1 scale <120,55,90> translate <300,-12,700> } sphere { 0, 1 scale <70,40,60> translate <220,-8,640> } texture { Fels } }
-cylinder { <270,30,700>, <270,62,700>, 7 texture { Grauquader } }
-cone { <270,62,700>, 8.5, <270,74,700>, 0 Dachhaut(Schiefer) }
+// Open sea to the horizon: hills or a headland far off in the evening haze read as pale sails.
 // The galleon, the player's ship, and a smaller ship in the distance.
 object { Schiff(Galeone, <.85,.1,.1>) scale .8 rotate -28*y translate Fuss(250, 462, 0) }
 object { Schiff(Kraweel, <.1,.3,.7>) scale .9 rotate 20*y translate Fuss(560, 250, 0) }
