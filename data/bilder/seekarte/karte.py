@@ -25,7 +25,8 @@ ORTE = [(338, 132), (244, 96), (232, 139), (290, 160), (246, 194), (212, 228), (
 NAMEN = ["Hamburg", "Edinburgh", "London", "Antwerpen", "Le Havre", "La Rochelle", "Bayonne", "La Coruña", "Lissabon",
          "Cadiz", "Barcelona", "Algier", "Irland"]
 ROSE = (90, 212, 36)  # the compass rose: centre and radius
-ZWEITE_ROSE = (420, 330)  # the second wind rose's centre, over the Mediterranean
+ZWEITE_ROSE = (420, 330)
+SCHIFFE = [(54, 118, 1.0, 1), (160, 252, .8, -1)]  # ships in the open sea: bow point, size, heading (1 east)  # the second wind rose's centre, over the Mediterranean
 BANNER = (206, 14, 434, 48)  # behind the date
 KARTUSCHE = (448, 404, 626, 466)
 
@@ -43,15 +44,15 @@ def rauschen(h, w, glaettung, zufall=rng):
 
 
 def lies(pfad):
-    ufer, fluesse, meere = [], [], []
+    ufer, fluesse, meere, berge = [], [], [], []
     with open(pfad, encoding="utf-8") as datei:
         for zeile in datei:
             teile = zeile.split()
             if not teile or teile[0].startswith("#"):
                 continue
             punkte = [tuple(float(v) * S for v in p.split(",")) for p in teile[1:]]
-            {"U": ufer, "F": fluesse, "M": meere}[teile[0]].append(punkte)
-    return ufer, fluesse, [p[0] for p in meere]
+            {"U": ufer, "F": fluesse, "M": meere, "B": berge}[teile[0]].append(punkte)
+    return ufer, fluesse, [p[0] for p in meere], [(x / S, y / S) for (x, y), in berge]
 
 
 def maske(zeichne):
@@ -83,7 +84,7 @@ def sperrflaechen():
 
 
 def main():
-    ufer, fluesse, meere = lies(sys.argv[1])
+    ufer, fluesse, meere, berge = lies(sys.argv[1])
 
     # Land and sea: the shore drawn as lines, the sea filled from its points.
     linien = maske(lambda d: [d.line(p, fill=255, width=1) for p in ufer]) > 0
@@ -137,10 +138,15 @@ def main():
     ufer_strich = klein(((abstand_land > 0) & (abstand_land <= .9)) | ((abstand_meer > 0) & (abstand_meer <= .5)))
     lege(bild, ufer_strich, farbe(58, 38, 24), 1)
 
+    schrift = beschriftung()
+    zeichne_berge(bild, land, berge, sum(m for m, _ in schrift))
+    for schiff in SCHIFFE:
+        zeichne_schiff(bild, *schiff)
     zeichne_rose(bild)
     zeichne_banner(bild)
     zeichne_kartusche(bild)
-    beschrifte(bild, land)
+    for m, c in schrift:
+        lege(bild, m, c, .9)
     zeichne_rahmen(bild)
     zeichne_orte(bild)
 
@@ -191,6 +197,33 @@ def zeichne_rose(bild):
         lege(bild, klein(maske(lambda d: d.text((x, y), text, font=font, fill=255, anchor="mm"))), dunkel)
 
 
+def zeichne_schiff(bild, x, y, g, richtung):
+    """A galleon in ink with light sails, as the chart makers set them into the open sea, and her wake."""
+    tinte, segel, rumpf = farbe(46, 30, 20), farbe(242, 232, 204), farbe(120, 72, 40)
+
+    def p(dx, dy):
+        return ((x + richtung * dx * g) * S, (y + dy * g) * S)
+
+    koerper = [p(-17, -6), p(-14, -2), p(-8, 0), p(8, 0), p(13, -3), p(18, -5), p(10, -5), p(-10, -5)]
+    kastell = [p(-17, -6), p(-17, -10), p(-11, -10), p(-11, -5)]
+    for form, c in ((koerper, rumpf), (kastell, rumpf)):
+        lege(bild, klein(maske(lambda d: d.polygon(form, fill=255))), c)
+        lege(bild, klein(maske(lambda d: d.line(form + [form[0]], fill=255, width=S))), tinte)
+    for mx, hoehe, breite in ((-7, 20, 5), (1, 25, 6.5), (8, 17, 4.5)):
+        lege(bild, klein(maske(lambda d: d.line([p(mx, -5), p(mx, -5 - hoehe)], fill=255, width=S))), tinte)
+        for unten, oben, b in ((-7, -5 - hoehe * .55, breite), (-7 - hoehe * .55, -3 - hoehe, breite * .7)):
+            tuch = [p(mx - b, oben), p(mx + b, oben), p(mx + b * 1.15, unten), p(mx - b * 1.15, unten)]
+            lege(bild, klein(maske(lambda d: d.polygon(tuch, fill=255))), segel)
+            lege(bild, klein(maske(lambda d: d.line(tuch + [tuch[0]], fill=255, width=1))), tinte, .9)
+        wimpel = [p(mx, -5 - hoehe), p(mx - 6, -4 - hoehe), p(mx, -3 - hoehe)]
+        lege(bild, klein(maske(lambda d: d.polygon(wimpel, fill=255))), farbe(170, 30, 24))
+    lege(bild, klein(maske(lambda d: d.line([p(13, -4), p(22, -8)], fill=255, width=S))), tinte)
+    for k in range(3):
+        lege(bild, klein(maske(lambda d: d.arc([p(-26 - 8 * k, -2)[0] - 6 * S * g, p(0, -1 - k)[1] - 2 * S,
+                                                p(-26 - 8 * k, -2)[0] + 6 * S * g, p(0, 2 + k)[1] + 2 * S],
+                                               200, 340, fill=255, width=1))), farbe(240, 246, 240), .7)
+
+
 def zeichne_band(bild, kasten, grund, kante):
     x0, y0, x1, y1 = (v * S for v in kasten)
     tief = (y1 - y0) * .3
@@ -235,15 +268,45 @@ BESCHRIFTUNG = [
     ("MARE", 313, 60, 8, 0, True), ("GERMANICVM", 317, 74, 8, 0, True),
     ("MARE MEDITERRANEVM", 360, 372, 12, -8, True),
     ("MARE BALTICVM", 498, 112, 10, 52, True),
-    ("HIBERNIA", 128, 147, 8, 0, False), ("SCOTIA", 236, 80, 8, 0, False),
+    ("HIBERNIA", 128, 147, 8, 0, False), ("SCOTIA", 228, 88, 8, 0, False),
     ("FRANCIA", 374, 236, 13, 0, False), ("HISPANIA", 160, 303, 13, 0, False),
     ("GERMANIA", 420, 195, 13, 0, False), ("ITALIA", 470, 300, 12, -40, False),
     ("BARBARIA", 200, 455, 12, 0, False), ("DANIA", 380, 100, 9, 0, False), ("SVECIA", 492, 62, 11, 0, False),
 ]
 
 
-def beschrifte(bild, land):
+def zeichne_berge(bild, land, berge, schrift):
+    """Little hills along the ranges, lit from the west: a light flank, a hatched one, an inked outline. None in the
+    sea, over lettering or in the rectangles kept free."""
+    frei = sperrflaechen() + [(ROSE[0] - ROSE[2] - 14, ROSE[1] - ROSE[2] - 16, ROSE[0] + ROSE[2] + 14,
+                               ROSE[1] + ROSE[2] + 14)]
+    zufall = np.random.default_rng(47)
+    schrift = ndimage.binary_dilation(schrift > .05, iterations=3)
+    # a second, smaller row of hills beside each range
+    reihe = [(x + zufall.uniform(-1.5, 1.5), y + zufall.uniform(-1.5, 1.5), 1.0) for x, y in berge]
+    reihe += [(x + zufall.uniform(-3, 3), y + zufall.uniform(4, 6), .7) for x, y in berge if zufall.random() < .6]
+    for x, y, mass in sorted(reihe, key=lambda p: p[1]):
+        b, h = zufall.uniform(5, 7.5) * mass, zufall.uniform(5, 8) * mass
+        kasten = (x - b - 1, y - h - 1, x + b + 1, y + 1)
+        if any(kasten[0] < c and kasten[2] > a and kasten[1] < e and kasten[3] > d_ for a, d_, c, e in frei):
+            continue
+        x0, y0, x1, y1 = (int(v) for v in kasten)
+        if x0 < 8 or y0 < 8 or x1 > W - 8 or y1 > H - 8:
+            continue
+        if land[y0:y1 + 1, x0:x1 + 1].min() < .95 or schrift[y0:y1 + 1, x0:x1 + 1].any():
+            continue
+        umriss = [((x + b * math.cos(t)) * S, (y - h * math.sin(t) * (1 - .25 * math.cos(t) ** 2)) * S)
+                  for t in np.linspace(0, math.pi, 14)]
+        lege(bild, klein(maske(lambda d: d.polygon(umriss, fill=255))), farbe(214, 190, 136))
+        schatten = [p for p in umriss if p[0] >= (x - b * .1) * S] + [((x - b * .1) * S, y * S)]
+        lege(bild, klein(maske(lambda d: d.polygon(schatten, fill=255))), farbe(150, 116, 70), .8)
+        lege(bild, klein(maske(lambda d: d.line(umriss, fill=255, width=S))), farbe(70, 46, 28), .9)
+
+
+def beschriftung():
+    """The names of seas and lands, each a mask with its ink."""
     frei = sperrflaechen()
+    schrift = []
     for text, x, y, groesse, winkel, auf_see in BESCHRIFTUNG:
         font = ImageFont.truetype(SCHRIFTEN + ("JunicodeTwoBeta-Italic.otf" if auf_see else
                                                "JunicodeTwoBeta-Medium.otf"), groesse * S)
@@ -263,7 +326,8 @@ def beschrifte(bild, land):
         for a, b, c, e in frei:
             if ((xs >= a) & (xs < c) & (ys >= b) & (ys < e)).any():
                 FEHLER.append(f"the name {text} lies over a spot, a town's name, the date or the cartouche")
-        lege(bild, m, farbe(16, 30, 44) if auf_see else farbe(78, 40, 24), .9)
+        schrift.append((m, farbe(16, 30, 44) if auf_see else farbe(78, 40, 24)))
+    return schrift
 
 
 def zeichne_rahmen(bild):

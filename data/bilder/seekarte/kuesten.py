@@ -35,6 +35,25 @@ REGION = "-24/42/27/67"
 MEERE = [(-15, 45), (-5, 45), (3, 56), (5, 39), (12, 40), (15, 43), (19, 57), (20, 62), (25, 59.8), (23.5, 57.7),
          (-5, 54), (2, 64), (25, 38), (18, 37), (34, 43), (28, 40.7)]
 MINDESTFLAECHE = 40  # km^2: smaller islands are below a pixel
+# The mountains a chart maker drew as little hills, each range a line of (longitude, latitude).
+GEBIRGE = [
+    [(5.9, 44.2), (6.8, 45.3), (7.8, 45.9), (9.5, 46.5), (11.5, 47.0), (13.5, 47.2), (15.5, 47.4)],  # the Alps
+    [(-1.6, 43.1), (0.0, 42.8), (1.5, 42.6), (2.8, 42.4)],  # the Pyrenees
+    [(-7.0, 43.0), (-5.5, 43.0), (-4.0, 43.05)],  # the Cantabrian mountains
+    [(-7.0, 40.3), (-5.5, 40.3), (-4.0, 40.7), (-3.3, 41.0)],  # the central range of Spain
+    [(-4.5, 37.1), (-3.3, 37.05), (-2.5, 37.2)],  # the Sierra Nevada
+    [(2.6, 45.2), (3.0, 44.6), (3.6, 44.2)],  # the Massif Central
+    [(-5.6, 56.6), (-4.6, 57.1), (-3.6, 57.1), (-5.0, 57.8)],  # the Highlands
+    [(-3.8, 52.9), (-3.6, 52.0)],  # Wales
+    [(8.6, 44.3), (10.5, 44.0), (12.5, 43.1), (13.8, 42.2), (15.6, 40.6), (16.2, 39.2)],  # the Apennines
+    [(-5.5, 35.0), (-3.5, 34.8), (0.0, 35.4), (2.6, 36.3), (4.5, 36.2), (6.5, 35.8), (8.5, 35.8)],  # the Atlas
+    [(19.5, 49.3), (22.0, 49.0), (24.5, 47.8), (25.5, 46.5), (23.0, 45.4)],  # the Carpathians
+    [(7.5, 60.0), (8.5, 61.5), (10.5, 62.5), (12.5, 63.8), (14.0, 65.0)],  # the mountains of Norway
+    [(7.0, 48.3), (8.1, 48.0), (10.6, 51.8), (11.0, 50.6), (13.0, 50.4)],  # Vosges, Black Forest, Harz, Erzgebirge
+    [(15.5, 45.0), (17.5, 43.7), (19.5, 42.7), (21.0, 41.5), (23.5, 42.4), (25.5, 42.7)],  # Dinaric range, Balkan
+    [(9.0, 42.2), (9.0, 40.1)],  # Corsica and Sardinia
+]
+BERGABSTAND = 7  # pixels between two hills of a range
 KOSINUS = math.cos(math.radians(47))
 TOLERANZ = 0.35  # picture pixels kept by the simplification
 RAND = 24  # pixels beyond the picture that are kept
@@ -179,10 +198,18 @@ def main():
     with open(sys.argv[1] if len(sys.argv) > 1 else "kuesten.txt", "w") as datei:
         datei.write("# The sea map's coasts in picture pixels (640 x 480), made by kuesten.py from GSHHG 2.3.7 (high\n"
                     "# resolution shores, WDBII major rivers; Wessel and Smith, GNU LGPL 3). U: a piece of shore,\n"
-                    "# F: a river, M: a point of open sea; points x,y.\n")
+                    "# F: a river, M: a point of open sea, B: a hill of a mountain range; points x,y.\n")
         for x, y in biegung(projiziere(np.array(MEERE, float))):
             if 0 <= x < 640 and 0 <= y < 480:
                 datei.write(f"M {x:.1f},{y:.1f}\n")
+        for kette in GEBIRGE:
+            linie = biegung(projiziere(np.array(kette, float)))
+            for a, b in zip(linie[:-1], linie[1:]):
+                schritte = max(1, int(math.hypot(*(b - a)) / BERGABSTAND))
+                for k in range(schritte):
+                    x, y = a + (b - a) * k / schritte
+                    if 0 <= x < 640 and 0 <= y < 480:
+                        datei.write(f"B {x:.1f},{y:.1f}\n")
         for z in zeilen("U", ufer, TOLERANZ) + zeilen("F", fluesse, TOLERANZ * 2):
             datei.write(z + "\n")
 
