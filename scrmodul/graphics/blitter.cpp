@@ -171,7 +171,10 @@ struct Faerbung {
 
 Faerbung MacheFaerbung(int key, int tief, int hoch, int versatz) {
     Faerbung f{static_cast<uint8_t>(key)};
-    f.umfaerben = true;
+    // Pixels are bytes: a range that reaches past 255 (or starts below 0) covers what lies in 0..255.
+    tief = std::max(tief, 0);
+    hoch = std::min(hoch, 255);
+    f.umfaerben = tief <= hoch;
     f.tief = static_cast<uint8_t>(tief);
     f.hoch = static_cast<uint8_t>(hoch);
     f.versatz = static_cast<uint8_t>(versatz);

@@ -102,8 +102,10 @@ bool PruefeRlesSet(const uint8_t* set, uint32_t groesse) {
 }
 
 bool PruefeRohSet(const uint8_t* set, uint32_t groesse) {
+    // The layout test reads the count's low 16 bits; the table is then checked with all 32.
+    const uint16_t kennung = LeseU16(set);
+    if (kennung < 1 || kennung > RohMaxAnzahl) return false;
     const uint32_t anzahl = LeseU32(set);
-    if (anzahl < 1 || anzahl > RohMaxAnzahl) return false;
     const uint64_t daten = RohTabelle + 4ull * anzahl;
     if (daten > groesse) return false;
     std::vector<Spritebereich> bereiche;

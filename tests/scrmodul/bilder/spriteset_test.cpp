@@ -217,6 +217,19 @@ TEST_F(SpritesetLaden, RawCountsFromOneTo9999) {
     FreiBrush(set);
 }
 
+// The raw layout is told by the count's low 16 bits; the table then holds the whole count.
+TEST_F(SpritesetLaden, RawLayoutToldByTheLow16Bits) {
+    std::vector<SpriteVorlage> leer(65537);
+    SchreibeRoh("hoch.bru", BaueRohSet(leer));
+    RlesSet* set = LoadBrush("hoch.bru");
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(BrushAnzahl(set), 65537);
+    FreiBrush(set);
+    leer.resize(65536);
+    SchreibeRoh("hoch.bru", BaueRohSet(leer));
+    EXPECT_EQ(LoadBrush("hoch.bru"), nullptr);  // low 16 bits 0
+}
+
 TEST_F(SpritesetLaden, RefusesEveryCorruptOrTruncatedFile) {
     const std::vector<SpriteVorlage> sprites = {Vorlage(6, 4, 5), Vorlage(9, 3, 6)};
     const std::vector<uint8_t> rles = BaueRlesSet(sprites);

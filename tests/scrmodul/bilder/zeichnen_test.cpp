@@ -199,12 +199,29 @@ TEST_F(Zeichnen, PageAwareDrawsScaleMirrorAndRecolour) {
     streifen.Pixel = {20, 24, 16, 0, 23, 15, 30, 0};
     RlesSet* rles = Lade(BaueRlesSet(std::vector{streifen}));
     RlesSet* roh = Lade(BaueRohSet(std::vector{streifen}));
+    // 16 colours from 250 reach past 255: the pixels from 250 to 255 are recoloured.
+    SpriteVorlage oben;
+    oben.W = 3;
+    oben.H = 1;
+    oben.Pixel = {252, 249, 255};
+    for (RlesSet* set : {Lade(BaueRlesSet(std::vector{oben})), Lade(BaueRohSet(std::vector{oben}))}) {
+        ZeigeSetBildUmgefaerbt(set, 0, 10, 20, 0, 3, 1, 0, 250, 16, 16);
+        EXPECT_EQ(Punkt(10, 20), 18);  // 252 + 22, modulo 256
+        EXPECT_EQ(Punkt(11, 20), 249);
+        EXPECT_EQ(Punkt(12, 20), 21);
+    }
     for (RlesSet* set : {rles, roh}) {
         SCOPED_TRACE(set == rles ? "RLES" : "raw");
         std::memset(Schirm.Videospeicher, Grund, BildBytes);
         ZeigeSetBildUmgefaerbt(set, 0, 10, 10, 0, 4, 2, 0, 16, 48, 8);
         const std::vector<uint8_t> soll = {52, 24, 48, Grund, 55, 15, 30, Grund};
         for (int i = 0; i < 8; ++i) EXPECT_EQ(Punkt(10 + i % 4, 10 + i / 4), soll[i]) << i;
+        // A range that reaches past 255 recolours the pixels up to 255: 16 colours from 10 go to 250.
+        ZeigeSetBildUmgefaerbt(set, 0, 10, 10, 0, 4, 2, 0, 10, 250, 16);
+        EXPECT_EQ(Punkt(10, 10), 4);  // 20 + 240, modulo 256
+        EXPECT_EQ(Punkt(11, 10), 8);
+        EXPECT_EQ(Punkt(11, 11), 255);
+        EXPECT_EQ(Punkt(12, 11), 30);  // beyond the range
 
         ZeigeSetBildSkaliert(set, 0, 100, 100, 0, 8, 4, 1);
         // Mirrored and doubled: the right column of the source comes first, two pixels wide.
