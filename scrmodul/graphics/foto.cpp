@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/maschine.h"
 #include "scrmodul/core/speicher.h"
@@ -48,6 +49,20 @@ int Zeilenlaenge(int w) {
 bool SchliesseGeschrieben(std::FILE* datei) {
     const bool geleert = std::fflush(datei) == 0 && pc::SchreibeAufPlatte(datei);
     return std::fclose(datei) == 0 && geleert;
+}
+
+/// A frame of the start menus as a PITZ picture, written like a BMP frame: 0, -4 when the file
+/// cannot be created, -11 when a write falls short (the file is then removed).
+int SchreibePitzFoto(const char* name, const std::vector<uint8_t>& bild) {
+    if (bild.empty()) return -11;
+    std::FILE* datei = pc::Oeffne(name, "wb");
+    if (!datei) return -4;
+    const bool gut = std::fwrite(bild.data(), 1, bild.size(), datei) == bild.size();
+    if (!SchliesseGeschrieben(datei) || !gut) {
+        pc::Entferne(name);
+        return -11;
+    }
+    return 0;
 }
 
 void SchreibeBildHook() {
@@ -166,19 +181,16 @@ int SchreibeBild() {
     const int w = FrameW(), h = FrameH();
     if (alsPitz) {
         const auto groesse = static_cast<size_t>(w) * h;
-        return SchreibePitz(name, w, h, Aufnahme.Palette, std::span<const uint8_t>(Aufnahme.Bildpuffer, groesse),
-                            false) > 0
-                   ? 0
-                   : -11;
+        return SchreibePitzFoto(
+            name, BaueBilddatei(w, h, Aufnahme.Palette, std::span<const uint8_t>(Aufnahme.Bildpuffer, groesse), false));
     }
     return SchreibeBmp(name, w, h, Aufnahme.Bildpuffer, Aufnahme.Palette);
 }
 
 int Bildschirmfoto() {
-    const bool war = Aufnahme.Aufnahme;
     Aufnahme.Aufnahme = true;
     const int ergebnis = SchreibeBild();
-    Aufnahme.Aufnahme = war;
+    Aufnahme.Aufnahme = false;
     return ergebnis;
 }
 

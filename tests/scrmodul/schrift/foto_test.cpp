@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "platform/maschine.h"
 #include "scrmodul/core/start.h"
@@ -169,6 +171,47 @@ TEST_F(Foto, StartmenueSchreibtPitzBilder) {
         EXPECT_EQ(d[16 + 768], 42);
     }
     EXPECT_EQ(bilder, 1);
+}
+
+// The start menus' frames fail like BMP frames: -4 when the file cannot be created, -11 and no
+// file left when the disk is full.
+TEST_F(Foto, StartmenuePitzFehlerWieBeiBmp) {
+    Schirm.Sichtpuffer = Bild.data();
+    SetzeBibliotheksvariante(Bibliotheksvariante::Startmenue);
+    // The first frame tells where the numbering stands; the next two names are taken in the way.
+    ASSERT_EQ(Bildschirmfoto(), 0);
+    std::string erster;
+    for (const auto& eintrag : std::filesystem::directory_iterator(Ordner))
+        if (eintrag.path().extension() == ".piz") erster = eintrag.path().filename().string();
+    ASSERT_EQ(erster.size(), 12u);
+    const int nummer = std::stoi(erster.substr(4, 4));
+    auto name = [&](int n) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%s%04d.piz", erster.substr(0, 4).c_str(), n);
+        return Ordner / text;
+    };
+    std::filesystem::create_directory(name(nummer + 1));
+    ASSERT_EQ(symlink("/dev/full", name(nummer + 2).c_str()), 0);
+    const int belegt = Bildschirmfoto(), voll = Bildschirmfoto(), gut = Bildschirmfoto();
+    SetzeBibliotheksvariante(Bibliotheksvariante::Spiel);
+    EXPECT_EQ(belegt, -4);
+    EXPECT_EQ(voll, -11);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(name(nummer + 2))));
+    EXPECT_EQ(gut, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(name(nummer + 3)));
+}
+
+// A screenshot during a recording switches the recording off.
+TEST_F(Foto, BildschirmfotoSchaltetDieAufnahmeAus) {
+    Schirm.Sichtpuffer = Bild.data();
+    StarteAufnahme();
+    ASSERT_EQ(Bildschirmfoto(), 0);
+    EXPECT_EQ(SchreibeBild(), 0);
+    int bilder = 0;
+    for (const auto& eintrag : std::filesystem::directory_iterator(Ordner))
+        bilder += eintrag.path().extension() == ".bmp";
+    EXPECT_EQ(bilder, 1);
+    StoppeAufnahme();
 }
 
 }  // namespace
