@@ -93,10 +93,23 @@ protected:
         if (!Ordner.empty() && !std::getenv("KORD_BEHALTEN")) fs::remove_all(Ordner, fehler);
     }
 
+    /// Where the pointer rests on the map, relative to a spot's corner, and whether that is inside it.
+    struct Probe {
+        int Dx, Dy;
+        bool Innen;
+    };
+    static std::vector<Probe> Mitte() { return {{10, 12, true}}; }
+    /// The inner corners and the first points outside each edge.
+    static std::vector<Probe> Raender() {
+        return {{10, 12, true},  {0, 0, true},    {19, 23, true}, {-1, 12, false},
+                {20, 12, false}, {10, -1, false}, {10, 24, false}};
+    }
+
     /// A one-player game in `stadt`, under the flag state `zustand`: the title book, "continue", F3
-    /// to the cabin's map; the map, then the pointer on each enabled spot, then back to the cabin.
-    /// The shots lie in the scratch folder (and are copied to KORD_FOTOS with the prefix `name`).
-    void Spiele(int stadt, int zustand, const std::string& name) {
+    /// to the cabin's map; the map, then the pointer at each probe of each enabled spot, then back to
+    /// the cabin. The shots lie in the scratch folder (and are copied to KORD_FOTOS with the prefix `name`).
+    void Spiele(int stadt, int zustand, const std::string& name, std::vector<Probe> proben) {
+        Proben = std::move(proben);
         ASSERT_TRUE(SchreibeSpielstand({C, Bau.Cd, 1, 0, true}, [&] {
             Spieler& s = Spielerliste[0];
             s.Name.Setze("Hieronymus Wackerbar");
@@ -113,8 +126,9 @@ protected:
                              "key F3\nwait 4000\nmove 600 20\nwait 400\n" + shot("karte");
         Anzahl = zustand == 2 ? 13 : 12;
         for (int t = 0; t < Anzahl; ++t)
-            skript += "move " + std::to_string(Spots[t][0] + 10) + " " + std::to_string(Spots[t][1] + 12) +
-                      "\nwait 400\n" + shot("ort" + std::to_string(t));
+            for (size_t k = 0; k < Proben.size(); ++k)
+                skript += "move " + std::to_string(Spots[t][0] + Proben[k].Dx) + " " +
+                          std::to_string(Spots[t][1] + Proben[k].Dy) + "\nwait 300\n" + shot(Probenname(t, k));
         skript += "move 600 20\nwait 400\nrclick\nwait 3000\n" + shot("kajuete");
         const kordlauf::Ergebnis e = kordlauf::Spiele(Bau, Ordner, C, skript, 7, 300);
         ASSERT_EQ(e.Status, 99) << e.Ausgabe;
@@ -124,11 +138,13 @@ protected:
                               fs::copy_options::overwrite_existing);
     }
 
+    static std::string Probenname(int t, size_t k) { return "ort" + std::to_string(t) + "_" + std::to_string(k); }
+
     /// Pixels in the box of town t's name (right of its spot) that show the highlight red in the
-    /// hover shot of t and not on the plain map.
-    int Hervorgehoben(int t, int ueber) const {
+    /// shot `schuss` and not on the plain map.
+    int Hervorgehoben(int t, const std::string& schuss) const {
         const Foto karte = LeseFoto(Ordner / "karte.png");
-        const Foto hover = LeseFoto(Ordner / ("ort" + std::to_string(ueber) + ".png"));
+        const Foto hover = LeseFoto(Ordner / (schuss + ".png"));
         if (karte.W != 640 || hover.W != 640) return -1;
         int n = 0;
         for (int y = Spots[t][1]; y < Spots[t][1] + 24; ++y)
@@ -142,31 +158,41 @@ protected:
     }
 
     void PruefeOrte() const {
-        for (int t = 0; t < Anzahl; ++t) {
-            EXPECT_GT(Hervorgehoben(t, t), 20) << "the pointer on spot " << t << " lights no name there";
-            // the neighbour's name stays as it was
-            const int anderer = (t + 1) % Anzahl;
-            EXPECT_EQ(Hervorgehoben(anderer, t), 0) << "spot " << t << " lights the name of " << anderer;
-        }
+        for (int t = 0; t < Anzahl; ++t)
+            for (size_t k = 0; k < Proben.size(); ++k) {
+                const Probe& p = Proben[k];
+                const std::string schuss = Probenname(t, k);
+                const std::string wo = "the pointer at (" + std::to_string(Spots[t][0] + p.Dx) + ", " +
+                                       std::to_string(Spots[t][1] + p.Dy) + ")";
+                if (p.Innen)
+                    EXPECT_GT(Hervorgehoben(t, schuss), 20) << wo << " lights no name of town " << t;
+                else
+                    EXPECT_EQ(Hervorgehoben(t, schuss), 0) << wo << ", outside the spot, lights town " << t;
+                // the neighbour's name stays as it was
+                const int anderer = (t + 1) % Anzahl;
+                EXPECT_EQ(Hervorgehoben(anderer, schuss), 0) << wo << " lights the name of town " << anderer;
+            }
     }
 
     const kordlauf::Bau Bau;
     fs::path Ordner, C;
     int Anzahl = 12;
+    std::vector<Probe> Proben;
 };
 
 TEST_F(Seekartenspiel, InLondon) {
-    Spiele(London, 0, "london");
+    // every spot's edges, exactly as the click areas lie
+    Spiele(London, 0, "london", Raender());
     PruefeOrte();
 }
 
 TEST_F(Seekartenspiel, InAlgier) {
-    Spiele(Algier, 0, "algier");
+    Spiele(Algier, 0, "algier", Mitte());
     PruefeOrte();
 }
 
 TEST_F(Seekartenspiel, FuerDenFreibeuterMitIrland) {
-    Spiele(Irland, 2, "freibeuter");
+    Spiele(Irland, 2, "freibeuter", Raender());
     PruefeOrte();
 }
 
