@@ -87,6 +87,24 @@ protected:
         "wait 3000\nclick 320 300\nwait 3000\nmove 320 256\nwait 500\nclick 320 256\nwait 3000\nmove 100 168\n"
         "wait 300\nclick 100 168\nwait 8000\n";
 
+    /// A data disc of links to the built one, on which the trader's story is built from `logik`.
+    void ErsetzeHaendlerquest(const std::string& logik) {
+        const fs::path d = Ordner / "d";
+        fs::create_directories(d);
+        for (const auto& e : fs::directory_iterator(Cd))
+            if (e.path().filename() != "KORDAVIN") fs::create_symlink(e.path(), d / e.path().filename());
+        fs::create_directory(d / "KORDAVIN");
+        for (const auto& e : fs::directory_iterator(Cd / "KORDAVIN"))
+            if (e.path().filename() != "haendl01.lgk")
+                fs::create_symlink(e.path(), d / "KORDAVIN" / e.path().filename());
+        Questbau bau;
+        ASSERT_TRUE(BaueQuest(logik + "== TEXTE ==\n", "haendl01", bau))
+            << (bau.Fehler.empty() ? "" : bau.Fehler.front());
+        std::ofstream(d / "KORDAVIN" / "haendl01.lgk", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bau.Logik.data()), static_cast<std::streamsize>(bau.Logik.size()));
+        Cd = d;
+    }
+
     fs::path Bin, Cd, Ordner, C;
     std::string Ausgabe;
 };
@@ -530,24 +548,28 @@ TEST_F(Questspiel, TheCrownBorrowsAShipAndGivesItBack) {
     EXPECT_EQ(Staedte[London].AnsehenStadt[0], ansehen + 20);
 }
 
+// A story that lets the player choose a place: on the trader's picture the trader himself answers
+// with his caption, and the click on him goes on at his label.
+TEST_F(Questspiel, APlaceChoiceAnswersOnTheTraderPicture) {
+    int32_t geld = 0;
+    Bereite([&] { geld = Spielerliste[0].Geld; });
+    ErsetzeHaendlerquest(
+        "#2 +01 +02\nK01 HAENDLER GEFRAGT\nK02 HAENDLERTUER RAUS\n#1 GEFRAGT\n#10 GELD +100\n"
+        "#10 ENDE\n#1 RAUS\n#10 ENDE\n");
+    EXPECT_EQ(Spiele("key F2\nwait 3000\nrclick\nwait 2000\nmove 365 330\nwait 800\nclick 365 330\nwait 2000\n"
+                     "move 300 320\nwait 300\nmove 365 330\nwait 1000\n" +
+                     Bild("k0") + "click 365 330\nwait 3000\n"),
+              99)
+        << Ausgabe;
+    ASSERT_TRUE(Angekommen()) << Ausgabe;
+    EXPECT_EQ(Spielerliste[0].Geld, geld + 100);
+}
+
 // A trader's story whose labels loop for ever (its way out needs negative money) holds the game, but
 // the abort key still ends it.
 TEST_F(Questspiel, AStoryThatLoopsForEverEndsOnTheAbortKey) {
     Bereite([] {});
-    // A data disc of links to the built one, with the trader's story replaced.
-    const fs::path d = Ordner / "d";
-    fs::create_directories(d);
-    for (const auto& e : fs::directory_iterator(Cd))
-        if (e.path().filename() != "KORDAVIN") fs::create_symlink(e.path(), d / e.path().filename());
-    fs::create_directory(d / "KORDAVIN");
-    for (const auto& e : fs::directory_iterator(Cd / "KORDAVIN"))
-        if (e.path().filename() != "haendl01.lgk") fs::create_symlink(e.path(), d / "KORDAVIN" / e.path().filename());
-    Questbau bau;
-    ASSERT_TRUE(BaueQuest("#1 RUNDE\n#10 MERKER1 +1\n#3 GELD < 0 X RUNDE\n#10 ENDE\n== TEXTE ==\n", "runde", bau))
-        << (bau.Fehler.empty() ? "" : bau.Fehler.front());
-    std::ofstream(d / "KORDAVIN" / "haendl01.lgk", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bau.Logik.data()), static_cast<std::streamsize>(bau.Logik.size()));
-    Cd = d;
+    ErsetzeHaendlerquest("#1 RUNDE\n#10 MERKER1 +1\n#3 GELD < 0 X RUNDE\n#10 ENDE\n");
     // The trader's book, back to his room, a click on him, and the key while the story loops (the
     // virtual clock runs on the polls alone).
     EXPECT_EQ(Spiele("key F2\nwait 3000\nrclick\nwait 2000\nmove 365 330\nwait 800\nclick 365 330\nwait 500\n"
