@@ -91,6 +91,29 @@ int32_t SummeGebaeudekapazitaet(int spieler, int stadt) {
     return static_cast<int32_t>(std::min<int64_t>(summe, INT32_MAX));
 }
 
+namespace {
+
+/// Whole rounds of the trim at once, as many as leave every stocked good at least one unit to give
+/// and the warehouse still over full: the same result as taking them one by one, at a cost that
+/// does not grow with the amounts.
+void UeberspringeRunden(int32_t (&lager)[AnzahlWaren], int64_t zuviel, int64_t& gewicht) {
+    int64_t runde = 0, runden = INT64_MAX;
+    for (int w = 0; w < AnzahlWaren; ++w) {
+        if (lager[w] <= 0) continue;
+        const int64_t einheit = Einheit(w);
+        runde += std::min<int64_t>(lager[w], einheit);
+        runden = std::min(runden, lager[w] / einheit);
+    }
+    if (runde <= 0) return;
+    const int64_t k = std::min(runden, (zuviel - 1) / runde);
+    if (k <= 0) return;
+    for (int w = 0; w < AnzahlWaren; ++w)
+        if (lager[w] > 0) lager[w] = static_cast<int32_t>(lager[w] - k * Einheit(w));
+    gewicht -= k * runde;
+}
+
+}  // namespace
+
 void KuerzeLagerbestand() {
     for (int t = 0; t < AnzahlStaedte; ++t)
         for (int p = 0; p < AnzahlMenschen; ++p) {
@@ -100,6 +123,7 @@ void KuerzeLagerbestand() {
             // an empty warehouse ends the loop even when the capacity is still below zero.
             int ware = 0;
             while (s.GesLagerkapazitaet[t] < gewicht && gewicht > 0) {
+                if (ware == 0) UeberspringeRunden(s.Lagerbestand[t], gewicht - s.GesLagerkapazitaet[t], gewicht);
                 int32_t& lager = s.Lagerbestand[t][ware];
                 if (lager > 0) {
                     const int32_t weg = std::min(lager, Einheit(ware));

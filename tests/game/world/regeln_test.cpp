@@ -1,6 +1,8 @@
 // Buildings, yards, battles, tasks, and many years of play with all four players.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "game/world/kalender.h"
 #include "game/world/seeschlacht.h"
 #include "game/world/spielerschnittstelle.h"
+#include "game/world/ware.h"
 #include "game/world/werft.h"
 #include "welt_hilfe.h"
 
@@ -349,4 +352,42 @@ TEST(Werft, BeideAblehnungenUndFarbigeFrage) {
     SchiffInsDock(London, 0, 50, 0, 0);
     EXPECT_EQ(FarbigeFragen, 1);
     EXPECT_EQ(Werftplaetze[London][0].Mannschaft, 24);
+}
+
+// The trim of an over-full warehouse takes one unit of each good in turn; the same result for any
+// stock as the plain rotation, and a stock of a billion kilograms is trimmed at once.
+TEST(Lager, KuerzenWieEinheitFuerEinheit) {
+    auto rotation = [](int32_t(&lager)[30], int64_t kapazitaet) {
+        int64_t gewicht = 0;
+        for (int32_t l : lager) gewicht += l;
+        for (int w = 0; kapazitaet < gewicht && gewicht > 0; w = (w + 1) % 30)
+            if (lager[w] > 0) {
+                const int32_t weg = std::min(lager[w], Einheit(w));
+                lager[w] -= weg;
+                gewicht -= weg;
+            }
+    };
+    NeueWelt(1);
+    Spieler& s = Spielerliste[0];
+    for (int fall = 0; fall < 200; ++fall) {
+        int32_t erwartet[30];
+        for (int w = 0; w < 30; ++w) {
+            const int wahl = std::rand() % 4;
+            s.Lagerbestand[Cadiz][w] = wahl == 0 ? 0 : wahl == 1 ? std::rand() % 50 : std::rand() % 40000;
+            erwartet[w] = s.Lagerbestand[Cadiz][w];
+        }
+        s.GesLagerkapazitaet[Cadiz] = std::rand() % 200000 - 1000;
+        rotation(erwartet, s.GesLagerkapazitaet[Cadiz]);
+        KuerzeLagerbestand();
+        for (int w = 0; w < 30; ++w)
+            ASSERT_EQ(s.Lagerbestand[Cadiz][w], erwartet[w]) << "case " << fall << " good " << w;
+    }
+    for (int w = 0; w < 30; ++w) s.Lagerbestand[Irland][w] = 0;
+    s.Lagerbestand[Irland][3] = 1'500'000'000;
+    s.Lagerbestand[Irland][9] = 7;
+    s.GesLagerkapazitaet[Irland] = 1000;
+    KuerzeLagerbestand();
+    EXPECT_LE(LagerGewicht(0, Irland), 1000);
+    EXPECT_GT(LagerGewicht(0, Irland), 1000 - Einheit(3));
+    EXPECT_EQ(s.Lagerbestand[Irland][9], 0);
 }
