@@ -29,8 +29,9 @@
 
 namespace {
 
-constexpr int Sturmbild = 46;  // sturm.piz
-constexpr int Seebild = 43;    // schiff1.piz
+constexpr int Sturmbild = 46;     // sturm.piz
+constexpr int Seebild = 43;       // schiff1.piz
+constexpr int Kajuetenbild = 22;  // kajuete.piz
 
 const char* Spielername(int spieler) {
     return Spielerliste[std::clamp(spieler, 0, 11)].Name.c_str();
@@ -84,20 +85,23 @@ bool Frage(const char* text) {
 
 bool FernrohrSzene(int spieler, int schiffe, int nation, int richtung, bool nah) {
     const char* schiffwort = schiffe == 1 ? Texte.Schiff.c_str() : Texte.Schiffe.c_str();
+    // The lookout's report to the merchant: the count in sight, then where they stand.
     if (!nah) {
         ZeigeSicht(schiffe == 1 ? "guck1fer.bru" : schiffe == 2 ? "guck2fer.bru" : "guck3fer.bru", 0);
-        SchreibeZeilen({fmt::format("- {} -", Spielername(spieler)), fmt::format("{} : ", Richtung(richtung)),
-                        fmt::format(" {} {} {}", Texte.Schiffe.c_str(), schiffe, schiffwort),
-                        fmt::format(" {} : {}", Spielername(spieler), Richtung(richtung))});
+        SchreibeZeilen({fmt::format("- {} -", Spielername(spieler)), fmt::format("{} : ", Texte.Captain.c_str()),
+                        fmt::format(" {} {} {}", "In Sicht:", schiffe, schiffwort),
+                        fmt::format(" {} : {}", "Richtung", Richtung(richtung))});
         return Frage("Sollen wir näher heransegeln?"_437);
     }
-    NaechsterUntertitel = "00:00:00_255,255,255_  _ __";
+    const std::string kurs = fmt::format("00:00:00_255,255,255_  _{} {}__", Texte.Kurs.c_str(), Richtung(richtung));
+    NaechsterUntertitel = kurs.c_str();
     SpieleSpielanimation("see.anm");
     NaechsterUntertitel = nullptr;
+    // Close by: the count ahead, the flag they fly, and the captain waits for the order.
     ZeigeSicht(schiffe == 1 ? "guck1nah.bru" : "guck2nah.bru", 0);
-    SchreibeZeilen({fmt::format(" {} {} {}.", schiffe, schiffwort, Richtung(richtung)),
-                    fmt::format(" {} {}", Texte.Schiffe.c_str(), Nation(nation)),
-                    fmt::format(" {} : {}", Spielername(spieler), Nation(nation))});
+    SchreibeZeilen({fmt::format(" {} {} {}.", schiffe, schiffwort, "voraus"),
+                    fmt::format(" {} {}", "Aus", Nation(nation)),
+                    fmt::format(" {} : {}", Texte.Captain.c_str(), "Sie haben uns gesehen.")});
     return Frage("Sollen wir angreifen?");
 }
 
@@ -176,6 +180,14 @@ void SchwarzerSchirm() {
 }
 
 void FuelleSzenen(Spielerschnittstelle& s) {
+    s.Kajuetenbild = [](int stadt) { ZeigeKajuete(Kajuetenbild, stadt); };
+    s.Seebild = [] { ZeigeOrtsbild(Seebild); };
+    // the black screen replaces the picture: the next location picture is drawn afresh
+    s.Schwarzbild = [] {
+        SchwarzerSchirm();
+        Ortsbildname.Leere();
+    };
+    s.StoppeOrtsanimation = StoppeOrtsanimation;
     s.Fernrohr = FernrohrSzene;
     s.Piratenschirm = PiratenSzene;
     s.Sturm = SturmSzene;

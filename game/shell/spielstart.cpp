@@ -12,6 +12,7 @@
 #include "game/battle/control/bruecke.h"
 #include "game/quest/logikfile.h"
 #include "game/quest/questausloeser.h"
+#include "game/quest/questtext.h"
 #include "game/screens/gebaeudeaufrufe.h"
 #include "game/screens/gilde.h"
 #include "game/screens/kajuete.h"
@@ -251,5 +252,6 @@ void FuelleSchnittstelle() {
     FuelleBoxen(Schnittstelle);
     FuelleSzenen(Schnittstelle);
     Schnittstelle.Seeschlacht = &SeeschlachtImSpiel;
+    Schnittstelle.Platzhalter = [](const char* text) { return ErsetzePlatzhalter(std::string_view(text ? text : "")); };
     Schnittstelle.Programmende = [](int code) { BeendeOhneSpeichern(code); };
 }

@@ -50,7 +50,11 @@ void NachrichtenZeigen(int spieler, int stadt) {
     if (spieler < 0 || spieler >= AnzahlMenschen || stadt < 0 || stadt >= AnzahlStaedte) return;
     for (auto& n : Spielerliste[spieler].Meldungsliste[stadt]) {
         if (n == FreieMeldung) continue;
-        if (const char* text = Nachrichtentext(n)) Schnittstelle.Meldung(text);
+        // each message is read in the cabin of the town, its names filled in
+        if (const char* text = Nachrichtentext(n)) {
+            Schnittstelle.Kajuetenbild(stadt);
+            Schnittstelle.Meldung(Schnittstelle.Platzhalter(text).c_str());
+        }
         n = FreieMeldung;
     }
 }

@@ -1,6 +1,12 @@
-// The sound front end is not part of the game yet; until it is, the rules' music calls are silent.
+// The battle tune and the theme, through the sound front end.
 #include "game/world/musik.h"
 
-void SpieleSchlachtmusik() {}
+#include "present/klaenge.h"
 
-void SpieleThemaWeiter() {}
+void SpieleSchlachtmusik() {
+    SpieleMusiktitel("schlacht.mid");
+}
+
+void SpieleThemaWeiter() {
+    SpieleThemenmusik();
+}

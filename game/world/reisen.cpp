@@ -113,9 +113,16 @@ void ComputerHaendler() {
 
 namespace {
 
-void Kampf(int spieler) {
+/// A fight at sea: the fleet into the battle table, the battle tune, with `film` the attack film
+/// over a cleared screen, the battle, the theme again, the table back into the fleet.
+void Kampf(int spieler, const char* film = nullptr) {
     FlotteInSchlacht(spieler);
+    Schnittstelle.StoppeOrtsanimation();
     SpieleSchlachtmusik();
+    if (film) {
+        Schnittstelle.Schwarzbild();
+        Schnittstelle.Film("see.anm", film);
+    }
     StarteSeeschlacht();
     SpieleThemaWeiter();
     SchlachtErgebnis(spieler);
@@ -147,6 +154,15 @@ void NachLondon(Spieler& s) {
     s.Zielstadt = London;
 }
 
+/// After an attack at sea: with ships left the log entry is told in the cabin; without them the
+/// merchant goes home to London.
+void Kampfende(int spieler) {
+    const bool schiffe = HatSchiffe(spieler);
+    if (schiffe) Schnittstelle.Kajuetenbild(OffeneSee);
+    LogbuchEintrag(spieler);
+    if (!schiffe) NachLondon(Spielerliste[spieler]);
+}
+
 }  // namespace
 
 void ZugAufSee(int stadt, int spieler) {
@@ -169,15 +185,15 @@ void ZugAufSee(int stadt, int spieler) {
         if (wahl.Antwort == 1) {
             s.Ortscode = -1;
             Kopf(1 + Zufall(3), 0, stadt, Land(stadt));
-            Schnittstelle.Film(
-                "see.anm", fmt::sprintf("00:00:00_255,255,255_-  %s  -_Auf in den Kampf.__", s.Name.c_str()).c_str());
-            Kampf(spieler);
+            Kampf(spieler, fmt::sprintf("00:00:00_255,255,255_-  %s  -_Auf in den Kampf.__", s.Name.c_str()).c_str());
             Enteignung(Land(stadt), spieler);
             if (HatSchiffe(spieler)) {
+                Schnittstelle.Kajuetenbild(stadt);
                 LogbuchEintrag(spieler);
                 continue;
             }
             if (Zufall(100) < 50) {
+                Schnittstelle.Seebild();
                 LogbuchEintrag(spieler);
                 Schnittstelle.Meldung(Texte.WG0123.c_str());
                 // Kept as it is: losing the last ship here ends the whole game.
@@ -220,7 +236,10 @@ void Fernrohr(int spieler) {
     Schlachtvorgabe.Logstadt = 0;
     Schlachtvorgabe.Lognation = nation;
     Kampf(spieler);
-    if (!HatSchiffe(spieler)) s.Spielerzustand = 10;
+    if (!HatSchiffe(spieler))
+        s.Spielerzustand = 10;
+    else
+        Schnittstelle.Kajuetenbild(OffeneSee);
     LogbuchEintrag(spieler);
 }
 
@@ -239,8 +258,7 @@ void UeberfallAufSee(int spieler) {
     Schlachtvorgabe.SchlachtOrt = Schlachtvorgabe.Logstadt = ort;
     Schlachtvorgabe.Gegnernation = Schlachtvorgabe.Lognation = Land(ort);
     Kampf(spieler);
-    LogbuchEintrag(spieler);
-    if (!HatSchiffe(spieler)) NachLondon(s);
+    Kampfende(spieler);
 }
 
 void Piraten(int spieler) {
@@ -269,12 +287,12 @@ void Piraten(int spieler) {
     Schlachtvorgabe.Lognation = 0, Schlachtvorgabe.Logstadt = Irland;
     Schnittstelle.Piratenschirm(spieler, gegner, "Captain, Piratenschiffe in Sicht.", "Sie greifen uns an Captain.");
     Kampf(spieler);
-    LogbuchEintrag(spieler);
-    if (!HatSchiffe(spieler)) NachLondon(s);
+    Kampfende(spieler);
 }
 
 void Meuterei(int spieler) {
     Spieler& s = Spielerliste[spieler];
+    Schnittstelle.Kajuetenbild(OffeneSee);
     Schnittstelle.Meldung(Texte.WG0165.c_str());
     if (Zufall(100) < 50) {
         Schnittstelle.Meldung(Texte.WG0166.c_str());
@@ -301,6 +319,7 @@ void Meuterei(int spieler) {
         NachLondon(s);
     }
     BerechneLadung(spieler);
+    Schnittstelle.Seebild();
 }
 
 void LogbuchEintrag(int spieler) {

@@ -87,6 +87,7 @@ void FlotteInSchlacht(int spieler) {
 int StarteSeeschlacht() {
     SchlachtSoundAn = GeraeuscheAn ? Soundkarte : 0;
     Rueckschreibzaehler = 10;
+    Schnittstelle.Schwarzbild();
     LeereSchlachtPlaetze();
     // The one place to choose the real-time battle; the automatic one decides otherwise.
     if (Questdaten.Seeschlachtoption == 1 && SpielerschiffInSchlacht() && Schnittstelle.Seeschlacht()) return 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 /// What the cabin at sea hands back.
 struct Kajuetenwahl {
@@ -44,6 +45,15 @@ struct Spielerschnittstelle {
     void (*Titelbuch)(int spieler, int alteStufe, int neueStufe) = [](int, int, int) {};
     /// The real-time sea battle; false when it did not run (the automatic one decides then).
     bool (*Seeschlacht)() = [] { return false; };
+    /// The pictures around a fight at sea: the cabin of the fleet at the town (15: the open sea),
+    /// over which its log entry is told; the ship at sea; the black screen before a battle or film.
+    void (*Kajuetenbild)(int stadt) = [](int) {};
+    void (*Seebild)() = [] {};
+    void (*Schwarzbild)() = [] {};
+    /// A text with its placeholders (names, goods, towns) filled in; unchanged without quests.
+    std::string (*Platzhalter)(const char* text) = [](const char* text) { return std::string(text ? text : ""); };
+    /// The location's ambient animation stops, before a fight.
+    void (*StoppeOrtsanimation)() = [] {};
     /// A short film with an overlay text (departure, attack, sailing in).
     void (*Film)(const char* datei, const char* text) = [](const char*, const char*) {};
     /// The log book film of the main menu; false when its sprites could not be loaded.

@@ -1,8 +1,14 @@
 // Fleet sums, crew, loading limits, fees, losses; voyage times.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
+#include "game/state/texttabelle.h"
+#include "game/world/chronik.h"
 #include "game/world/flotte.h"
 #include "game/world/reisen.h"
 #include "game/world/spielerschnittstelle.h"
@@ -207,4 +213,75 @@ TEST(Reisen, KajueteEndetDenZugAuchNachWartenOderLaden) {
     EXPECT_EQ(Spielerliste[0].Zielstadt, Algier);
     EXPECT_EQ(Spielerliste[0].Reisetage, 1500 / 237);
     EXPECT_EQ(Spielerliste[0].Ortscode, -1);
+}
+
+namespace {
+std::vector<std::string> Ablauf;
+
+void ZeichneAblaufAuf() {
+    Ablauf.clear();
+    Schnittstelle.Kajuetenbild = [](int stadt) { Ablauf.push_back("Kajuete" + std::to_string(stadt)); };
+    Schnittstelle.Seebild = [] { Ablauf.emplace_back("See"); };
+    Schnittstelle.Schwarzbild = [] { Ablauf.emplace_back("Schwarz"); };
+    Schnittstelle.StoppeOrtsanimation = [] { Ablauf.emplace_back("Halt"); };
+    Schnittstelle.Film = [](const char*, const char*) { Ablauf.emplace_back("Film"); };
+    Schnittstelle.Meldung = [](const char* text) { Ablauf.push_back(std::string("Meldung:") + text); };
+    Schnittstelle.Programmende = [](int) { Ablauf.emplace_back("Ende"); };
+}
+
+/// What was drawn last before the first message that followed a battle's black screen.
+std::string BildVorDemLogbuch() {
+    const auto schwarz = std::ranges::find(Ablauf, "Schwarz");
+    const auto meldung =
+        std::find_if(schwarz, Ablauf.end(), [](const std::string& a) { return a.starts_with("Meldung"); });
+    return meldung == Ablauf.begin() || meldung == Ablauf.end() ? "" : *(meldung - 1);
+}
+}  // namespace
+
+// The attack on a town: the animation stops, the screen goes black under the attack film, the
+// battle begins on black; its log entry is told in the cabin, or over the sea when the fleet is
+// lost. Mutiny is told in the cabin and ends on the ship at sea.
+TEST(Reisen, BilderUmDieKaempfeAufSee) {
+    for (unsigned saat : {1u, 2u, 3u, 4u}) {
+        NeueWelt(1, saat);
+        Flotte(0, {2, 2});
+        Spielerliste[0].Reisetage = 1;
+        ZeichneAblaufAuf();
+        static int aufrufe;
+        aufrufe = 0;
+        Schnittstelle.KajuetenSchirm = [](int) {
+            Kajuetenwahl w;
+            w.Antwort = ++aufrufe == 1 ? 1 : 2;  // attack, then sail in
+            return w;
+        };
+        ZugAufSee(Cadiz, 0);
+        ASSERT_GE(Ablauf.size(), 5u);
+        EXPECT_EQ(std::vector<std::string>(Ablauf.begin(), Ablauf.begin() + 4),
+                  (std::vector<std::string>{"Halt", "Schwarz", "Film", "Schwarz"}));
+        const std::string bild = BildVorDemLogbuch();
+        EXPECT_TRUE(bild == "Kajuete" + std::to_string(Cadiz) || bild == "See") << bild;
+    }
+
+    NeueWelt(1);
+    Flotte(0, {2});
+    ZeichneAblaufAuf();
+    Meuterei(0);
+    ASSERT_GE(Ablauf.size(), 3u);
+    EXPECT_EQ(Ablauf.front(), "Kajuete15");
+    EXPECT_TRUE(Ablauf[1].starts_with("Meldung"));
+    EXPECT_EQ(Ablauf.back(), "See");
+}
+
+// The queued messages of a town are read in its cabin, each with its names filled in.
+TEST(Reisen, NachrichtenInDerKajuete) {
+    NeueWelt(1);
+    ZeichneAblaufAuf();
+    Schnittstelle.Platzhalter = [](const char* text) { return "<" + std::string(text) + ">"; };
+    Texte.Nachricht011.Setze("Eins");
+    Texte.Nachricht012.Setze("Zwei");
+    NachrichtMerken(0, Cadiz, 11);
+    NachrichtMerken(0, Cadiz, 12);
+    NachrichtenZeigen(0, Cadiz);
+    const std::string kajuete = "Kajuete" + std::to_string(Cadiz);
+    EXPECT_EQ(Ablauf, (std::vector<std::string>{kajuete, "Meldung:<Eins>", kajuete, "Meldung:<Zwei>"}));
 }
