@@ -132,13 +132,16 @@ TEST_P(Testvideo, SpieltInDerGewaehltenFarbtiefe) {
     const Foto bild = LeseFoto(foto);
     ASSERT_EQ(bild.W, 640);
     ASSERT_EQ(bild.H, 480);
+    // The film's own rows only: the strips above and below it hold the speaker and the subtitles,
+    // which stay whole over the frames.
+    constexpr int Oben = 60, Unten = 420;
     int schwarz[2] = {0, 0};
-    for (int y = 0; y < bild.H; ++y)
+    for (int y = Oben; y < Unten; ++y)
         for (int x = 0; x < bild.W; ++x) {
             const uint8_t* p = &bild.Rgb[(static_cast<size_t>(y) * bild.W + x) * 3];
             schwarz[y % 2] += p[0] < 8 && p[1] < 8 && p[2] < 8;
         }
-    const int jeHaelfte = bild.W * bild.H / 2;
+    const int jeHaelfte = bild.W * (Unten - Oben) / 2;
     EXPECT_LT(schwarz[0], jeHaelfte / 10);
     EXPECT_GT(schwarz[1], jeHaelfte * 9 / 10);
 }
