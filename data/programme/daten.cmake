@@ -26,10 +26,10 @@ foreach(paar instfont:cd/KORDAVIN element:cd/KORDAVIN font:cd/KORDAVIN fonthel:c
     list(APPEND kord_daten ${aus})
 endforeach()
 
-foreach(art min mit max)
-    kord_text(programme/inst${art}.scr cd/inst${art}.scr --hoechstens 19999)
-    kord_text(programme/kori_vorlage.ini cd/i_ei${art}.scr)
-endforeach()
+# The minimal kind's copy list and template are written here; the medium and maximal kinds' are
+# made from the CD's contents once everything else is built (data/CMakeLists.txt).
+kord_text(programme/instmin.scr cd/instmin.scr --hoechstens 19999)
+kord_text(programme/kori_vorlage.ini cd/i_eimin.scr)
 kord_text(programme/install.ini cd/install.ini)
 kord_text(programme/ScrModul.ini cd/ScrModul.ini)
 kord_text(programme/slide.scr cd/KORDAVIN/slide.scr --verwuerfelt)

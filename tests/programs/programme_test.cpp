@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -166,8 +167,8 @@ std::string Installation(int art, const std::string& pfad = "", const std::strin
     }
     if (!pfad.empty()) tippe(pfad);
     return "wait 2000\nclick 160 100\nwait 300\nclick 160 " + std::to_string(y) + "\nwait 300\n" + eingabe +
-           "key Enter\nwait 1000\nclick 155 173\nwait 300\n" + VesaMeldungen +
-           "key M\nwait 300\nrclick\nwait 300\nkey Enter\nwait 300\nkey Enter\n";
+           "key Enter\nwait " + std::to_string(art == 0 ? 1000 : 90000) + "\nclick 155 173\nwait 300\n" +
+           VesaMeldungen + "key M\nwait 300\nrclick\nwait 300\nkey Enter\nwait 300\nkey Enter\n";
 }
 
 // The installed game as a player meets it: its KORDAVIN.BAT starts it, past the log book to the title,
@@ -184,7 +185,8 @@ const char* const InPlatzEinsSpeichern =
     "click 100 168\nwait 2000\nclick 320 300\nwait 2000\n";
 
 // Each kind onto an empty drive C: the files of its list, kori.ini from the template, the sound
-// configuration; the installed copy plays and saves into its own directory, also when that is not
+// configuration; the installed copy plays (the maximal kind with no CD in the drive) and saves
+// into its own directory, also when that is not
 // the one offered (after a refused directory with a blank, which kori.ini's lines could not hold);
 // installing again keeps the saves.
 TEST(Install, JedeArtAufEinLeeresLaufwerkSpieltUndSpeichert) {
@@ -219,11 +221,33 @@ TEST(Install, JedeArtAufEinLeeresLaufwerkSpieltUndSpeichert) {
         if (art == 0) {
             EXPECT_EQ(ini, LeseText(Spielverzeichnis(NeuesLaufwerkC()) + "/kori.ini"));
         }
+        // The medium kind brings the pictures and reads them from drive C, the music still from the
+        // CD; the maximal kind brings every file of the game and reads nothing from the CD.
+        if (art == 1) {
+            EXPECT_TRUE(Gibt(ziel + "/KORDAVIN/LONDON.PIZ"));
+            EXPECT_FALSE(Gibt(ziel + "/KORDAVIN/TH1.MID"));
+            EXPECT_NE(ini.find("[Higru.cfg]\r\n" + dos + "\r\n"), std::string::npos) << ini;
+            EXPECT_NE(ini.find("[Musik.cfg]\r\nD:\\KORDAVIN\\\r\n"), std::string::npos) << ini;
+        }
+        if (art == 2) {
+            for (const auto& eintrag : std::filesystem::directory_iterator(LaufwerkD() + "/KORDAVIN")) {
+                std::string name = eintrag.path().filename().string();
+                for (char& z : name) z = static_cast<char>(std::toupper(static_cast<unsigned char>(z)));
+                // the start file lies beside the game's directory
+                if (name != "KORDAVIN.BAT") {
+                    EXPECT_TRUE(Gibt(ziel + "/KORDAVIN/" + name)) << name;
+                }
+            }
+            // only the archive index still names the CD, beside the installed directory
+            EXPECT_EQ(ini.find("D:\\KORDAVIN\\"), ini.rfind("D:\\KORDAVIN\\")) << ini;
+        }
 
         // The end of the script ends the game (99). The save dialog needs its picture on the CD.
         const bool speichern = Gibt(LaufwerkD() + "/KORDAVIN/sp.piz");
+        const std::string ohneCd = NeuesLaufwerkC();
         const Lauf spiel =
-            Starte(ziel + "/KORDAVIN.BAT", std::string(ErsterZug) + (speichern ? InPlatzEinsSpeichern : ""), c, ziel);
+            Starte(ziel + "/KORDAVIN.BAT", std::string(ErsterZug) + (speichern ? InPlatzEinsSpeichern : ""), c, ziel,
+                   art == 2 ? ohneCd : LaufwerkD());
         EXPECT_EQ(spiel.Code, 99) << spiel.Ausgabe;
         const std::string save = ziel + "/KORDAVIN/SAVE/";
         const std::string autosave = LeseText(save + "SAVE000.SAV");
