@@ -5,6 +5,7 @@
 #include "game/battle/control/schlachtkarte.h"
 #include "game/battle/control/seeschlacht.h"
 #include "platform/maschine.h"
+#include "scrmodul/core/start.h"
 #include "scrmodul/input/maus.h"
 #include "scrmodul/input/tastatur.h"
 
@@ -385,13 +386,7 @@ void Seeschlacht::BearbeiteSchlachttaste(int taste) {
         case 'x':
             for (auto& o : Objektliste) o->SetTempoStufe(1);
             break;
-        case 'p':
-            // The clock runs on meanwhile; the wait pumps and sleeps.
-            for (;;) {
-                if (PruefeTaste() && HoleTaste() == 'p') break;
-                pc::Warte(20);
-            }
-            break;
+        case 'p': Pausiere(); break;
         case '/':
             if (Zoom < 3 && ZoomBlende == 0) ++Zoom, ZoomeHeraus();
             break;
@@ -399,6 +394,21 @@ void Seeschlacht::BearbeiteSchlachttaste(int taste) {
             if (Zoom > 0 && ZoomBlende == 0) --Zoom, ZoomeHinein();
             break;
         default: break;
+    }
+}
+
+void Seeschlacht::Pausiere() {
+    // Until p is read again; the battle clock runs on meanwhile. The wait pumps and sleeps, and
+    // Alt+X or closing the window end the program here as in every other wait.
+    for (;;) {
+        LeereTastenpuffer();
+        for (;;) {
+            if (AbbruchFlag) ScrmFehler("ProgrammAbbruch");
+            MausTasten();
+            if (PruefeTaste()) break;
+            pc::Warte(20);
+        }
+        if (HoleTaste() == 'p') return;
     }
 }
 

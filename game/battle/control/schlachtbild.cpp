@@ -134,6 +134,7 @@ void Seeschlacht::LadeSchlachtKarte() {
     AnsichtX = Zoom < 3 ? Karte.AnsichtX : 0;
     AnsichtY = Zoom < 3 ? Karte.AnsichtY : 0;
     LadeLandMaske((std::string(SchlachtKartenPfad) + ort.Maske).c_str());
+    Zeichenseite = 0;
     SetzeZeichenSeite(0);
     DrawSchlachtKarte();
     SetzeSichtSeite(0);

@@ -379,12 +379,11 @@ bool Seeschlacht::Frame() {
     if (Zoom == 4) {
         ZeigeFlottenUebersicht();
         if (Zeichnen) LadeSchlachtKarte();
-    }
-    const int seite = Zeichenseite;
-    if (Zeichnen) {
-        SetzeZeichenSeite(seite);
+    } else if (Zeichnen) {
+        SetzeZeichenSeite(Zeichenseite);
         DrawSchlachtKarte();
     }
+    const int seite = Zeichenseite;
     // Boarding resolution and outcomes.
     const int f2 = FlotteSpieler[1] == KeineFlotte ? -1 : FlotteSpieler[1];
     const int f1 = FlotteSpieler[0] == KeineFlotte ? -1 : FlotteSpieler[0];
@@ -456,7 +455,8 @@ bool Seeschlacht::Frame() {
         ZeigeSchlachtEnde(-1);
         return false;
     }
-    if (Zeichnen) SetzeSichtSeite(seite);
+    // The lower deck may have loaded the map again on another page: show the page drawn now.
+    if (Zeichnen) SetzeSichtSeite(Zeichenseite);
     if (ZoomBlende == 1) {
         if (Zeichnen) BlendeZoom(false);
         ZoomBlende = 0;
@@ -531,6 +531,9 @@ void Seeschlacht::PruefeFlaggschiffAbstand() {
 int Seeschlacht::RunSeeschlacht(int frames) {
     SetzeZoomUndAnsicht();
     if (Zeichnen) LadeSchlachtKarte();
+    // The first frame draws on the page not shown; a key typed before the battle does nothing in it.
+    Zeichenseite ^= 1;
+    LeereTastenpuffer();
     if (Objektliste.empty()) return 0;
     for (auto& o : Objektliste) o->SetWind(WindRichtung, WindStaerke);
     for (int n = 0; frames < 0 || n < frames; ++n)

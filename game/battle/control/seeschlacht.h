@@ -150,6 +150,8 @@ private:
     void BestaetigeSpieler2(Schiff* fs);
     /// Speed, pause and zoom, for the whole battle.
     void BearbeiteSchlachttaste(int taste);
+    /// The pause key: the frame loop stands still until p is pressed again.
+    void Pausiere();
     Punkt SchirmZuWelt(int x, int y) const;
     void VergissInBedienung(Schiff* s);
     void ZeigeSchlachtEnde(int gefluechtet);

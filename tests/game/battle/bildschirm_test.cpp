@@ -16,6 +16,7 @@
 #include "scrmodul/core/start.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/rles.h"
+#include "scrmodul/graphics/seiten.h"
 #include "umgebung.h"
 
 using namespace schlachtpruefung;
@@ -103,6 +104,36 @@ TEST_F(Bildschirm, KarteBlendetMitSchiffenUndTafelEin) {
     EXPECT_GT(schiff, 0) << "the flagship with its pennant";
     EXPECT_EQ(seite[385 * 640 + 40], 3) << "the compass of the status panel";
     delete s;
+}
+
+// Back from the lower deck, the frame shows the battle loaded again, never a page of the deck.
+TEST_F(Bildschirm, NachDemUnterdeckKommtDieSchlacht) {
+    // Once from a frame that draws on page 1, once from one on page 0.
+    for (int vorlauf = 0; vorlauf < 2; ++vorlauf) {
+        SCOPED_TRACE(vorlauf);
+        auto* s = new Seeschlacht(0, 0, KeineFlotte);
+        s->RichteSchirmEin("kori.ini");
+        Setze(s, Fregatte, 1280, 960, 0, 1);
+        Setze(s, Holk, 2000, 1500, 4, 1);
+        s->RunSeeschlacht(vorlauf);
+        // The right button on the lower deck's box, then the deck's door.
+        pc::SkriptAnhaengen("move 70 420\ndown right\nwait 100\nup\nwait 500\nclick 310 300\nwait 500\n");
+        // Frames until the one that opened the deck: it took the deck's half second.
+        bool unterdeck = false;
+        for (int i = 0; i < 20 && !unterdeck; ++i) {
+            const int32_t t0 = GetTick();
+            ASSERT_TRUE(s->Frame());
+            unterdeck = GetTick() - t0 > 10;
+        }
+        ASSERT_TRUE(unterdeck);
+        EXPECT_EQ(HoleSichtSeite(), 0) << "the page the map was loaded on";
+        uint8_t* seite = nullptr;
+        int linear = 0, versatz = 0;
+        HoleSeite(HoleSichtSeite(), seite, linear, versatz);
+        EXPECT_EQ(seite[385 * 640 + 40], 3) << "the battle's panel";
+        delete s;
+        pc::Warte(1000);
+    }
 }
 
 TEST_F(Bildschirm, UnterdeckMitDerMaus) {

@@ -65,6 +65,46 @@ TEST_F(Spieler, DoppelklickAufsFlaggschiffOeffnetDasUnterdeck) {
     EXPECT_EQ(antwort, 2);
 }
 
+// p stands the battle still until p again, whatever else is typed; the clock runs on.
+TEST_F(Spieler, PauseBisZumZweitenP) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    s.SetzeZoom(2);
+    Setze(s, Holk, 300, 300, 0, 1);
+    pc::SkriptAnhaengen("wait 300\nkey *\nwait 300\nkey p\n");
+    const int32_t vorher = GetTick();
+    s.BearbeiteTastenSpieler2('p');
+    EXPECT_GE(GetTick() - vorher, 25) << "about 600 ms of battle time";
+    EXPECT_EQ(s.Zoomstufe(), 2) << "the other keys do nothing meanwhile";
+}
+
+TEST_F(Spieler, AltXBeendetAuchDiePause) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    EXPECT_EXIT(
+        {
+            pc::SkriptAnhaengen("wait 300\nkey Alt+X\nwait 300\n");
+            s.BearbeiteTastenSpieler2('p');
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "");
+}
+
+// A key typed before the battle does nothing in its first frame.
+TEST_F(Spieler, TasteVorDerSchlachtVerfaellt) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    s.SetzeZoom(2);
+    Setze(s, Holk, 300, 300, 0, 1);
+    Setze(s, Holk, 2000, 1500, 4, 1);
+    pc::SkriptAnhaengen("key /\n");
+    pc::Warte(200);
+    s.RunSeeschlacht(1);
+    EXPECT_EQ(s.Zoomstufe(), 2);
+    EXPECT_EQ(s.ZoomBlende, 0);
+}
+
 TEST_F(Spieler, TastenFuerAlle) {
     Seeschlacht s(0, 0, KeineFlotte);
     s.Zeichnen = false;
