@@ -332,8 +332,11 @@ int Buchzeile(int zeile) {
 
 void ZeichneBuchpfeile() {
     const char pfeilLinks[2] = {static_cast<char>(171), 0}, pfeilRechts[2] = {static_cast<char>(187), 0};
-    SchreibeText(Buch[3].Y + Buch[3].H, Buch[3].X, Buch[3].W, pfeilLinks, Zentriert, 1);
-    SchreibeText(Buch[4].Y + Buch[4].H, Buch[4].X, Buch[4].W, pfeilRechts, Zentriert, 1);
+    // In the top of their boxes: the books' pictures end their pages above the boxes' lower edge,
+    // on a dark binding that a dark arrow would vanish into.
+    const int zeile = Buch[3].Y + FontHoehe();
+    SchreibeText(zeile, Buch[3].X, Buch[3].W, pfeilLinks, Zentriert, 1);
+    SchreibeText(zeile, Buch[4].X, Buch[4].W, pfeilRechts, Zentriert, 1);
 }
 
 void OeffneBuch(Buchzustand& b) {

@@ -57,7 +57,8 @@ struct Buchzustand {
 int Buchschrifthoehe();
 /// The baseline of row 0..9 of a page.
 int Buchzeile(int zeile);
-/// The page arrows in boxes 3 and 4, in the current font and colour.
+/// The page arrows in boxes 3 and 4, in the current font and colour (the loading book and the
+/// ledger have their arrows in the same places).
 void ZeichneBuchpfeile();
 /// Draws the current page, frames the row and shows its maximum; then runs the book until it closes.
 void OeffneBuch(Buchzustand& b);

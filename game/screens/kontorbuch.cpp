@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "game/screens/haendler.h"
 #include "game/screens/schirmschleife.h"
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
@@ -397,9 +398,7 @@ void Kontorbuch(int spieler) {
     RlesSet* flaggen = LoadBrush("flagges.bru");
     RlesSet* typen = LoadBrush("typ.bru");
     RlesSet* symbole = LoadBrush("kbicon.bru");
-    const char links[2] = {static_cast<char>(171), 0}, rechts[2] = {static_cast<char>(187), 0};
-    SchreibeText(440, 70, 50, links, Linksbuendig, 1);
-    SchreibeText(440, 530, 50, rechts, Linksbuendig, 1);
+    ZeichneBuchpfeile();
     HoleBildschirm();
     Buchblatt b{spieler, Spielerliste[spieler], FontHoehe(), flaggen, typen, symbole};
     bool gezeichnet = false, ende = false;

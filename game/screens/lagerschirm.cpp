@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/screens/gebaeudeschleife.h"
+#include "game/screens/haendler.h"
 #include "game/screens/schirmschleife.h"
 #include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
@@ -165,9 +166,6 @@ int ZunftartHier(int spieler, int stadt) {
     return art;
 }
 
-const char Pfeillinks[2] = {static_cast<char>(171), 0};
-const char Pfeilrechts[2] = {static_cast<char>(187), 0};
-
 /// The loading book's pages: 0..2 goods, 3 buildings, 4 manufactory.
 struct Ladebuch {
     int Spieler = 0, Stadt = 0;
@@ -297,8 +295,7 @@ struct Ladebuch {
         ZeigeBild(0);
         ZeigeAmOrt(Seite <= 2 ? WarenGrund : ZunftGrund, 0);
         SetzeTextFarbe(0);
-        SchreibeText(440, 70, 50, Pfeillinks, Linksbuendig, 1);
-        SchreibeText(440, 530, 50, Pfeilrechts, Linksbuendig, 1);
+        ZeichneBuchpfeile();
         if (Seite <= 2) ZeigeLagerliste();
         if (Seite == 3) ZeichneHaeuser();
         if (Seite == 4 && HatMeister(Spieler, Stadt)) ZeichneZunft();

@@ -181,6 +181,11 @@ void Schreibe(int n, bool abstand, int x, int w, const std::string& text) {
 
 enum class Spot { Nichts, Bestaetigen, Weiter, Rechts };
 
+/// Erases the confirm spot's label with its outline, one pixel round the text.
+void LoescheKnopflabel(int y, int breite) {
+    for (int zeile : {y, y + 1}) SchreibeText(zeile, Bestaetigen.X - breite - 1, breite + 2, " ", Linksbuendig, 1);
+}
+
 /// One pass of a sub-screen: the confirm spot's label, the next spot, the right button.
 Spot Unterschirmdurchgang(bool& labelOben, const char* label) {
     SchirmDurchgang();
@@ -193,14 +198,14 @@ Spot Unterschirmdurchgang(bool& labelOben, const char* label) {
         SchreibeTextUmriss(y, Bestaetigen.X - breite, breite, label, Linksbuendig, 1, 0);
         labelOben = true;
     } else if (!drin && labelOben) {
-        SchreibeText(y, Bestaetigen.X - breite, breite, " ", Linksbuendig, 1);
+        LoescheKnopflabel(y, breite);
         labelOben = false;
     }
     SetzeTextFarbe(0);
     if (t & 2) return Spot::Rechts;
     if (!(t & 1)) return Spot::Nichts;
     if (labelOben) {
-        SchreibeText(y, Bestaetigen.X - breite, breite, " ", Linksbuendig, 1);
+        LoescheKnopflabel(y, breite);
         labelOben = false;
         return Spot::Bestaetigen;
     }
@@ -321,9 +326,10 @@ void Reparaturschirm(int stadt, int spieler, int art) {
     ZeigeWerft(stadt);
 }
 
-/// The money on the new-build panel, right of its caption; the field ends where the parchment does.
+/// The money on the new-build panel, right of its caption. Its field ends where the parchment does:
+/// a sum too long for it keeps its digits and drops the unit.
 void Geldwert(int spieler) {
-    Schreibe(1, false, 206, 180, fmt::format("{} {}", Spielerliste[spieler].Geld, Texte.Pfund.z));
+    Schreibe(1, false, 206, 92, fmt::format("{} {}", Spielerliste[spieler].Geld, Texte.Pfund.z));
 }
 
 /// The invoice of a finished ship: capacity, speed, the sum still due, type, and the name's row.

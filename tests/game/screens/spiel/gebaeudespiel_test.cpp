@@ -172,6 +172,31 @@ TEST_F(Gebaeudespiel, WerftBestelltKauftUndVerkauft) {
     EXPECT_EQ(s.AktiveSchiffe, 2);
 }
 
+// A ship ordered in London is done: entering the yard shows its invoice, the name typed there is
+// the ship's, the sum still due is paid, and a click leads on to the yard.
+TEST_F(Gebaeudespiel, WerftUebergibtDenNeubauMitRechnungUndNamen) {
+    int32_t geld = 0, tonnage = 0;
+    Bereite([&] {
+        Bauauftrag& b = Bauauftraege[London][0];
+        b = Bauauftrag{};
+        b.Besitzer = 0, b.Typ = 2, b.Tonnage = tonnage = Neubautonnage(2), b.Restpreis = 30000;
+        b.Bautage = 0, b.Abholtage = 20;
+        b.Name.Setze("Alte Liese");  // what an earlier order left in its place
+        geld = Spielerliste[0].Geld;
+    });
+    const std::string rechnung = "type Graue Gans\nwait 500\nshot @\nkey Enter\nwait 1000\n" + Klick(320, 300, 2500);
+    SpieleUndLies(Werft() + rechnung + Rechts);
+    if (IsSkipped()) return;
+    const Spieler& s = Spielerliste[0];
+    const SchiffsPlatz* neu = nullptr;
+    for (const SchiffsPlatz& p : s.Schiffe)
+        if (p.Typ == 2 && p.Tonnage == tonnage) neu = &p;
+    ASSERT_NE(neu, nullptr) << "the new ship is not in the fleet";
+    EXPECT_STREQ(neu->Name.z, "Graue Gans");
+    EXPECT_EQ(s.Geld, geld - 30000);
+    EXPECT_EQ(Bauauftraege[London][0].Tonnage, 0);
+}
+
 // Refusals: too little money for the offer, and no free place on the market for a sale.
 TEST_F(Gebaeudespiel, WerftOhneGeldUndOhneMarktplatz) {
     Bereite([] {
