@@ -180,3 +180,36 @@ TEST_F(HoheZweitschrift, EnterSetztVonDerRuhendenMausAus) {
 }
 
 }  // namespace
+
+namespace {
+
+// The three books draw their page arrows in the top of the arrow boxes, where the pages of the
+// books' pictures still lie; the boxes' lower part is the dark binding.
+struct Buchfall {
+    const char* Name;
+    void (*Oeffne)();
+    const char* Ende;
+};
+class Buchpfeile : public Schirme, public testing::WithParamInterface<Buchfall> {};
+TEST_P(Buchpfeile, StehenObenInIhrenKaesten) {
+    Haendler(0, Hamburg, {100000});
+    AktuellerSpieler = 0;
+    Spielerliste[0].GesLagerkapazitaet[Hamburg] = 1000;
+    Skript(std::string("wait 100\n") + GetParam().Ende);
+    GetParam().Oeffne();
+    for (int x0 : {70, 530}) {
+        int oben = 0, unten = 0;
+        for (int y = 410; y < 440; ++y)
+            for (int x = x0; x < x0 + 50; ++x) (y <= 425 ? oben : unten) += Schirm.Videospeicher[y * 640 + x] != 200;
+        EXPECT_GT(oben, 3) << "arrow at " << x0;
+        EXPECT_EQ(unten, 0) << "arrow at " << x0;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Buch, Buchpfeile,
+                         testing::Values(Buchfall{"Kontorbuch", [] { Kontorbuch(0); }, "rclick\n"},
+                                         Buchfall{"Ladebuch", [] { WarenVerladen(0, Hamburg, 0); }, "rclick\n"},
+                                         Buchfall{"Warenauswahl", [] { Warenauswahl(0); },
+                                                  "key Esc\nwait 100\nkey Enter\n"}),
+                         [](const auto& fall) { return std::string(fall.param.Name); });
+
+}  // namespace
