@@ -26,6 +26,8 @@ namespace {
 constexpr int Escape = 0x01;
 
 void Zeile(int y, const std::string& text, int x = 10, int ausrichtung = 1) {
+    // The whole band with the outline's pixel round it, so a shorter line leaves nothing of the last.
+    StelleHintergrundHer(x - 1, y - FontHoehe(), 622, FontHoehe() + 2);
     SchreibeTextUmriss(y, x, 620, text.c_str(), ausrichtung, 1, 0);
 }
 
@@ -114,6 +116,32 @@ void Los(int gebaeude, int32_t& zustand, int verkaeufer, int32_t& startpreis) {
     MausVerstecken();
 }
 
+/// A human bidder's key: he bids when he can pay the price plus 2,000, else he is told he cannot.
+/// True when he bid. During the calls a bid starts them again.
+bool Menschengebot(int taste, const int bietertaste[4], const Bietschritte& schritt, bool rufeBegonnen, int& rufe,
+                   int32_t& p, int& fuehrend) {
+    for (int i = 0; i < AnzahlMenschen; ++i) {
+        if (bietertaste[i] == 0 || taste != bietertaste[i]) continue;
+        if (p + 2000 > Spielerliste[i].Geld) {
+            Meldung(Texte.WG0087.z);
+            SetzeTextFarbe(1);
+            MausVerstecken();
+            return false;
+        }
+        if (rufeBegonnen) rufe = 0;
+        Zeile(300, fmt::format("{} {}", Spielerliste[i].Name.z, Texte.WG0086.z));
+        Pause(70);
+        Zeile(300, " ");
+        p += schritt.Spielerschritt;
+        Zeile(50,
+              fmt::format("{} {} {} {} {}", Texte.WG0084.z, Spielerliste[i].Name.z, Texte.WG0085.z, p, Texte.Pfund.z));
+        Pause(100);
+        fuehrend = i;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ZeigeLos(int gebaeude, int32_t& zustand, int32_t& startpreis) {
@@ -157,6 +185,8 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
     p = s - schritt.Computerschritt;
     int fuehrend = 5, letzter = 5, betrachtet = -1, rufe = 0;
     bool rufeBegonnen = false;
+    // A key heard while the auctioneer calls is handled as a bid in the pass after the call.
+    int gehoert = 0;
     MausVerstecken();
     for (;;) {
         if (!rufeBegonnen) {
@@ -167,7 +197,8 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
         } else {
             betrachtet = letzter;
         }
-        int gelesen = 0;
+        int gelesen = gehoert;
+        gehoert = 0;
         if (gebote[betrachtet] > 0 && (betrachtet != letzter || rufeBegonnen)) {
             p += schritt.Computerschritt;
             fuehrend = letzter = betrachtet;
@@ -175,28 +206,10 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
             if (!stumm)
                 Zeile(50, fmt::format("{} {} {} {} {}", Texte.WG0084.z, Spielerliste[betrachtet].Name.z, Texte.WG0085.z,
                                       p, Texte.Pfund.z));
-            gelesen = WarteAufTaste(stumm ? 1 : 80 + Zufall(20), 2);
+            if (gelesen == 0) gelesen = WarteAufTaste(stumm ? 1 : 80 + Zufall(20), 2);
         }
-        bool menschBot = false;
-        for (int i = 0; i < AnzahlMenschen && gelesen; ++i) {
-            if (bietertaste[i] == 0 || gelesen != bietertaste[i]) continue;
-            if (p + 2000 > Spielerliste[i].Geld) {
-                Meldung(Texte.WG0087.z);
-                SetzeTextFarbe(1);
-                MausVerstecken();
-                break;
-            }
-            if (rufeBegonnen) rufe = 0;
-            Zeile(300, fmt::format("{} {}", Spielerliste[i].Name.z, Texte.WG0086.z));
-            Pause(70);
-            Zeile(300, " ");
-            p += schritt.Spielerschritt;
-            Zeile(50, fmt::format("{} {} {} {} {}", Texte.WG0084.z, Spielerliste[i].Name.z, Texte.WG0085.z, p,
-                                  Texte.Pfund.z));
-            Pause(100);
-            fuehrend = i;
-            menschBot = true;
-        }
+        const bool menschBot =
+            gelesen != 0 && Menschengebot(gelesen, bietertaste, schritt, rufeBegonnen, rufe, p, fuehrend);
         if (rufeBegonnen && menschBot) {
             gebote[letzter] = Zufall(100) > 50 ? gebote[letzter] + 1 : 0;
             if (gebote[letzter] > 0) rufe = 0;
@@ -214,24 +227,18 @@ void Bieten(int32_t s, int& gewinner, int32_t& p, int verkaeufer) {
                           rufe == 0 ? Texte.WG0088.z : Texte.WG0089.z),
               30);
         rufeBegonnen = true;
-        const int k = stumm ? 0 : WarteAufTaste(90, 3);
-        if (k == 0) {
+        const bool zweiterRuf = rufe == 1;
+        gehoert = stumm ? 0 : WarteAufTaste(90, 3);
+        if (gehoert == 0) {
             ++rufe;
             if (rufe == 1 && Zufall(100) < 10 && letzter != fuehrend) rufe = 0, gebote[letzter] = 1;
-        } else if (k == Escape && rufe == 1) {
-            ++rufe;
-        } else {
-            // A bidding key is heard in the next pass; another key makes the auctioneer call again.
-            for (int i = 0; i < AnzahlMenschen; ++i)
-                if (bietertaste[i] == k && p + 2000 <= Spielerliste[i].Geld) {
-                    if (rufe > 0) rufe = 0;
-                    p += schritt.Spielerschritt;
-                    fuehrend = i;
-                    Zeile(50, fmt::format("{} {} {} {} {}", Texte.WG0084.z, Spielerliste[i].Name.z, Texte.WG0085.z, p,
-                                          Texte.Pfund.z));
-                    gebote[letzter] = Zufall(100) > 50 ? 1 : 0;
-                }
         }
+        // After the second call a key still waiting replaces the one heard; Escape there ends the calls.
+        if (zweiterRuf)
+            if (const int noch = LeseTastencode()) {
+                gehoert = noch;
+                if (noch == Escape) ++rufe;
+            }
     }
     Zeile(400, fmt::format("{} {}. {} {} {}", Texte.WG0091.z, Spielerliste[fuehrend].Name.z, Texte.Preis.z, p,
                            Texte.Pfund.z));

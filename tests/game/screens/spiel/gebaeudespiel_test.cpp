@@ -405,11 +405,14 @@ TEST_P(Auktionsspiel, VersteigerungZahltUndUebergibt) {
         lager = s.GesLagerkapazitaet[London];
     });
     ASSERT_GE(g, 0);
-    // the bidder's key, chosen at the registration, then pressed again and again (a key also closes
-    // the message that refuses a bid)
-    std::string bieten = "wait 4000\nkey a\nwait 2000\n";
-    for (int i = 0; i < 40; ++i) bieten += "key a\nwait 1500\n";
-    SpieleUndLies((f.Verkaeufer ? std::string("wait 8000\n") : bieten) + "wait 30000\nshot @\n" + Klick(320, 240));
+    // the chronicle's page closed, the item shown until its time runs out, the bidder's key chosen at
+    // the registration, then pressed again and again (a key also closes the message that refuses a
+    // bid); each bid is heard and answered before the next
+    std::string bieten = "wait 3000\nclick 320 240\nwait 12000\nkey a\nwait 2000\n";
+    for (int i = 0; i < 35; ++i) bieten += "key a\nwait 3000\n";
+    // a last refusal is closed by a click
+    bieten += "wait 3000\nclick 320 240\n";
+    SpieleUndLies((f.Verkaeufer ? std::string("wait 8000\n") : bieten) + "wait 40000\nshot @\n" + Klick(320, 240));
     if (IsSkipped()) return;
     const Gebaeude& b = Gebaeudeliste[g];
     const Spieler& s = Spielerliste[0];

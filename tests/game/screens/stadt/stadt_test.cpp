@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <string>
 
+#include <filesystem>
 #include "game/screens/haendler.h"
 #include "game/screens/kajuete.h"
 #include "game/screens/schirmschleife.h"
 #include "game/screens/stadtansicht.h"
 #include "game/screens/taverne.h"
 #include "game/screens/titelmenue.h"
+#include "game/screens/versteigerung.h"
 #include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
@@ -17,9 +19,11 @@
 #include "game/ui/ortsbild.h"
 #include "game/ui/spielschriften.h"
 #include "game/world/spielerschnittstelle.h"
+#include "platform/maschine.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/seiten.h"
 #include "scrmodul/input/maus.h"
+#include "tests/hilfe/foto.h"
 #include "umgebung.h"
 
 namespace {
@@ -309,6 +313,33 @@ TEST_F(Stadt, MengenkastenDerTaverneBleibtStehen) {
     MatrosenSkala("Wie viele Matrosen wollt Ihr anheuern?", 40, 0, menge);
     EXPECT_EQ(menge, 40);
     EXPECT_EQ(HoleScrollPos(), 447);
+}
+
+// A bidding key heard while the auctioneer calls waits for the next pass and is answered there: a
+// bidder who cannot pay is told so, as during the bidding. The time holds for the generator's seed:
+// the key falls into the second call (about 4.8 to 5.0 s of the script).
+TEST_F(Stadt, BieterOhneGeldHoertImRufSeineAbsage) {
+    ZeigeOrtsbild(66);  // the auction room, a plain picture here
+    Spielerliste[0].Geld = 1000000;
+    Spieler& arm = Spielerliste[1];
+    arm = Spielerliste[0];
+    arm.Geld = 0;
+    arm.Name.Setze("Matthias Leer");
+    Texte.WG0087.Setze("So viel Geld habt Ihr nicht.");
+    pc::SetzeZufallsSaat(4711);
+    const std::string foto = (std::filesystem::path(Ordner) / "ruf.png").string();
+    Skript("wait 100\nkey a\nwait 2000\nkey b\nwait 2800\nkey b\nwait 100\nshot " + foto +
+           "\nwait 100\nclick 320 300\nwait 20000\nclick 320 300\n");
+    int gewinner = -1;
+    int32_t preis = 0;
+    Bieten(20000, gewinner, preis, -1);
+    const ::Foto bild = LeseFoto(foto);
+    ASSERT_FALSE(bild.Rgb.empty());
+    int kasten = 0;  // the message box's light parchment in the middle of the screen
+    for (int y = 200; y < 280; ++y)
+        for (int x = 150; x < 490; ++x) kasten += Pixel(bild, x, y)[0] > 200;
+    EXPECT_GT(kasten, 1000);
+    EXPECT_EQ(gewinner, 5);
 }
 
 TEST_F(Stadt, StadtansichtOhneSchiffWartetZehnTage) {
