@@ -164,11 +164,18 @@ bool LogbuchSzene() {
     RlesSet* bilder = LoadBrush("logbuch.spr");
     if (!bilder) return false;
     MausVerstecken();
+    // The needle's frames share the place stored with them, over the compass on the left page. Each is
+    // drawn over the book as it lay before the first, so that the swing shows one needle at a time.
+    int platz[4] = {-1, -1, 0, 0};  // both -1: the size query also gives the stored place
+    RlesSet* grund =
+        BrushGroesse(bilder, 0, platz) ? HoleBereich(platz[2], platz[3], platz[0] & 0x7FFF, platz[1]) : nullptr;
     for (int i = 0; i < 14 && i < BrushAnzahl(bilder); ++i) {
-        ZeigeBrush(bilder, i, 0, 0);
+        if (grund) ZeigeBrush(grund, 0, platz[2], platz[3]);
+        ZeigeAmPlatz(bilder, i);
         WarteRetrace(8);
     }
     MausZeigen();
+    if (grund) FreiBrush(grund);
     FreiBrush(bilder);
     return true;
 }

@@ -3,6 +3,7 @@
 // Irland, each spot lighting its own town's name; the cabin and the title book are shot on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,8 +23,12 @@ namespace fs = std::filesystem;
 constexpr int Spots[13][2] = {{338, 132}, {244, 96}, {232, 139}, {290, 160}, {246, 194}, {212, 228}, {210, 268},
                               {82, 266},  {46, 326}, {90, 376},  {248, 312}, {290, 412}, {160, 119}};
 
+fs::path Bild(const char* ordner, const char* name) {
+    return fs::path(KORD_TESTDATEN) / ".." / ".." / ".." / "data" / "bilder" / ordner / name;
+}
+
 fs::path Kartenbild() {
-    return fs::path(KORD_TESTDATEN) / ".." / ".." / ".." / "data" / "bilder" / "kajuete" / "karte.png";
+    return Bild("kajuete", "karte.png");
 }
 
 struct Farbe {
@@ -157,6 +162,22 @@ protected:
         return n;
     }
 
+    /// Pixels of the rectangle in the title shot that differ from the title book's picture by more than the
+    /// screen's six-bit colours can explain.
+    int AndersAlsDasBuch(int x0, int y0, int x1, int y1) const {
+        const Foto titel = LeseFoto(Ordner / "titel.png");
+        const Indexbild buch = LesePng(Bild("titel", "logb001.png").string());
+        if (titel.W != 640 || buch.W != 640) return -1;
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* t = Pixel(titel, x, y);
+                const Farbe b = FarbeBei(buch, x, y);
+                n += std::abs(t[0] - b.R) > 12 || std::abs(t[1] - b.G) > 12 || std::abs(t[2] - b.B) > 12;
+            }
+        return n;
+    }
+
     void PruefeOrte() const {
         for (int t = 0; t < Anzahl; ++t)
             for (size_t k = 0; k < Proben.size(); ++k) {
@@ -184,6 +205,12 @@ TEST_F(Seekartenspiel, InLondon) {
     // every spot's edges, exactly as the click areas lie
     Spiele(London, 0, "london", Raender());
     PruefeOrte();
+    // The title book's compass needle comes to rest in the compass (its sprites' place, 101,105), not in
+    // the book's top left corner.
+    const int nadel = AndersAlsDasBuch(101, 105, 191, 195);
+    EXPECT_GT(nadel, 100) << "no needle in the compass";
+    EXPECT_LT(nadel, 700) << "more than the one needle at rest: the swing's frames are left standing";
+    EXPECT_LT(AndersAlsDasBuch(0, 0, 100, 100), 10) << "something is drawn over the book's corner";
 }
 
 TEST_F(Seekartenspiel, InAlgier) {
