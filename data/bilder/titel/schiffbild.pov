@@ -12,7 +12,10 @@ light_source { <-400, 500, -300> srgb <1,.96,.88> * 1.25 }
 light_source { <300, 200, -400> srgb <.55,.62,.75> * .35 shadowless }
 sky_sphere { pigment { gradient y color_map { [0 srgb <.86,.88,.86>] [.12 srgb <.62,.74,.86>] [.4 srgb <.36,.54,.78>] } } }
 // clouds low over the horizon
-#for (I, 0, 7) sphere { 0, 1 scale <40 + I * 7, 9, 8> translate <-260 + I * 75, 18 + mod(I, 3) * 6, 420> pigment { srgb <.96,.95,.92> } finish { ambient .5 diffuse .5 } no_shadow } #end
+#declare Wolke = seed(Saat);
+#for (I, 0, 5) #local WX = -240 + I * 95 + rand(Wolke) * 30; #local WY = 30 + rand(Wolke) * 40;
+  union { #for (K, 0, 5) sphere { <(K - 2.5) * 14 + rand(Wolke) * 8, rand(Wolke) * 8 + (K = 2 | K = 3 ? 9 : 0), 0>, 11 + rand(Wolke) * 7 } #end
+    scale <1, .55, .4> translate <WX, WY, 420> pigment { srgbt <.97,.96,.93,.15> } finish { ambient .55 diffuse .45 } no_shadow } #end
 // the sea: long swells and small waves, darker into the distance
 plane { y, 0 texture { pigment { gradient z scale 600 color_map { [0 srgb <.14,.30,.38>] [1 srgb <.26,.42,.50>] } }
   normal { average normal_map { [1 waves .5 frequency .08 scale <40,1,20>] [.6 wrinkles .4 scale <3,1,1.5>] } } finish { specular .5 roughness .02 reflection .18 } } }
