@@ -14,6 +14,7 @@
 #include "game/ui/klickflaechen.h"
 #include "game/world/aufgaben.h"
 #include "game/world/gebaeude.h"
+#include "game/world/spielerschnittstelle.h"
 #include "game/world/werft.h"
 #include "scrmodul/input/maus.h"
 
@@ -331,7 +332,8 @@ public:
 
     /// Starts episode k over a waiting quest, whose state is parked and read back afterwards.
     int Episode(int k) {
-        SpeichereQuestZustand(Parkdatei);
+        // the waiting story's state is lost when it cannot be parked: say so
+        if (SchreibfehlerMelden(SpeichereQuestZustand(Parkdatei))) Schnittstelle.Meldung(Schreibfehlertext);
         if (Questdaten.Fortsetzen == 1) Questdaten.Fortsetzen = 0;
         StarteQuest(k, spieler);
         Questdaten.Episode = 2;

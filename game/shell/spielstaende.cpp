@@ -226,9 +226,20 @@ void TeileSpielstandText(const char* text, std::string& erster, std::string& zwe
     }
 }
 
+void GleicheMitDateienAb() {
+    for (int platz = 0; platz < Spielstandplaetze; ++platz) {
+        const bool da = DateiLaenge(Spielstanddatei(platz).c_str()) > 0;
+        if (!da && !Frei(platz))
+            SetzeEintrag(platz, Texte.Leer.c_str());
+        else if (da && Frei(platz))
+            SetzeEintrag(platz, fmt::format("Spielstand {}; ohne Beschreibung", platz));
+    }
+}
+
 int32_t LeseSpielstaende() {
     MausVerstecken();
     const int n = LeseSpielstandliste(LeseListendatei());
+    GleicheMitDateienAb();
     MausZeigen();
     for (int r = 0; r < Zeilen; ++r) ZeichneZeile(0, r, false);
     return n;
@@ -267,6 +278,7 @@ int8_t SpielSpeichern() {
 bool SpeichereInPlatz(int platz) {
     if (platz < 0 || platz >= Spielstandplaetze) return false;
     LeseSpielstandliste(LeseListendatei());
+    GleicheMitDateienAb();
     const bool gespeichert = SpeichereSpielstand(Spielstanddatei(platz).c_str());
     if (gespeichert) SetzeEintrag(platz, Spielstandbeschreibung());
     return SchreibeListendatei() && gespeichert;
@@ -276,6 +288,7 @@ bool AutoSpeichern() {
     MausVerstecken();
     const bool gespeichert = SpeichereInPlatz(0);
     MausZeigen();
+    if (SchreibfehlerMelden(gespeichert)) Meldung(Schreibfehlertext);
     return gespeichert;
 }
 

@@ -23,6 +23,11 @@ std::string Spielstandbeschreibung();
 int FreierZielplatz(int gewaehlt);
 void TeileSpielstandText(const char* text, std::string& erster, std::string& zweiter);
 
+/// Makes the slot list agree with the save files on the disk: a listed slot without its file is
+/// free, and a file that save.dat does not list (a lost or damaged save.dat) is listed without
+/// a description, so that the load offers only what can be loaded and a save asks before it
+/// overwrites a file.
+void GleicheMitDateienAb();
 /// Reads save.dat and draws page 1 of the dialog; the number of records.
 int32_t LeseSpielstaende();
 int8_t SpielSpeichern();

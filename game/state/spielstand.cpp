@@ -198,6 +198,22 @@ Ladeergebnis LadeSpielstand(const char* name, std::string* meldung) {
     return UebernimmSpielstand(bild, meldung, true);
 }
 
+// Code page 437: 0x81 is the "ue" umlaut.
+const char* const Schreibfehlertext =
+    "Auf Laufwerk C konnte nicht gespeichert werden: es ist voll oder schreibgesch\x81tzt. Der letzte "
+    "Spielstand bleibt erhalten.";
+
+bool SchreibfehlerMelden(bool geschrieben) {
+    static bool gemeldet = false;
+    if (geschrieben) {
+        gemeldet = false;
+        return false;
+    }
+    if (gemeldet) return false;
+    gemeldet = true;
+    return true;
+}
+
 bool SpeichereQuestZustand(const char* name) {
     const std::vector<uint8_t> bild = BaueQuestzustand();
     QuestzustandGeschrieben = !bild.empty() && pc::ErsetzeDatei(Questdateiname(name), bild);

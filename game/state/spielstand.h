@@ -35,6 +35,13 @@ bool SpeichereQuestZustand(const char* name);
 /// counts, else `NichtDa`.
 Ladeergebnis LadeQuestZustand(const char* name, std::string* meldung = nullptr);
 
+/// The message for a save that the game writes on its own (the autosave, the story's parked state)
+/// and could not write: the disk is full or write-protected, and the last good file stays.
+extern const char* const Schreibfehlertext;
+/// Whether a failed write of its own is to be told now: true for the first failure after a good
+/// write (or the start), so that a disk that stays full is told once, not on every turn.
+bool SchreibfehlerMelden(bool geschrieben);
+
 /// The same save format written and read with plain host files, bypassing the file-access table;
 /// the reader leaves the titles (`Titelstand`) as they are. No caller.
 bool SpeichereSpielstandDirekt(const char* name);

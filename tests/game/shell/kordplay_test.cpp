@@ -520,6 +520,59 @@ TEST_F(Kordplay, LadenImSpielFuehrtInDieStadtDesGeladenen) {
     EXPECT_LT(Spielerliste[0].Reisetage, 6);
 }
 
+// A drive C that cannot take the turn's autosave: the game says so in its message box and plays
+// on, the last good autosave stays, and the next start continues from it.
+TEST_F(Kordplay, AutosaveOhnePlatzWirdGemeldet) {
+    const fs::path c = NeuesLaufwerk("c");
+    Bereite(c, 0, 1, [] { Spielerliste[0].Geld = 4321; });
+    const fs::path save = Spielordner(c) / "SAVE" / "SAVE000.SAV";
+    const std::string gut = Lies(save);
+    // the temporary file beside the autosave cannot be made: a directory of that name is in the way
+    fs::create_directories(save.string() + ".neu/belegt");
+    const fs::path meldung = Ordner / "meldung.png", danach = Ordner / "danach.png";
+    const std::string blick = "move 600 60\nwait 1000\nshot ";
+    int status = Spiele(c, std::string(ZumTitel) + Fortsetzen + blick + meldung.string() +
+                               "\nclick 320 300\nwait 2000\n" + blick + danach.string() + "\n");
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 99) << Ausgabe;
+    EXPECT_EQ(Lies(save), gut);
+    // the message box's paper stands in the middle of the harbour, and is gone after a click
+    EXPECT_GT(HellerAnteil(meldung, 180, 240, 280, 120, 200), 0.8);
+    EXPECT_LT(HellerAnteil(danach, 180, 240, 280, 120, 200), 0.6);
+
+    fs::remove_all(save.string() + ".neu");
+    status = Spiele(c, std::string(ZumTitel) + Fortsetzen);
+    EXPECT_EQ(status, 99) << Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    EXPECT_EQ(Spielerliste[0].Geld, 4321);
+}
+
+// Saving into a slot whose file is there asks first, also when save.dat is gone or garbled; the
+// answer no keeps the file.
+TEST_F(Kordplay, UeberschreibenFragtAuchOhneSaveDat) {
+    for (const char* liste : {"", "#kaputt"}) {
+        const fs::path c = NeuesLaufwerk(*liste ? "b" : "a");
+        Bereite(c, 0, 1, {});
+        Bereite(c, 1, 1, [] { Spielerliste[0].Geld = 4321; });
+        const fs::path ordner = Spielordner(c) / "SAVE";
+        fs::remove(ordner / "save.dat");
+        if (*liste) std::ofstream(ordner / "save.dat") << liste;
+        const std::string eins = Lies(ordner / "SAVE001.SAV");
+        const fs::path frage = Ordner / "frage.png";
+        // the options, "Spiel speichern", slot 1's line; then "Nein"
+        const std::string skript =
+            "key F4\nwait 2000\nmove 320 316\nwait 300\nclick 320 316\nwait 2000\n"
+            "move 100 168\nwait 300\nclick 100 168\nwait 2000\nshot " +
+            frage.string() + "\nmove 448 375\nwait 300\nclick 448 375\nwait 2000\n";
+        const int status = Spiele(c, std::string(ZumTitel) + Fortsetzen + skript);
+        if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+        EXPECT_EQ(status, 99) << Ausgabe;
+        EXPECT_EQ(Lies(ordner / "SAVE001.SAV"), eins) << liste;
+        EXPECT_NE(Lies(ordner / "save.dat").find(">1 ,#Spielstand 1; ohne Beschreibung#"), std::string::npos)
+            << Lies(ordner / "save.dat");
+    }
+}
+
 // ENG reads the German texts, as kori.ini points it there, and keeps its saves apart from them.
 TEST_F(Kordplay, EnglischSpieltMitEigenenSpielstaenden) {
     const fs::path c = NeuesLaufwerk("c");

@@ -90,6 +90,7 @@ TEST_F(Spielstaende, TeilenAmSemikolon) {
 
 TEST_F(Spielstaende, AutosaveUndFortsetzen) {
     Schreibe("save.dat", ">0 ,#alt#,\r\n>1 ,#eins#,\r\n");
+    Schreibe(Spielstanddatei(1).c_str(), "eins");
     Spielerliste[0].Geld = 4321;
     ASSERT_TRUE(AutoSpeichern());
     EXPECT_EQ(Lies("save.dat"), ">0 ,#16. Juni 1558; Hinrich Voss London#,\r\n>1 ,#eins#,\r\n");
@@ -116,6 +117,37 @@ TEST_F(Spielstaende, FortsetzenOhneGutenAutosave) {
             EXPECT_EQ(Lies(name.c_str()), inhalt);
         }
     }
+}
+
+// The list agrees with the files: a line without its file is free, and a file that save.dat
+// does not list (none, garbled, or lines repeated) is listed, so that a save asks before it
+// overwrites it.
+TEST_F(Spielstaende, ListeFolgtDenDateien) {
+    Schreibe(Spielstanddatei(0).c_str(), "null");
+    Schreibe(Spielstanddatei(2).c_str(), "zwei");
+    for (const std::string& liste :
+         {std::string(), std::string("kaputt #"), std::string(16, '>') + ">0 ,#a#,\r\n>0 ,#a#,\r\n>0 ,#a#,\r\n"}) {
+        LeseSpielstandliste(liste);
+        GleicheMitDateienAb();
+        for (int platz = 0; platz < Spielstandplaetze; ++platz) {
+            const bool frei = std::string(Spielstandliste[platz]) == "- leer -";
+            EXPECT_EQ(frei, platz != 0 && platz != 2) << platz << " " << liste;
+        }
+    }
+    LeseSpielstandliste(">0 ,#null#,\r\n>1 ,#eins#,\r\n>2 ,#zwei#,\r\n");
+    GleicheMitDateienAb();
+    EXPECT_STREQ(Spielstandliste[0], "null");
+    EXPECT_STREQ(Spielstandliste[2], "zwei");
+}
+
+// A failed write of its own is told once, and again only after a good one.
+TEST(Schreibfehler, EinmalJeFehlerfolge) {
+    SchreibfehlerMelden(true);
+    EXPECT_TRUE(SchreibfehlerMelden(false));
+    EXPECT_FALSE(SchreibfehlerMelden(false));
+    EXPECT_FALSE(SchreibfehlerMelden(true));
+    EXPECT_TRUE(SchreibfehlerMelden(false));
+    SchreibfehlerMelden(true);
 }
 
 }  // namespace
