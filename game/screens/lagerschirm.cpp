@@ -189,6 +189,8 @@ struct Ladebuch {
         NimmFont(FontStandard);
         SetzeTextFarbe(0);
         SchreibeText(70 - Fh, 50, 400, "Waren verladen", Linksbuendig, 1);
+        // The capacities in the second font, the rows and the maximum in the standard one.
+        NimmFont(FontZweit);
         SchreibeText(Zeile(0), 68, 240, fmt::format("{}:", Texte.Kapazitaet.z).c_str(), Rechtsbuendig, 1);
         SetzeTextFarbe(4);
         SchreibeText(Zeile(0), 328, 280,
@@ -197,6 +199,7 @@ struct Ladebuch {
         SetzeTextFarbe(0);
         SchreibeText(Zeile(11), 328, 280, fmt::format("{} {} kg {} l", Texte.Schiff.z, s.FKap, s.FRaum).c_str(),
                      Linksbuendig, 1);
+        NimmFont(FontStandard);
         for (int r = 0; r < 10; ++r) {
             const int g = Seite * 10 + r;
             SchreibeText(Zeile(r + 1), 68, 210, Texte.Ware[g].z, Linksbuendig, 1);
@@ -332,6 +335,13 @@ struct Ladebuch {
                 ++r;
                 if (!Im(68, Zeile(r) - Fh, 540, Fh + 1) || g.Reparaturtage > 0) continue;
                 WarteLoslassen();
+                // The chosen row in colour 2 while the question stands; the page is drawn anew after it.
+                SetzeTextFarbe(2);
+                SchreibeText(Zeile(r), 68, 240,
+                             fmt::format("{} {}", g.NutzKapazitaet / 1000, Texte.Kubikmeter.z).c_str(), Linksbuendig,
+                             1);
+                SchreibeText(Zeile(r), 328, 280, fmt::format(" {} %", g.Zustand).c_str(), Linksbuendig, 1);
+                SetzeTextFarbe(0);
                 const std::string frage = fmt::format("{} {} {}% {}: {}{}", Texte.WG0044.z, Texte.Zustand.z, g.Zustand,
                                                       Texte.Kapazitaet.z, g.NutzKapazitaet / 1000, Texte.Kubikmeter.z);
                 int8_t antwort = 0;
@@ -370,32 +380,43 @@ void GebaeudeReparatur(int spieler, int stadt, int gebaeude) {
     const int32_t hoechstens = GroessteGebaeudereparatur(spieler, gebaeude, stadt);
     const Gebaeude& g = Gebaeudeliste[gebaeude];
     const int x = HoleScrollPos() + 92, y = 180;
+    // What lies under the frame comes back when the dialog closes.
+    RlesSet* unter = HoleBereich(x, y, 457, 240);
     int breite = 457, hoehe = 240;
     ZeichneMenuerahmen(x, y, 457, 240, &breite, &hoehe);
     SetzeTextFarbe(0);
     const int fh = FontHoehe() + 1;
     auto zeile = [&](int r) { return y + 20 + r * fh; };
-    SchreibeText(zeile(2), x + 45, 400,
-                 fmt::format("{} : {} {}", Texte.Kapazitaet.z, g.NutzKapazitaet / 1000, Texte.Kubikmeter.z).c_str(),
-                 Linksbuendig, 1);
-    SchreibeText(zeile(3), x + 45, 400, fmt::format("{} : {} %", Texte.Zustand.z, g.Zustand).c_str(), Linksbuendig, 1);
-    SchreibeText(zeile(4), x + 45, 140, fmt::format("{}:", Texte.Reparatur.z).c_str(), Linksbuendig, 1);
-    SchreibeText(zeile(5), x + 45, 140, fmt::format("{}:", Texte.Reparaturzeit.z).c_str(), Linksbuendig, 1);
-    SchreibeText(zeile(6), x + 45, 140, fmt::format("{}:", Texte.Preis.z).c_str(), Linksbuendig, 1);
-    SchreibeText(zeile(4), x + 290, 100, " %", Linksbuendig, 1);
-    SchreibeText(zeile(5), x + 290, 100, fmt::format(" {}", Texte.Tage.z).c_str(), Linksbuendig, 1);
-    SchreibeText(zeile(6), x + 290, 100, fmt::format(" {}", Texte.Pfund.z).c_str(), Linksbuendig, 1);
+    // Captions and units on the parchment itself, without the picture behind the frame.
+    const auto text = [&](int r, int dx, int w, const std::string& t) {
+        SchreibeText(zeile(r), x + dx, w, t.c_str(), Linksbuendig, 0);
+    };
+    text(2, 45, 400, fmt::format("{} : {} {}", Texte.Kapazitaet.z, g.NutzKapazitaet / 1000, Texte.Kubikmeter.z));
+    text(3, 45, 400, fmt::format("{} : {} %", Texte.Zustand.z, g.Zustand));
+    text(4, 45, 140, fmt::format("{}:", Texte.Reparatur.z));
+    text(5, 45, 140, fmt::format("{}:", Texte.Reparaturzeit.z));
+    text(6, 45, 140, fmt::format("{}:", Texte.Preis.z));
+    text(4, 290, 100, " %");
+    text(5, 290, 100, fmt::format(" {}", Texte.Tage.z));
+    text(6, 290, 100, fmt::format(" {}", Texte.Pfund.z));
+    // The three values end at the units, each over the parchment kept under it.
+    RlesSet* wertgrund[3];
+    for (int i = 0; i < 3; ++i) wertgrund[i] = HoleBereich(x + 190, zeile(4 + i) - fh + 1, 101, fh);
     WarteLoslassen();
-    int32_t p = 0;
+    int32_t p = 0, gezeigt = -1;
     for (;;) {
         const int mx = MausX() - HoleScrollPos();
         p = mx < 84 ? 0 : (mx > 556 ? hoechstens : (mx - 84) * hoechstens / 472);
         p = std::clamp(p, 0, hoechstens);
-        SchreibeText(zeile(4), x + 89, 101, fmt::format("{}", p).c_str(), Rechtsbuendig, 1);
-        SchreibeText(zeile(5), x + 89, 101, fmt::format("{}", Gebaeudereparaturtage(gebaeude, stadt, p)).c_str(),
-                     Rechtsbuendig, 1);
-        SchreibeText(zeile(6), x + 89, 101, fmt::format("{}", Gebaeudereparaturkosten(gebaeude, stadt, p)).c_str(),
-                     Rechtsbuendig, 1);
+        if (p != gezeigt) {
+            const int32_t werte[3] = {p, Gebaeudereparaturtage(gebaeude, stadt, p),
+                                      Gebaeudereparaturkosten(gebaeude, stadt, p)};
+            for (int i = 0; i < 3; ++i) {
+                if (wertgrund[i]) ZeigeBrush(wertgrund[i], 0, x + 190, zeile(4 + i) - fh + 1);
+                SchreibeText(zeile(4 + i), x + 190, 100, fmt::format("{}", werte[i]).c_str(), Rechtsbuendig, 0);
+            }
+            gezeigt = p;
+        }
         const int t = MausTasten();
         ReicheTasteWeiter();
         if ((t & 2) || WahlOffen()) {
@@ -406,7 +427,12 @@ void GebaeudeReparatur(int spieler, int stadt, int gebaeude) {
     }
     WarteLoslassen();
     if (p > 0) BestelleGebaeudereparatur(spieler, gebaeude, stadt, p);
-    ZeigeBild(0);
+    for (RlesSet* grund : wertgrund)
+        if (grund) FreiBrush(grund);
+    if (unter) {
+        ZeigeBrush(unter, 0, x, y);
+        FreiBrush(unter);
+    }
 }
 
 void WarenVerladen(int spieler, int stadt, int ersteSeite) {

@@ -1,6 +1,7 @@
 // Screens driven by scripted clicks: the loading book moves goods, the ledger picks a flagship,
 // and a shot of each with large sums.
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "game/screens/kontorbuch.h"
@@ -13,6 +14,7 @@
 #include "schirmwelt.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/schirm.h"
+#include "tests/hilfe/foto.h"
 #include "tests/hilfe/testfont.h"
 
 namespace {
@@ -211,5 +213,34 @@ INSTANTIATE_TEST_SUITE_P(Buch, Buchpfeile,
                                          Buchfall{"Warenauswahl", [] { Warenauswahl(0); },
                                                   "key Esc\nwait 100\nkey Enter\n"}),
                          [](const auto& fall) { return std::string(fall.param.Name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(Schirme, GebaeudereparaturSchreibtAufIhrenRahmenUndGibtDenGrundZurueck) {
+    // Its captions stand whole beside the values, and closing it puts back what lay under the frame.
+    Haendler(0, Hamburg, {100000});
+    Gebaeude& g = Gebaeudeliste[0];
+    g.Besitzer = 0, g.Stadt = Hamburg, g.NutzKapazitaet = 100000, g.Zustand = 50;
+    Spielerliste[0].Geld = 100000;
+    Texte.Reparatur.Setze("Reparatur");
+    Texte.Reparaturzeit.Setze("Reparaturzeit");
+    Texte.Preis.Setze("Preis");
+    for (int y = 300; y < 320; ++y) std::memset(Schirm.Videospeicher + y * 640 + 200, 5, 40);  // not in the picture
+    const char* ziel = std::getenv("KORD_FOTOS");
+    const std::string foto = std::string(ziel ? ziel : Ordner.c_str()) + "/gebaeudereparatur.png";
+    Skript("move 300 300\nwait 100\nshot " + foto + "\nrclick\nwait 50\n");
+    GebaeudeReparatur(0, Hamburg, 0);
+    EXPECT_EQ(Schirm.Videospeicher[310 * 640 + 220], 5);
+    EXPECT_EQ(g.Reparatur, 0);
+    const ::Foto bild = LeseFoto(foto);
+    ASSERT_FALSE(bild.Rgb.empty());
+    // "Reparaturzeit:" on row 5 runs from x 92 + 45 to beyond x 92 + 120.
+    int tinte = 0;
+    for (int y = 241; y <= 250; ++y)
+        for (int x = 92 + 100; x < 92 + 140; ++x) tinte += Pixel(bild, x, y)[0] < 100;
+    EXPECT_GT(tinte, 10);
+}
 
 }  // namespace
