@@ -164,8 +164,9 @@ int Gildenbuch(int stadt, int spieler) {
             rechts = Texte.WG0200.z;
         else
             rechts = fmt::format("{} {}", g.AnzeigeTage, Texte.Tage.z);
-        SchreibeText(y, 430, 200, rechts.c_str(), Linksbuendig, 1);
-        SchreibeText(y + fh, 430, 200, fmt::format("{} {}", g.Einlagen[spieler], Texte.Pfund.z).c_str(), Linksbuendig,
+        // Right-aligned in the register's last column, which runs from 430 to the ruling at 610.
+        SchreibeText(y, 430, 176, rechts.c_str(), Rechtsbuendig, 1);
+        SchreibeText(y + fh, 430, 176, fmt::format("{} {}", g.Einlagen[spieler], Texte.Pfund.z).c_str(), Rechtsbuendig,
                      1);
     }
     SetzeTextFarbe(0);

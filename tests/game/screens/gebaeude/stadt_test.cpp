@@ -10,6 +10,8 @@
 #include "game/state/texttabelle.h"
 #include "game/world/ware.h"
 #include "schirmwelt.h"
+#include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/schirm.h"
 
 namespace {
 
@@ -68,6 +70,28 @@ TEST_F(Gilde, ZweiteEinlageErsetztDieErste) {
     ZieheGewinneEin(0);
     EXPECT_EQ(Spielerliste[0].Geld, 900);
     EXPECT_EQ(Gildengewinne[0], 0);
+}
+
+TEST_F(Gilde, BuchStelltTageUndEinlagenRechtsbuendig) {
+    // The days, the date and the stake end at the register's last ruling, whatever their length.
+    Haendler(0, London, {20000});
+    for (Gildenschiff& g : Gildenschiffe) g = Gildenschiff{};
+    Gildenschiffe[0].Zustand = 1, Gildenschiffe[0].AnzeigeTage = 8;
+    Gildenschiffe[0].Einlagen[0] = 5;
+    Texte.Tage.Setze("Tage");
+    Texte.Pfund.Setze("Pfund");
+    Skript("wait 100\nrclick\nwait 50\n");
+    EXPECT_EQ(Gildenbuch(London, 0), -1);
+    const int fh = FontHoehe();
+    for (int y : {110, 110 + fh}) {
+        int rechts = 0, links = 0;
+        for (int z = y - fh + 1; z <= y; ++z) {
+            for (int x = 580; x < 606; ++x) rechts += Schirm.Videospeicher[z * 640 + x] != 200;
+            for (int x = 430; x < 460; ++x) links += Schirm.Videospeicher[z * 640 + x] != 200;
+        }
+        EXPECT_GT(rechts, 5) << "row at " << y;
+        EXPECT_EQ(links, 0) << "row at " << y;
+    }
 }
 
 TEST_F(Gilde, NeueFahrtenImJahreswechsel) {
