@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "scrmodul/graphics/rles.h"
+
 /// The screens that the town view and the cabin open but that live elsewhere; an unset entry
 /// opens nothing.
 struct Schirmaufrufe {
@@ -44,7 +46,7 @@ void ZeigeFlaschenpost();
 int Leerlauf(int wert);
 
 /// The shipyard's ship sprites while its screen has them loaded (nullptr otherwise); the yard sets it.
-extern unsigned char* Werftschiffe;
+extern RlesSet* Werftschiffe;
 /// Sprite n (0..7) of that set at its stored place; nothing without a set or outside 0..7.
 void ZeigeWerftschiff(int n);
 

@@ -9,6 +9,7 @@
 
 #include "game/screens/gebaeudeschleife.h"
 #include "game/screens/schirmschleife.h"
+#include "game/screens/stadtansicht.h"
 #include "game/state/neuesspiel.h"
 #include "game/ui/anzeigen.h"
 #include "game/ui/hotspots.h"
@@ -160,14 +161,13 @@ int32_t DockWartezeit(int spieler, int stadt) {
 
 namespace {
 
-RlesSet* Werftschiffe = nullptr;
 // The two fixed spots of every sub-screen: confirm, and on to the next.
 constexpr Hotspot Werftknopf[2] = {{315, 70, 80, 195, 1}, {390, 215, 250, 220, 1}};
 constexpr const Hotspot& Bestaetigen = Werftknopf[0];
 constexpr const Hotspot& Weiter = Werftknopf[1];
 
 void ZeigeWerftbild(int typ) {
-    if (typ >= 0 && typ <= 7) ZeigeAmOrt(Werftschiffe, typ);
+    ZeigeWerftschiff(typ);
 }
 
 /// Baseline of panel row n; the ship panels add 4 from row 3 on.
