@@ -58,7 +58,7 @@ int TonErlaubt() {
     return Wert(Bindung.Soundkarte) == 1 && Wert(Bindung.GeraeuscheAn) == 1 ? 1 : 0;
 }
 
-void InitKlang() {
+void InitKlang(bool mitFm) {
     for (KlangKanal& k : KlangKanaele) {
         LeereKanal(k);
         std::snprintf(k.Name, sizeof k.Name, " ");
@@ -71,7 +71,7 @@ void InitKlang() {
         Wert(Bindung.Soundkarte) = 0;
         Wert(Bindung.GeraeuscheAn) = 0;
     }
-    MusikFM = MusikIstFM();
+    if (mitFm) MusikFM = MusikIstFM();
 }
 
 int LadeKlangKanal(const char* pfad) {

@@ -31,7 +31,9 @@ extern KlangKanal KlangKanaele[KlangKanalAnzahl];
 extern int32_t LetzterKlang;
 extern int32_t MusikFM;
 
-void InitKlang();
+/// Empties the channels and sets the digital-sound flag; `mitFm` also asks whether the music is FM
+/// synthesis (slide's form does not).
+void InitKlang(bool mitFm = true);
 int LadeKlangKanal(const char* pfad);
 /// Plays a sample below the sound directory, ending every other effect; 0 started, -1 not.
 /// The name "DUMMY" (any case) plays nothing and leaves the others alone.

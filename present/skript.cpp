@@ -477,9 +477,15 @@ void SpieleSkript(const char* datei) {
         Leser l{skriptpuffer, static_cast<size_t>(groesse)};
         std::string layout;
         SkriptEnde = false;
+        if (Umgebung.NachDemLesen) Umgebung.NachDemLesen();
+        const bool befehle = std::memchr(skriptpuffer, '>', static_cast<size_t>(groesse)) != nullptr;
         while (!SkriptEnde) {
             while (!l.Ende() && l.Text[l.Pos] != '>') ++l.Pos;
-            if (l.Ende()) break;
+            if (l.Ende()) {
+                if (!Umgebung.Endlos || !befehle || PruefeTaste()) break;
+                l.Pos = 0;
+                continue;
+            }
             ++l.Pos;
             std::string wort;
             while (!l.Ende() && !std::strchr("= \r;", l.Text[l.Pos])) {

@@ -47,6 +47,11 @@ struct SkriptUmgebung {
     void (*MusikStoppen)() = nullptr;
     void (*Musik)(const char* datei) = nullptr;
     int (*TonErlaubt)() = nullptr;  // the sound flag of a film
+    /// Runs once right after the script was read, before its first command.
+    void (*NachDemLesen)() = nullptr;
+    /// At the text's end the scan starts again at its first character (a text without any command
+    /// ends); a key waiting at such a restart ends the script, so a show that never waits can end.
+    bool Endlos = false;
 };
 /// Unset slots take the routines of present/klaenge.h.
 void SetzeSkriptUmgebung(const SkriptUmgebung& umgebung);

@@ -77,7 +77,8 @@ int CdSpieleStueck(int stueck, int32_t versatz, uint8_t wiederholen) {
 }
 
 int CdStueckTakt() {
-    if (!spielt || !neustartGewuenscht) return -1;
+    if (!spielt) return beschaeftigt;  // the busy bit of the last poll
+    if (!neustartGewuenscht) return -1;
     neustartGewuenscht = 0;
     beschaeftigt = CdPosition() & CdBeschaeftigt;
     if (!beschaeftigt) {

@@ -40,10 +40,6 @@ void StarteMusik(const char* datei) {
     SpieleMusik(datei);
 }
 
-bool HatBefehle(const char* text, int laenge) {
-    return laenge > 0 && std::memchr(text, '>', static_cast<size_t>(laenge)) != nullptr;
-}
-
 namespace {
 
 void Klang(const char* datei, int schleife) {
@@ -51,15 +47,6 @@ void Klang(const char* datei, int schleife) {
 }
 void MusikStopp() {
     StoppeMusik();
-}
-
-/// Whether slide.scr can be read and holds a command; the script player reports a missing file.
-bool SkriptSpielbar() {
-    const int n = DateiLaenge("slide.scr");
-    if (n <= 0) return false;
-    std::vector<char> text(static_cast<size_t>(n) + 1, 0);
-    if (LeseDateiTeil("slide.scr", text.data(), n, 0, DatenMaske) != n) return false;
-    return HatBefehle(text.data(), n);
 }
 
 }  // namespace
@@ -76,7 +63,7 @@ int DiashowHaupt() {
     BildschirmAn();
     InitMusik();
     SetzeKlangbindung({&Soundkarte, &GeraeuscheAn, &MusikAn, DiashowSoundpfad});
-    InitKlang();
+    InitKlang(false);
     MusikAn = 1;
     GeraeuscheAn = Soundkarte == 1 ? 1 : 0;
     SkriptUmgebung umgebung;
@@ -84,14 +71,9 @@ int DiashowHaupt() {
     umgebung.Klang = Klang;
     umgebung.MusikStoppen = MusikStopp;
     umgebung.Musik = StarteMusik;
+    umgebung.NachDemLesen = LeseSoundpfad;
+    umgebung.Endlos = true;
     SetzeSkriptUmgebung(umgebung);
-    // The show starts again behind its last command. A key waiting at a restart ends it, so that a
-    // script without waiting commands can be ended too; one without any command ends at once.
-    const bool spielbar = SkriptSpielbar();
-    for (;;) {
-        SpieleSkript("slide.scr");
-        if (!spielbar || PruefeTaste()) break;
-        LeseSoundpfad();
-    }
+    SpieleSkript("slide.scr");
     return ScrmExit();
 }

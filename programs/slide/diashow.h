@@ -13,5 +13,3 @@ int DiashowHaupt();
 /// Takes "Soundpfad = DIR" from [SOUNDFILES] of slide.ini, else of kori.ini; unchanged when absent.
 void LeseSoundpfad();
 void StarteMusik(const char* datei);
-/// Whether a script text (unscrambled) holds any command at all.
-bool HatBefehle(const char* text, int laenge);

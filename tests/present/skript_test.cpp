@@ -9,6 +9,7 @@
 #include "present/skript.h"
 #include "scrmodul/files/dateizugriff.h"
 #include "scrmodul/input/tastatur.h"
+#include "scrmodul/sound/klangstart.h"
 #include "umgebung.h"
 
 namespace {
@@ -89,6 +90,48 @@ TEST_F(Skript, OffeneBefehleEndenAmTextende) {
     testing::internal::CaptureStdout();
     SpieleSkript("fehlt.scr");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Kein File geöffnet\n");
+}
+
+// The endless form: the hook after reading runs once, before the first command; the scan starts
+// again at the text's first character (the file is read once); a key waiting at a restart ends a
+// show without waits; a text without any command ends at once.
+std::vector<std::string> Gehoert;
+TEST_F(Skript, EndlosBeginntVonVorn) {
+    Gehoert.clear();
+    SkriptUmgebung umgebung;
+    umgebung.Musik = [](const char* datei) {
+        Gehoert.push_back(datei);
+        if (Gehoert.size() == 7) {
+            pc::SkriptAnhaengen("key a\n");
+            pc::Warte(200);
+        }
+    };
+    umgebung.NachDemLesen = [] { Gehoert.push_back("gelesen"); };
+    umgebung.Endlos = true;
+    SetzeSkriptUmgebung(umgebung);
+    SchreibeSkript("kreis.scr", ">STARTE_MUSIK=a.mid;>STARTE_MUSIK=b.mid;");
+    SpieleSkript("kreis.scr");
+    EXPECT_EQ(Gehoert, (std::vector<std::string>{"gelesen", "A.MID", "B.MID", "A.MID", "B.MID", "A.MID", "B.MID"}));
+    LeereTastenpuffer();
+    Gehoert.clear();
+    SchreibeSkript("leer.scr", "kein Befehl");
+    SpieleSkript("leer.scr");
+    EXPECT_EQ(Gehoert, std::vector<std::string>{"gelesen"});
+    Gehoert.clear();
+    testing::internal::CaptureStdout();
+    SpieleSkript("fehlt.scr");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Kein File geöffnet\n");
+    EXPECT_TRUE(Gehoert.empty());
+    SetzeSkriptUmgebung({});
+}
+
+// Slide's form of the channel set-up leaves the FM flag alone.
+TEST_F(Skript, InitKlangOhneFmFrage) {
+    MusikFM = 5;
+    InitKlang(false);
+    EXPECT_EQ(MusikFM, 5);
+    InitKlang();
+    EXPECT_EQ(MusikFM, MusikIstFM());
 }
 
 TEST_F(Skript, TextseiteWartetJeZeichen) {

@@ -492,7 +492,7 @@ TEST_F(Umgebung, CdStueck) {
     if (start != 0) {
         EXPECT_EQ(CdSpieleStueck(0, 0, 0), -3);
     }
-    EXPECT_EQ(CdStueckTakt(), -1);
+    EXPECT_EQ(CdStueckTakt(), 0);  // not playing: the busy bit of the last poll, none yet
     const int32_t vorher = CdStueckPosition();
     CdStueckUhr();
     EXPECT_EQ(CdStueckPosition(), vorher);  // nothing to play: the position stays at the end
