@@ -196,8 +196,11 @@ BankRoutine SetzeBrleBankRoutine(BankRoutine routine) {
 }
 
 void ZeigeBrleBild(std::span<const uint8_t> bild, int w, int h, std::span<uint8_t> schirm, int pitch, int x, int y,
-                   int anzeige, int zielW, int zielH, int muster, uint8_t farbOffset) {
-    if (w <= 0 || h <= 0 || pitch <= 0 || static_cast<size_t>(w) * h > bild.size()) return;
+                   int anzeige, int zielW, int zielH, int muster, uint8_t farbOffset, int bildBreite) {
+    if (bildBreite <= 0) bildBreite = w;
+    if (w <= 0 || h <= 0 || pitch <= 0 || w > bildBreite || static_cast<size_t>(bildBreite) * (h - 1) + w > bild.size())
+        return;
+    const auto quelle = [&](size_t qx, size_t qy) { return bild[qy * static_cast<size_t>(bildBreite) + qx]; };
     const int64_t zeilen = static_cast<int64_t>(schirm.size()) / pitch;
     // The VESA types write through the 64 KB window: a new bank is switched in where it starts.
     int64_t bank = -1;
@@ -218,13 +221,13 @@ void ZeigeBrleBild(std::span<const uint8_t> bild, int w, int h, std::span<uint8_
             for (int i = 0; i < zielW; ++i) {
                 const size_t qx = std::min<size_t>((uint64_t(i) * dx) >> 16, w - 1),
                              qy = std::min<size_t>((uint64_t(j) * dy) >> 16, h - 1);
-                setze(x + i, y + j, bild[qy * w + qx]);
+                setze(x + i, y + j, quelle(qx, qy));
             }
     } else if (anzeige == 4) {
         const int x4 = x & ~3;
         for (int j = 0; j < h; ++j)
             for (int i = 0; i < w; ++i) {
-                const uint8_t c = bild[static_cast<size_t>(j) * w + i];
+                const uint8_t c = quelle(static_cast<size_t>(i), static_cast<size_t>(j));
                 const int64_t sx = x4 + 2 * i, sy = y + 2 * j;
                 const bool lo = muster == 0 || muster == 2, ro = true, lu = muster == 0 || muster == 4,
                            ru = muster == 0 || muster == 3;
@@ -235,13 +238,17 @@ void ZeigeBrleBild(std::span<const uint8_t> bild, int w, int h, std::span<uint8_
             }
     } else {
         for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i) setze(x + i, y + j, bild[static_cast<size_t>(j) * w + i]);
+            for (int i = 0; i < w; ++i) setze(x + i, y + j, quelle(static_cast<size_t>(i), static_cast<size_t>(j)));
     }
 }
 
 namespace {
 
 constexpr const char* Oeffnungsfehler = "Oeffnung der Ani fehlgeschlagen !";
+
+/// The player's directory of the ".ani" files: the record's directory of an "initiali.ani" call,
+/// else the first line of anim.cfg.
+std::string Spielerverzeichnis;
 constexpr const char* AllesGut = "Alles i.O. !";
 
 /// One play of a file list: the open file and its header, the frame ring in the work memory, the
@@ -265,15 +272,19 @@ public:
     bool PruefeDateiliste() {
         if (p_.Dateien.empty()) return Scheitert(BrleDateifehler, Oeffnungsfehler);
         mitTon_ = p_.Ton == 1 && p_.Tongeraet != 0;
-        if (p_.Dateien[0] == "initiali.ani") return mitTon_ ? Scheitert(BrleDateifehler, Oeffnungsfehler) : false;
+        if (p_.Dateien[0] == "initiali.ani") {
+            Spielerverzeichnis = p_.Verzeichnis;
+            return mitTon_ ? Scheitert(BrleDateifehler, Oeffnungsfehler) : false;
+        }
         return p_.Dateien[0] != "exitiali.ani";
     }
 
     /// The directory (the first line of anim.cfg when the record names none), the first file and its
     /// header; mode -10 only reports the size.
     bool OeffneErsteDatei() {
-        if (p_.Verzeichnis.empty()) LeseVerzeichnis();
-        if (!leser_.Lade(p_.Verzeichnis + p_.Dateien[naechste_++])) return Scheitert(BrleDateifehler, Oeffnungsfehler);
+        if (Spielerverzeichnis.empty()) LeseVerzeichnis();
+        if (!leser_.Lade(Spielerverzeichnis + p_.Dateien[naechste_++]))
+            return Scheitert(BrleDateifehler, Oeffnungsfehler);
         if (!LeseKopf(true)) return Scheitert(BrleDateifehler, Oeffnungsfehler);
         san_ = kopf_.Art == AniKopf::San;
         if (kopf_.Breite <= 0 || kopf_.Hoehe <= 0 || kopf_.Breite > 4096 || kopf_.Hoehe > 4096)
@@ -384,7 +395,7 @@ private:
         zeile.resize(std::min<size_t>(zeile.size(), 99));
         while (!zeile.empty() && static_cast<unsigned char>(zeile.back()) <= ' ') zeile.pop_back();
         if (!zeile.empty() && zeile.back() != '/' && zeile.back() != '\\') zeile += '/';
-        p_.Verzeichnis = zeile;
+        Spielerverzeichnis = zeile;
     }
 
     /// The header of the open file; a later file of the list must be an ".ani" one. A file without
@@ -449,7 +460,7 @@ private:
 
     /// The next file of the list continues the ring; its frames must carry as much sound.
     bool NimmNaechsteDatei() {
-        if (!leser_.Lade(p_.Verzeichnis + p_.Dateien[naechste_++]) || !LeseKopf(false) ||
+        if (!leser_.Lade(Spielerverzeichnis + p_.Dateien[naechste_++]) || !LeseKopf(false) ||
             TonbytesProBild(kopf_) != static_cast<int32_t>(ton_)) {
             Stoppe();
             return Scheitert(BrleDateifehler, Oeffnungsfehler);
@@ -529,8 +540,9 @@ private:
             }
             palOffen_ = false;
         }
-        ZeigeBrleBild(std::span<const uint8_t>(bilder_ + lese_ * pixel_, pixel_), bw_, bh_, schirm_, pitch_, p_.X, p_.Y,
-                      p_.Anzeige, p_.ZielBreite, p_.ZielHoehe, p_.Muster, farbOffset_);
+        // The part of the record's width and height, from the picture's top left corner.
+        ZeigeBrleBild(std::span<const uint8_t>(bilder_ + lese_ * pixel_, pixel_), p_.Breite, p_.Hoehe, schirm_, pitch_,
+                      p_.X, p_.Y, p_.Anzeige, p_.ZielBreite, p_.ZielHoehe, p_.Muster, farbOffset_, bw_);
         if (BildHook) BildHook(p_);
         ++p_.AktuellesBild;
         lese_ = (lese_ + 1) % n_;

@@ -82,10 +82,11 @@ void KopiereMitFarbOffset(std::span<const uint8_t> von, std::span<uint8_t> nach,
 /// The bank switch of the VESA display types (2 to 4), called with each 64 KB bank as drawing enters
 /// it; the library's `BankSetzenDpmi` at first. A null routine is ignored; returns the previous one.
 BankRoutine SetzeBrleBankRoutine(BankRoutine routine);
-/// Draws w x h pixels of `bild` at x, y into a linear screen, adding `farbOffset`; display types as
-/// in `BrleParameter`. Nothing is written outside `schirm`.
+/// Draws the top left w x h pixels of `bild` (rows of `bildBreite` pixels, 0: w) at x, y into a
+/// linear screen, adding `farbOffset`; display types as in `BrleParameter`. Nothing is written
+/// outside `schirm`.
 void ZeigeBrleBild(std::span<const uint8_t> bild, int w, int h, std::span<uint8_t> schirm, int pitch, int x, int y,
-                   int anzeige, int zielW, int zielH, int muster, uint8_t farbOffset);
+                   int anzeige, int zielW, int zielH, int muster, uint8_t farbOffset, int bildBreite = 0);
 
 /// The player's own bitmap font: the file from byte 90 on, big-endian, its tables located in the block.
 struct BrleFont {

@@ -42,17 +42,26 @@ int LumoCfgLesen(const char* datei) {
     Standardwerte();
     Strom* strom = StdOpen(datei ? datei : "ScrmLumo.cfg", "r");
     if (!strom) return -1;
+    // The patterns skip white space wherever it stands, blank lines included: read the whole text.
+    std::string text;
     char zeile[200];
+    while (StdZeile(zeile, sizeof zeile, strom)) text += zeile;
+    StdClose(strom);
+    const char* p = text.c_str();
     for (int block = 0; block < LumoKarten; ++block) {
         char marke[32];
-        int nummer = -1;
-        if (!StdZeile(zeile, sizeof zeile, strom)) break;
-        if (std::sscanf(zeile, "%31s%2d", marke, &nummer) != 2) break;
+        int nummer = -1, n = 0;
+        if (std::sscanf(p, "%31s%2d%n", marke, &nummer, &n) != 2) break;
+        p += n;
         unsigned werte[8] = {};
         bool ganz = true;
-        for (unsigned& wert : werte)
-            if (!StdZeile(zeile, sizeof zeile, strom) || std::sscanf(zeile, "%31s%x", marke, &wert) != 2) ganz = false;
-        StdZeile(zeile, sizeof zeile, strom);  // the empty line
+        for (unsigned& wert : werte) {
+            if (std::sscanf(p, "%31s%x%n", marke, &wert, &n) != 2) {
+                ganz = false;
+                break;
+            }
+            p += n;
+        }
         if (!ganz) break;
         if (nummer < 0 || nummer >= LumoKarten) continue;  // a block of an entry that does not exist
         LumoKarte& k = LumoTabelle[nummer];
@@ -65,7 +74,6 @@ int LumoCfgLesen(const char* datei) {
         k.HardDep = static_cast<uint8_t>(werte[6]);
         k.Lock = static_cast<uint8_t>(werte[7]);
     }
-    StdClose(strom);
     return 0;
 }
 

@@ -304,8 +304,15 @@ TEST_F(Umgebung, AltesAnimationsspielZeigtJedesBildMitPalettenhaelfte) {
     InstalliereTimerInterrupt();
     PitSetzen(128);
     std::vector<uint8_t> schirm(320 * 200, 0);
+    // "initiali.ani" sets the player's directory for the plays that follow; their records' own
+    // directories are not looked at.
     BrleParameter p;
     p.Verzeichnis = ordner.string() + "/";
+    p.Dateien = {"initiali.ani"};
+    SpieleBrleAni(p);
+    ASSERT_EQ(p.Fehler, BrleOk) << p.Fehlertext;
+    p = BrleParameter{};
+    p.Verzeichnis = "/nirgends/";
     p.Dateien = {"klein.ani"};
     p.Schirmspeicher = schirm;
     SpieleBrleAni(p);
@@ -317,9 +324,23 @@ TEST_F(Umgebung, AltesAnimationsspielZeigtJedesBildMitPalettenhaelfte) {
     EXPECT_EQ(schirm[99 * 320 + 157], 0);
     EXPECT_EQ(schirm[101 * 320 + 158], 0);
 
+    // A record that asks for the top left 2 x 1 pixels shows only them.
+    std::fill(schirm.begin(), schirm.end(), 0);
+    p = BrleParameter{};
+    p.Dateien = {"klein.ani"};
+    p.Schirmspeicher = schirm;
+    p.X = p.Y = 0;
+    p.Breite = 2;
+    p.Hoehe = 1;
+    SpieleBrleAni(p);
+    EXPECT_EQ(p.Fehler, BrleOk) << p.Fehlertext;
+    EXPECT_EQ(schirm[0], 140);
+    EXPECT_EQ(schirm[1], 140);
+    EXPECT_EQ(schirm[2], 0);
+    EXPECT_EQ(schirm[320], 0);
+
     // Two files continue one ring; a range plays only its frames.
     p = BrleParameter{};
-    p.Verzeichnis = ordner.string() + "/";
     p.Dateien = {"klein.ani", "klein.ani"};
     p.Schirmspeicher = schirm;
     SpieleBrleAni(p);
@@ -332,7 +353,6 @@ TEST_F(Umgebung, AltesAnimationsspielZeigtJedesBildMitPalettenhaelfte) {
     for (const Fall& f : {Fall{"ohnerate.ani", 0, 0, BrleDateifehler}, Fall{"klein.ani", 0, 0, BrleSpeicherfehler},
                           Fall{"fehlt.ani", 0, 300, BrleDateifehler}, Fall{"klein.ani", -10, 0, BrleOk}}) {
         p = BrleParameter{};
-        p.Verzeichnis = ordner.string() + "/";
         p.Dateien = {f.datei};
         p.Modus = f.modus;
         p.SpeicherMarke = BrleSpeicherMarke;
@@ -376,6 +396,22 @@ TEST_F(Umgebung, AltesAnimationsspielKleineRoutinen) {
     ZeigeBrleBild(bild, 320, 200, schirm, 640, 0, 0, 2, -1, -1, 0, 0);
     EXPECT_EQ(banken, (std::vector<int>{0, 1}));
     SetzeBrleBankRoutine(vorher);
+
+    // Only the part of the record's width and height is shown, from the picture's top left; every
+    // display type reads the picture's rows at its own width.
+    const std::vector<uint8_t> teil = {1, 2, 3, 4, 5, 6, 7, 8};  // 4 x 2
+    struct Fall {
+        int anzeige;
+        std::vector<uint8_t> oben, unten;  // the screen's first 4 pixels of rows 0 and 1
+    };
+    for (const Fall& f : {Fall{1, {1, 2, 0, 0}, {5, 6, 0, 0}}, Fall{2, {1, 2, 0, 0}, {5, 6, 0, 0}},
+                          Fall{3, {1, 1, 2, 2}, {5, 5, 6, 6}}, Fall{4, {1, 1, 2, 2}, {1, 1, 2, 2}}}) {
+        std::vector<uint8_t> s8(8 * 4, 0);
+        ZeigeBrleBild(teil, 2, 2, s8, 8, 0, 0, f.anzeige, 4, 2, 0, 0, 4);
+        EXPECT_EQ(std::vector<uint8_t>(s8.begin(), s8.begin() + 4), f.oben) << f.anzeige;
+        EXPECT_EQ(std::vector<uint8_t>(s8.begin() + 8, s8.begin() + 12), f.unten) << f.anzeige;
+        EXPECT_EQ(s8[4] + s8[12], 0) << f.anzeige;  // the picture's columns 2 and 3 stay unshown
+    }
 }
 
 TEST_F(Umgebung, AltesAnimationsspielSchreibtMitSeinerSchrift) {
@@ -439,10 +475,15 @@ TEST_F(Umgebung, KartentabelleUndSamples) {
                  "Index:     20\nioaddr:    1\ncardtype:  1\ncardint:   1\ncarddma:   1\ncardint16: 1\n"
                  "carddma16: 1\nhard_dep:  1\nlock:      1\n\n"
                  "Index:      3\nioaddr:    220\ncardtype:  6\ncardint:   5\ncarddma:   1\ncardint16: 5\n"
-                 "carddma16: 5\nhard_dep:  0\nlock:      1FF\n\n");
+                 "carddma16: 5\nhard_dep:  0\nlock:      1FF\n\n\n"
+                 // after a second blank line and with blanks of its own the next block still counts
+                 "  Index: 5\nioaddr: 330\n\ncardtype: 2\ncardint: 7\ncarddma: 3\ncardint16: 0\ncarddma16: 0\n"
+                 "hard_dep: 0\nlock: 0\n");
     ASSERT_EQ(LumoCfgLesen(nullptr), 0);
     EXPECT_EQ(LumoTabelle[3].Cardtype, 6);
     EXPECT_EQ(LumoTabelle[3].Lock, 0xFF);  // narrowed to its byte
+    EXPECT_EQ(LumoTabelle[5].Ioaddr, 0x330);
+    EXPECT_EQ(LumoTabelle[5].Carddma, 3);
     EXPECT_EQ(LumoTabelle[0].Ioaddr, 0x220);
     EXPECT_EQ(LumoTabelle[0].Cardtype, 0);
     ASSERT_EQ(LumoCfgSchreiben("kopie.cfg"), 0);
