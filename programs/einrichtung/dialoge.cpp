@@ -75,7 +75,7 @@ void ZeichneTextknopf(int bx, int by, int bw, int fuellung, const char* text, in
     ZeichneRahmen(bx, by, bw, fh + 5, 1, 1);
     ZeichneRahmen(bx + 1, by + 1, bw - 1, fh + 4, 1, 7);
     FuelleRechteck(bx + 1, by + 1, bw - 2, fh + 3, fuellung);
-    SchreibeMitSchatten(by + (fh + 4) / 2 + fh / 2 + 1, bx, bw, text, Zentriert, 7, textfarbe);
+    SchreibeMitSchatten(by + (fh + 4) / 2 + fh / 2, bx, bw, text, Zentriert, 7, textfarbe);
 }
 
 struct GesicherterBereich {
@@ -295,8 +295,9 @@ void Videosetup() {
         SetzeTextFarbe(0);
         SchreibeText(ZeilenY(z.k) + fh, VsX + 20, NeinSpalte - VsX - 22, z.text, Linksbuendig, 0);
         if (z.zweiKnoepfe) {
-            SchreibeText(ZeilenY(z.k) - fh + fh - 1, NeinSpalte + 4 - 20, 40, "nein", Zentriert, 0);
-            SchreibeText(ZeilenY(z.k) - fh + fh - 1, JaSpalte + 4 - 20, 40, "ja", Zentriert, 0);
+            // centred on the box, on the baseline one font height above its top
+            SchreibeText(ZeilenY(z.k) - fh, NeinSpalte + 4 - 20, 40, "nein", Zentriert, 0);
+            SchreibeText(ZeilenY(z.k) - fh, JaSpalte + 4 - 20, 40, "ja", Zentriert, 0);
         }
     }
     VideoEinstellung = Videoeinstellung{};

@@ -27,6 +27,20 @@ void PrintTo(const Menuefall& fall, std::ostream* aus) {
 
 class Startmenue : public ::testing::TestWithParam<Menuefall> {};
 
+/// The lowest row in x0..x1-1, y0..y1-1 with a pixel of another colour than the one at (gx, gy);
+/// -1 when there is none.
+int UntersteAndereZeile(const Foto& bild, int x0, int x1, int y0, int y1, int gx, int gy) {
+    auto farbe = [&](int x, int y) {
+        const uint8_t* p = &bild.Rgb[(static_cast<size_t>(y) * bild.W + x) * 3];
+        return p[0] << 16 | p[1] << 8 | p[2];
+    };
+    int unterste = -1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (farbe(x, y) != farbe(gx, gy)) unterste = y;
+    return unterste;
+}
+
 TEST_P(Startmenue, EndetMitDemCodeDerWahl) {
     const Menuefall& fall = GetParam();
     const std::string c = NeuesLaufwerkC();
@@ -82,6 +96,17 @@ TEST(Setup, SchreibtVideoeinstellungenUndKlangkonfiguration) {
               std::string::npos)
         << ini;
     EXPECT_NE(LeseText(spiel + "/qxsound.cfg").find("midi=none"), std::string::npos);
+}
+
+// Videosetup's "nein" above the boxes of row 0 (box top 35, fh = 5) stands on the baseline one
+// font height above the box.
+TEST(Setup, NeinUndJaStehenEineSchrifthoeheUeberDenKaestchen) {
+    const std::string c = NeuesLaufwerkC();
+    const std::string spiel = Spielverzeichnis(c);
+    Starte("setup", "wait 500\nshot " + c + "/video.png\n", c, spiel);
+    const Foto bild = LeseFoto(c + "/video.png");
+    ASSERT_EQ(bild.W, 320);
+    EXPECT_EQ(UntersteAndereZeile(bild, 220, 246, 20, 35, 215, 24), 30);
 }
 
 TEST(Setup, NeinZurSoundkarteLaesstQxsoundUnberuehrt) {
@@ -200,7 +225,11 @@ TEST(Install, JedeArtAufEinLeeresLaufwerkSpieltUndSpeichert) {
             Starte("install", Installation(art, pfade[art][0], abgewiesen, c + "/abgewiesen.png"), c, LaufwerkD());
         ASSERT_EQ(lauf.Code, 0) << lauf.Ausgabe;
         if (art == 2) {
-            EXPECT_TRUE(Gibt(c + "/abgewiesen.png"));
+            // The message's Ok button (by = 100, fh = 5): its label's lowest row, the shadow's, lies
+            // on the baseline by + (fh + 4) / 2 + fh / 2.
+            const Foto meldung = LeseFoto(c + "/abgewiesen.png");
+            ASSERT_EQ(meldung.W, 320);
+            EXPECT_EQ(UntersteAndereZeile(meldung, 146, 160, 101, 109, 150, 103), 106);
             EXPECT_FALSE(Gibt(c + "/MY GAMES"));
             EXPECT_FALSE(Gibt(c + "/MY"));
         }
