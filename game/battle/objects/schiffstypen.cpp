@@ -119,9 +119,10 @@ public:
 
 private:
     /// The end animation starts once the ship is on its course, or at once when it cannot turn:
-    /// an abandoned, boarding or released ship only drifts and would never come onto it.
+    /// an abandoned, boarding or released ship only drifts and would never come onto it. A ship
+    /// sunk by its boarders still sails and turns onto the course it goes down on.
     bool BeginntEnde() {
-        const bool kannDrehen = !Angezuendet && !Entert && !AusserGefecht;
+        const bool kannDrehen = !Angezuendet && ((!Entert && !AusserGefecht) || EnterAusgang == 2);
         if (IstAufKurs() || EndAnimation || !kannDrehen) EndAnimation = 1;
         return EndAnimation != 0;
     }

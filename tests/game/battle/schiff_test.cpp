@@ -1,4 +1,5 @@
 // The ship: records, sails, damage, gunnery, fighting power, sprite sharing and the type update.
+#include <cstdlib>
 #include <cstring>
 
 #include "game/battle/objects/schiff.h"
@@ -169,6 +170,28 @@ TEST_F(SchiffTest, AngezuendetesSchiffGehtUnter) {
     int i = 0;
     for (; i < 40000 && s->DrawObjekt(0); ++i) Ticke(1);
     EXPECT_LT(i, 40000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchiffTest, VonEnterernVersenktesSchiffDrehtErstAufSeinenKurs) {
+    // Heading east-south-east; it goes down on due east, 64 units ahead.
+    auto s = BaueSchiff(Holk, 1000, 1000, 2000, 1300, 0);
+    auto gegner = BaueSchiff(Holk, 1100, 1000, 1500, 1000, 4);
+    s->BeginneEntern(gegner.get(), 0, 0);
+    s->SetEnterErgebnis(2);
+    ASSERT_EQ(s->DrawObjekt(0), 1);
+    EXPECT_EQ(s->GetEndAnimation(), 0) << "it still sails and turns";
+    int i = 0;
+    for (; i < 2000 && !s->GetEndAnimation(); ++i) {
+        Ticke(1);
+        ASSERT_EQ(s->DrawObjekt(0), 1);
+    }
+    EXPECT_LT(i, 2000);
+    EXPECT_EQ(s->GetBewegung().hx, 10000);
+    EXPECT_LT(std::abs(s->GetBewegung().hy), 500) << "the sinking begins on its course";
 }
 
 }  // namespace
