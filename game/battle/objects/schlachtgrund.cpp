@@ -34,6 +34,8 @@ Schlachtuhr::~Schlachtuhr() {
 }
 
 void Schlachtuhr::StarteUhr(int rate) {
+    // A clock holds one slot: a second one would tick the shared counter twice and outlive it.
+    StoppeUhr();
     Timerslot = FreierTimer();
     if (Timerslot >= 0) ScrmTimerSetze(Timerslot, static_cast<uint32_t>(rate * 10), TickSchlachtuhr);
 }
