@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/cp437.h"
+#include "platform/fensterbild.h"
 #include "platform/host.h"
 #include "platform/tasten.h"
 
@@ -132,7 +133,7 @@ uint64_t Uhrzeit() {
 
 class Fensterhost final : public Host {
 public:
-    Fensterhost() {
+    explicit Fensterhost(bool nurFenster) : nurFenster_(nurFenster) {
         const char* treiber = std::getenv("SDL_VIDEODRIVER");
         const bool gewaehlt = treiber && *treiber;
         if (!gewaehlt && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
@@ -152,8 +153,7 @@ public:
     }
 
     ~Fensterhost() override {
-        if (textur_) SDL_DestroyTexture(textur_);
-        if (zeichner_) SDL_DestroyRenderer(zeichner_);
+        bild_.reset();
         if (fenster_) SDL_DestroyWindow(fenster_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -170,26 +170,18 @@ public:
         if (!fenster_) OeffneFenster();
         bildBreite_ = breite;
         bildHoehe_ = hoehe;
-        if (!zeichner_ || (textur_ && breite == texturBreite_ && hoehe == texturHoehe_)) return;
-        if (textur_) SDL_DestroyTexture(textur_);
-        textur_ = SDL_CreateTexture(zeichner_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, breite, hoehe);
-        texturBreite_ = breite;
-        texturHoehe_ = hoehe;
     }
 
-    void Zeige(const Monitorbild& bild) override {
+    void Zeige(const Monitorbild& bild, std::span<const Bildrechteck> geaendert) override {
         bildBreite_ = bild.breite;
         bildHoehe_ = bild.hoehe;
-        if (!zeichner_) return;
-        if (!textur_ || bild.breite != texturBreite_ || bild.hoehe != texturHoehe_)
-            Grafikmodus(bild.breite, bild.hoehe);
-        if (textur_) SDL_UpdateTexture(textur_, nullptr, bild.pixel.data(), bild.breite * 4);
-        Zeichne();
+        if (bild_) bild_->Zeige(bild, geaendert);
     }
 
     void HoleEreignisse() override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (nurFenster_ && e.type != SDL_WINDOWEVENT) continue;
             switch (e.type) {
                 case SDL_QUIT: MeldeAbbruch(); break;
                 case SDL_WINDOWEVENT:
@@ -228,42 +220,24 @@ private:
                                     GrundHoehe * faktor, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!fenster_) Fehlende_Anzeige(SDL_GetError());
         SDL_SetWindowMinimumSize(fenster_, GrundBreite / 2, GrundHoehe / 2);
-        zeichner_ = SDL_CreateRenderer(fenster_, -1, 0);
-        if (!zeichner_) zeichner_ = SDL_CreateRenderer(fenster_, -1, SDL_RENDERER_SOFTWARE);
+        bild_ = std::make_unique<Fensterbild>(fenster_);
         SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer, which follows this one
         SDL_StartTextInput();
     }
 
-    /// The largest 4:3 rectangle in the window's output, centred.
-    SDL_Rect Bildflaeche(int ausgabeBreite, int ausgabeHoehe) const {
-        int w = ausgabeBreite, h = ausgabeBreite * 3 / 4;
-        if (h > ausgabeHoehe) {
-            h = ausgabeHoehe;
-            w = ausgabeHoehe * 4 / 3;
-        }
-        return {(ausgabeBreite - w) / 2, (ausgabeHoehe - h) / 2, std::max(w, 1), std::max(h, 1)};
-    }
-
     void Zeichne() {
-        if (!zeichner_) return;
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(zeichner_, &w, &h);
-        SDL_SetRenderDrawColor(zeichner_, 0, 0, 0, 255);
-        SDL_RenderClear(zeichner_);
-        const SDL_Rect ziel = Bildflaeche(w, h);
-        if (textur_) SDL_RenderCopy(zeichner_, textur_, nullptr, &ziel);
-        SDL_RenderPresent(zeichner_);
+        if (bild_) bild_->ZeichneNeu();
     }
 
     void Zeiger(int fensterX, int fensterY) {
-        if (!fenster_ || !zeichner_) return;
+        if (!fenster_ || !bild_) return;
         letztesX_ = fensterX;
         letztesY_ = fensterY;
         zeigerImFenster_ = true;
         int fw = 1, fh = 1, aw = 1, ah = 1;
         SDL_GetWindowSize(fenster_, &fw, &fh);
-        SDL_GetRendererOutputSize(zeichner_, &aw, &ah);
-        const SDL_Rect flaeche = Bildflaeche(aw, ah);
+        bild_->Ausgabegroesse(aw, ah);
+        const SDL_Rect flaeche = Fensterbild::Bildflaeche(aw, ah);
         // Window points to output pixels (high-DPI screens), then to pixels of the monitor picture.
         const int64_t ax = static_cast<int64_t>(fensterX) * aw / std::max(fw, 1);
         const int64_t ay = static_cast<int64_t>(fensterY) * ah / std::max(fh, 1);
@@ -337,10 +311,9 @@ private:
         offen_ = false;
     }
 
+    const bool nurFenster_;
     SDL_Window* fenster_ = nullptr;
-    SDL_Renderer* zeichner_ = nullptr;
-    SDL_Texture* textur_ = nullptr;
-    int texturBreite_ = 0, texturHoehe_ = 0;
+    std::unique_ptr<Fensterbild> bild_;
     int bildBreite_ = GrundBreite, bildHoehe_ = GrundHoehe;
     bool zeigerImFenster_ = false;
     int letztesX_ = 0, letztesY_ = 0;
@@ -350,8 +323,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Host> ErzeugeFensterhost() {
-    return std::make_unique<Fensterhost>();
+std::unique_ptr<Host> ErzeugeFensterhost(bool nurFenster) {
+    return std::make_unique<Fensterhost>(nurFenster);
 }
 
 }  // namespace pc::intern

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,11 @@ struct Monitorbild {
     std::vector<uint32_t> pixel;
 };
 
+/// A rectangle of the monitor picture, in its pixels.
+struct Bildrechteck {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -33,15 +39,28 @@ public:
     virtual void WarteBis(uint64_t bis) = 0;
     /// A graphics mode was set: the window opens at the first one and stays.
     virtual void Grafikmodus(int /*breite*/, int /*hoehe*/) {}
-    /// Shows a picture (only called when something changed).
-    virtual void Zeige(const Monitorbild& /*bild*/) {}
+    /// Shows a picture (only called when something changed). `geaendert` holds the rectangles
+    /// that differ from the picture shown last, or is empty when all of it may differ (a new mode,
+    /// palette or display start). The picture stays valid until the next call.
+    virtual void Zeige(const Monitorbild& /*bild*/, std::span<const Bildrechteck> /*geaendert*/) {}
     /// The visible window maps the host pointer; the scripted host has none.
     virtual bool IstVirtuell() const = 0;
+    /// True when a window shows the pictures that `Zeige` is handed.
+    virtual bool ZeigtBilder() const { return !IstVirtuell(); }
+    /// A script's shot was written, and the window shows the same (only with `ZeigtBilder`).
+    virtual void NachFoto() {}
+    /// The scripted host itself, where another host stands around it.
+    virtual Host& Skriptteil() { return *this; }
     /// Closes what `Stoppe` closes; the object lives on only when `BleibtNachStopp`.
     virtual bool BleibtNachStopp() const { return false; }
 };
 
-std::unique_ptr<Host> ErzeugeFensterhost();
+/// With `nurFenster` the window takes no input of the host: only its size and exposure.
+std::unique_ptr<Host> ErzeugeFensterhost(bool nurFenster = false);
+/// The scripted host with a real window beside it (KORDAVINE_SCRIPT_WINDOW=1): its clock and input,
+/// and the window shows what the pump shows. After each shot the process stops itself (SIGSTOP),
+/// so that a test compares the window with the shot, then lets it go on (SIGCONT).
+std::unique_ptr<Host> ErzeugeSkriptfenster(std::unique_ptr<Host> skript);
 /// `name` names the script in messages ("KORDAVINE_SCRIPT" file or "script").
 /// The virtual clock starts at `uhr` (ns), so that a new script keeps time running forward.
 std::unique_ptr<Host> ErzeugeSkripthost(const std::string& text, const std::string& name, bool endeBeiSchluss,
@@ -81,6 +100,8 @@ void MeldeAbbruch();
 bool EingabeLeer();
 /// The picture the monitor shows now.
 void ErzeugeMonitorbild(Monitorbild& bild);
+/// Converts one rectangle of the monitor picture anew into `bild`, which has the mode's size.
+void WandleUm(Monitorbild& bild, const Bildrechteck& rechteck);
 /// Writes a picture as an 8-bit RGB PNG file.
 bool SchreibePng(const Monitorbild& bild, const char* hostPfad);
 

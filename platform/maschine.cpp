@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/eingang.h"
 #include "platform/host.h"
@@ -70,7 +71,8 @@ struct Maschine {
     Bildkennung gezeigt;
     std::array<uint8_t, 768> gezeigteDac{};
     std::vector<uint8_t> gezeigteZeilen;
-    Monitorbild bild;
+    Monitorbild bild;  ///< what the window host shows, converted where it changed
+    std::vector<Bildrechteck> geaendert;
 
     // Timer.
     TimerRoutine timer = nullptr;
@@ -229,34 +231,89 @@ Bildkennung AktuelleKennung() {
     return {m.grafik, m.an, m.breite, m.hoehe, m.bpp, m.zeilenbytes, m.start};
 }
 
-/// Compares what the monitor would show with what it shows; keeps the new state.
-bool BildGeaendert() {
+/// Changed bands beyond this many are drawn as their bounding box.
+constexpr std::size_t HoechstensRechtecke = 64;
+
+/// The first and one past the last byte in which two rows differ; {0, 0} when they are equal.
+std::pair<std::size_t, std::size_t> Unterschied(const uint8_t* a, const uint8_t* b, std::size_t laenge) {
+    if (std::memcmp(a, b, laenge) == 0) return {0, 0};
+    std::size_t anfang = 0, ende = laenge;
+    while (a[anfang] == b[anfang]) ++anfang;
+    while (a[ende - 1] == b[ende - 1]) --ende;
+    return {anfang, ende};
+}
+
+/// Compares what the monitor would show with what it shows and keeps the new state. False when
+/// nothing changed. Else `ganz` when all of it must be drawn again (mode, refresh, palette, display
+/// start), or the changed rows in `rechtecke`: neighbouring rows form one band as wide as their
+/// changed columns.
+bool BildGeaendert(bool& ganz, std::vector<Bildrechteck>& rechtecke) {
     Maschine& m = M();
-    bool geaendert = m.bildErzwingen;
+    rechtecke.clear();
+    ganz = m.bildErzwingen;
     m.bildErzwingen = false;
     const Bildkennung kennung = AktuelleKennung();
     if (!(kennung == m.gezeigt)) {
         m.gezeigt = kennung;
-        geaendert = true;
+        ganz = true;
     }
-    if (!m.grafik || !m.an) return geaendert;
+    if (!m.grafik || !m.an) return ganz;
     if (m.dac != m.gezeigteDac) {
         m.gezeigteDac = m.dac;
-        geaendert = true;
+        ganz = true;
     }
-    const std::size_t zeilenlaenge = static_cast<std::size_t>(m.breite) * BytesJePixel(m.bpp);
+    const int bytes = BytesJePixel(m.bpp);
+    const std::size_t zeilenlaenge = static_cast<std::size_t>(m.breite) * bytes;
     m.gezeigteZeilen.resize(zeilenlaenge * m.hoehe);
     for (int y = 0; y < m.hoehe; ++y) {
         const uint64_t anfang = m.start + static_cast<uint64_t>(y) * m.zeilenbytes;
         if (anfang >= m.speicher.size()) break;
         const std::size_t laenge = std::min<uint64_t>(zeilenlaenge, m.speicher.size() - anfang);
         uint8_t* ziel = m.gezeigteZeilen.data() + y * zeilenlaenge;
-        if (std::memcmp(ziel, m.speicher.data() + anfang, laenge) != 0) {
-            std::memcpy(ziel, m.speicher.data() + anfang, laenge);
-            geaendert = true;
+        const uint8_t* quelle = m.speicher.data() + anfang;
+        const auto [von, bis] = Unterschied(ziel, quelle, laenge);
+        if (von == bis) continue;
+        std::memcpy(ziel + von, quelle + von, bis - von);
+        if (ganz) continue;
+        const int links = static_cast<int>(von / bytes), rechts = static_cast<int>((bis + bytes - 1) / bytes);
+        if (!rechtecke.empty() && rechtecke.back().y + rechtecke.back().h == y) {
+            Bildrechteck& band = rechtecke.back();
+            const int ende = std::max(band.x + band.w, rechts);
+            band.x = std::min(band.x, links);
+            band.w = ende - band.x;
+            ++band.h;
+        } else {
+            rechtecke.push_back({links, y, rechts - links, 1});
         }
     }
-    return geaendert;
+    if (ganz) rechtecke.clear();
+    if (rechtecke.size() > HoechstensRechtecke) {
+        Bildrechteck huelle = rechtecke.front();
+        for (const Bildrechteck& r : rechtecke) {
+            const int rechts = std::max(huelle.x + huelle.w, r.x + r.w);
+            huelle.x = std::min(huelle.x, r.x);
+            huelle.w = rechts - huelle.x;
+        }
+        huelle.h = rechtecke.back().y + rechtecke.back().h - huelle.y;
+        rechtecke.assign(1, huelle);
+    }
+    return ganz || !rechtecke.empty();
+}
+
+/// Hands the host what changed since it was shown last.
+void ZeigeWennGeaendert() {
+    Maschine& m = M();
+    bool ganz = false;
+    if (!BildGeaendert(ganz, m.geaendert)) return;
+    // Only what changed is converted; the host then scales and uploads only that.
+    if (ganz || m.bild.breite != m.breite || m.bild.hoehe != m.hoehe ||
+        m.bild.pixel.size() != static_cast<std::size_t>(m.breite) * m.hoehe) {
+        ErzeugeMonitorbild(m.bild);
+        m.geaendert.clear();
+    } else {
+        for (const Bildrechteck& r : m.geaendert) WandleUm(m.bild, r);
+    }
+    m.host->Zeige(m.bild, m.geaendert);
 }
 
 void PruefeFrame(uint64_t jetzt) {
@@ -264,11 +321,8 @@ void PruefeFrame(uint64_t jetzt) {
     const uint64_t frame = jetzt / FrameNs;
     if (frame == m.letzterFrame) return;
     m.letzterFrame = frame;
-    if (m.host->IstVirtuell()) return;  // nobody looks; a shot reads the state itself
-    if (BildGeaendert()) {
-        ErzeugeMonitorbild(m.bild);
-        m.host->Zeige(m.bild);
-    }
+    if (!m.host->ZeigtBilder()) return;  // nobody looks; a shot reads the state itself
+    ZeigeWennGeaendert();
 }
 
 /// Sleeps to the next retrace when the program does nothing but poll (polls back to back) and nothing
@@ -398,22 +452,28 @@ void ErzeugeMonitorbild(Monitorbild& bild) {
         return;
     }
     bild.pixel.resize(flaeche);  // every pixel is written below
+    WandleUm(bild, {0, 0, m.breite, m.hoehe});
+}
 
+void WandleUm(Monitorbild& bild, const Bildrechteck& r) {
+    const Maschine& m = M();
     std::array<uint32_t, 256> farben{};
-    const auto acht = [](uint8_t sechs) { return static_cast<uint32_t>((sechs << 2) | (sechs >> 4)); };
-    for (int i = 0; i < 256; ++i)
-        farben[i] = 0xFF000000u | acht(m.dac[i * 3]) << 16 | acht(m.dac[i * 3 + 1]) << 8 | acht(m.dac[i * 3 + 2]);
+    if (m.bpp == 8) {
+        const auto acht = [](uint8_t sechs) { return static_cast<uint32_t>((sechs << 2) | (sechs >> 4)); };
+        for (int i = 0; i < 256; ++i)
+            farben[i] = 0xFF000000u | acht(m.dac[i * 3]) << 16 | acht(m.dac[i * 3 + 1]) << 8 | acht(m.dac[i * 3 + 2]);
+    }
     const int bytes = BytesJePixel(m.bpp);
     const auto fuenf = [](uint32_t v) { return (v << 3) | (v >> 2); };
     const auto sechs = [](uint32_t v) { return (v << 2) | (v >> 4); };
     const bool fuenfzehn = m.bpp == 15;
 
-    for (int y = 0; y < m.hoehe; ++y) {
-        const uint64_t anfang = m.start + static_cast<uint64_t>(y) * m.zeilenbytes;
-        uint32_t* ziel = bild.pixel.data() + static_cast<std::size_t>(y) * m.breite;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const uint64_t anfang = m.start + static_cast<uint64_t>(y) * m.zeilenbytes + static_cast<uint64_t>(r.x) * bytes;
+        uint32_t* ziel = bild.pixel.data() + static_cast<std::size_t>(y) * m.breite + r.x;
         // the pixels of the row that lie in video memory; beyond it the monitor shows black
         const uint64_t vorhanden = anfang < m.speicher.size() ? (m.speicher.size() - anfang) / bytes : 0;
-        const int n = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(m.breite), vorhanden));
+        const int n = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(r.w), vorhanden));
         const uint8_t* p = n > 0 ? m.speicher.data() + anfang : nullptr;
         if (m.bpp == 8) {
             for (int x = 0; x < n; ++x) ziel[x] = farben[p[x]];
@@ -423,13 +483,13 @@ void ErzeugeMonitorbild(Monitorbild& bild) {
         } else {
             for (int x = 0; x < n; ++x, p += 2) {
                 const uint32_t wort = p[0] | uint32_t{p[1]} << 8;
-                const uint32_t r = fuenfzehn ? (wort >> 10) & 31 : wort >> 11;
+                const uint32_t rot = fuenfzehn ? (wort >> 10) & 31 : wort >> 11;
                 const uint32_t g = fuenfzehn ? fuenf((wort >> 5) & 31) : sechs((wort >> 5) & 63);
                 const uint32_t b = wort & 31;
-                ziel[x] = 0xFF000000u | fuenf(r) << 16 | g << 8 | fuenf(b);
+                ziel[x] = 0xFF000000u | fuenf(rot) << 16 | g << 8 | fuenf(b);
             }
         }
-        std::fill(ziel + n, ziel + m.breite, 0xFF000000u);
+        std::fill(ziel + n, ziel + r.w, 0xFF000000u);
     }
 }
 
@@ -463,6 +523,8 @@ void Starte() {
                 std::exit(2);
             }
             m.host = ErzeugeSkripthost(text, skriptdatei, true, 0);
+            if (const char* fenster = std::getenv("KORDAVINE_SCRIPT_WINDOW"); fenster && std::strcmp(fenster, "1") == 0)
+                m.host = ErzeugeSkriptfenster(std::move(m.host));
         } else {
             m.host = ErzeugeFensterhost();
         }
@@ -758,21 +820,27 @@ void SetzeSkript(std::string_view text, bool endeBeiSchluss) {
 void SkriptAnhaengen(std::string_view text) {
     Starte();
     Maschine& m = M();
-    if (m.host->IstVirtuell()) HaengeSkriptAn(*m.host, text);
+    if (m.host->IstVirtuell()) HaengeSkriptAn(m.host->Skriptteil(), text);
 }
 
 void VerwirfEingaben() {
     Starte();
     Maschine& m = M();
-    if (m.host->IstVirtuell()) VerwirfSkriptrest(*m.host);
+    if (m.host->IstVirtuell()) VerwirfSkriptrest(m.host->Skriptteil());
     m.tasten.Leere();
     m.maus.Leere();
 }
 
 bool Bildschirmfoto(const char* hostPfad) {
+    Maschine& m = M();
+    // A window beside the script shows the same moment as the shot.
+    const bool mitFenster = m.host && m.host->IstVirtuell() && m.host->ZeigtBilder();
+    if (mitFenster) ZeigeWennGeaendert();
     Monitorbild bild;
     ErzeugeMonitorbild(bild);
-    return SchreibePng(bild, hostPfad);
+    const bool geschrieben = SchreibePng(bild, hostPfad);
+    if (geschrieben && mitFenster) m.host->NachFoto();
+    return geschrieben;
 }
 
 }  // namespace pc
