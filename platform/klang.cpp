@@ -258,11 +258,29 @@ void GeraetRuft(void*, Uint8* strom, int laenge) {
     RendereUngesperrt(reinterpret_cast<int16_t*>(strom), static_cast<size_t>(laenge) / 4, true);
 }
 
+extern "C" void StilleAlsaMeldung(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound system's library writes its own configuration errors to stderr when the machine has no
+/// sound card, before SDL can tell: loaded here first with a handler that keeps them, SDL then opens
+/// the same library, and the one line below is all the player reads.
+void StilleAlsa() {
+    static bool geladen = false;
+    if (geladen) return;
+    geladen = true;
+    void* bibliothek = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!bibliothek) return;  // kept open: SDL uses it
+    using Meldung = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetzeMeldung = int (*)(Meldung);
+    if (auto setze = reinterpret_cast<SetzeMeldung>(dlsym(bibliothek, "snd_lib_error_set_handler")))
+        setze(StilleAlsaMeldung);
+}
+
 void OeffneGeraet() {
     Kit& k = K();
     static bool gemeldet = false;
     if (pc::IstSkripthost()) return;
     if (!k.audioSubsystem) {
+        StilleAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             if (!gemeldet)
                 std::fprintf(stderr, "Sound: no audio device (%s); playing on without sound.\n", SDL_GetError());
