@@ -260,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Massstaebe, FensterGleichSchuss,
                          testing::Values(Fall{"Stadt1", 1, false, nullptr}, Fall{"Stadt2", 2, false, nullptr},
                                          Fall{"Stadt3", 3, false, nullptr}, Fall{"Schlacht1", 1, true, nullptr},
                                          Fall{"Schlacht2", 2, true, nullptr}, Fall{"Schlacht3", 3, true, nullptr},
-                                         Fall{"StadtMitZeichner", 2, false, "software"}),
+                                         Fall{"StadtMitZeichner", 2, false, "software"},
+                                         Fall{"StadtMitGl", 2, false, "opengl"}),
                          Name);
 
 }  // namespace
