@@ -160,11 +160,14 @@ void LeseKoordinaten(Strom* datei, SchmuObjekt& o, const std::vector<int16_t>& s
             int fa = Zahl(w, 0), xa = Zahl(w, 1), ya = Zahl(w, 2);
             for (size_t i = 3; i + 2 < w.size() && eintraege < o.Bildanzahl; i += 3) {
                 const int fb = Zahl(w, i), xb = Zahl(w, i + 1), yb = Zahl(w, i + 2);
-                if (fb <= fa) continue;  // a key that does not rise has no path to it
-                const int64_t dx = (int64_t{xb - xa} * 65536) / (fb - fa), dy = (int64_t{yb - ya} * 65536) / (fb - fa);
-                for (int k = 0; k < fb - fa && eintraege < o.Bildanzahl; ++k, ++eintraege) {
-                    o.Bilder[eintraege].X = static_cast<int16_t>((int64_t{xa} * 65536 + k * dx) >> 16);
-                    o.Bilder[eintraege].Y = static_cast<int16_t>((int64_t{ya} * 65536 + k * dy) >> 16);
+                // A key that does not rise adds no step, but the path goes on from it.
+                if (fb > fa) {
+                    const int64_t dx = (int64_t{xb - xa} * 65536) / (fb - fa);
+                    const int64_t dy = (int64_t{yb - ya} * 65536) / (fb - fa);
+                    for (int k = 0; k < fb - fa && eintraege < o.Bildanzahl; ++k, ++eintraege) {
+                        o.Bilder[eintraege].X = static_cast<int16_t>((int64_t{xa} * 65536 + k * dx) >> 16);
+                        o.Bilder[eintraege].Y = static_cast<int16_t>((int64_t{ya} * 65536 + k * dy) >> 16);
+                    }
                 }
                 fa = fb, xa = xb, ya = yb;
             }

@@ -323,7 +323,7 @@ int LeseVideoCfg(const char* ini) {
         if (v.Farbtiefe == 8) v.Videomodus = 7;
         if (v.Farbtiefe == 32) v.Videomodus = 8;
     }
-    return 0;
+    return spez.empty() ? -1 : 0;
 }
 
 int PruefeEscape() {

@@ -21,7 +21,8 @@ struct VideoKonfig {
 };
 extern VideoKonfig Videokonfig;
 
-/// Reads [VIDEO.CFG] (by line position) and [VIDSPEZ.CFG] of the ini file into `Videokonfig`.
+/// Reads [VIDEO.CFG] (by line position) and [VIDSPEZ.CFG] of the ini file into `Videokonfig`; 0 when
+/// [VIDSPEZ.CFG] was there, -1 when its values are the defaults.
 int LeseVideoCfg(const char* ini = "kori.ini");
 
 /// The subtitle string of the next film (callers set it just before and clear it after); the

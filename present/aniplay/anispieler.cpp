@@ -447,8 +447,6 @@ int SpieleDatei(const char* name, int32_t erstes, int32_t letztes) {
         int r = 0;
         if (id == KennungAN15) {
             r = ChunkAn15(laenge, datei, erstes, letztes, kopfErwartet);
-        } else if (kopfErwartet) {
-            r = ChunkAndere(id, laenge, datei, true);
         } else if (id == KennungBILD) {
             r = ChunkBild(laenge, datei, erstes, letztes, start);
         } else if (id == KennungSAMP) {
@@ -472,7 +470,8 @@ int SpieleDatei(const char* name, int32_t erstes, int32_t letztes) {
             Schliesse(datei);
             ende = true;
         } else {
-            r = ChunkAndere(id, laenge, datei, false);
+            // an unknown chunk before the file header means this is no film
+            r = ChunkAndere(id, laenge, datei, kopfErwartet);
         }
         if (r) return r;
         if (ende) break;

@@ -74,6 +74,22 @@ TEST_F(Schmu, PositionenAusDemSkript) {
     EXPECT_EQ(Objekt(2).Art, SchmuArt::Block);
 }
 
+// A path key that does not rise adds no frames, and the path goes on from it.
+TEST_F(Schmu, PfadMitRueckwaertigemSchluessel) {
+    SchreibeText("PFAD.DAT",
+                 "SCHMU V1\nBLOECKE 1\n"
+                 "RAUCH.BRU ANIM 0 ms 100 ms 0 0 BRUSH x 8 x -1 x 0 0\n1 1 1 1 1 1 1 1\n\n"
+                 "KOORDSM\n0 0 0, 4 40 0, 2 100 100, 4 0 0\n\n");
+    ASSERT_EQ(LadeSchmu("PFAD.DAT"), 0);
+    const SchmuObjekt& o = Objekt(0);
+    const int erwartet[][2] = {{0, 0}, {10, 0}, {20, 0}, {30, 0}, {100, 100}, {50, 50}, {0, 0}};
+    ASSERT_EQ(o.ZuSpielen, 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(o.Bilder[i].X, erwartet[i][0]) << i;
+        EXPECT_EQ(o.Bilder[i].Y, erwartet[i][1]) << i;
+    }
+}
+
 TEST_F(Schmu, SchleifenPausenUndNeustart) {
     SchreibeText("LAUF.DAT",
                  "SCHMU V1\nBLOECKE 1\nRAUCH.BRU ANIM 0 ms 10 ms 10 20 BRUSH x 2 x 2 x 0 0\n1 2\n\nKOORDSN\n");
@@ -151,8 +167,9 @@ TEST_F(Schmu, FehlendeUndKaputteSkripte) {
                  "KOORDSM\n4 0 0 4 9 9 6 2 2\n\n");
     ASSERT_EQ(LadeSchmu("KAPUTT.DAT"), 0);
     EXPECT_EQ(Objekt(0).ZuSpielen, 0);
-    EXPECT_EQ(Objekt(1).ZuSpielen, 3);  // the key 4 that does not rise is skipped
-    EXPECT_EQ(Objekt(1).Bilder[1].X, 1);
+    EXPECT_EQ(Objekt(1).ZuSpielen, 3);  // the second key 4 adds no frame: the path jumps to it
+    EXPECT_EQ(Objekt(1).Bilder[0].X, 9);
+    EXPECT_EQ(Objekt(1).Bilder[1].X, 5);
     EXPECT_EQ(Objekt(1).Ruecksprung, 0);
     StarteSchmu();
     for (int i = 0; i < 30; ++i) {

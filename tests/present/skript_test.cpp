@@ -43,7 +43,7 @@ TEST_F(Skript, VideoeinstellungenNachZeilen) {
     SchreibeText("kori.ini",
                  "[VIDEO.CFG]\nRESOLUTION = 1\nFARBTIEFE = 64\nRGB_TAUSCH = 1\nBREITBILDSCHIRM = 0\nFLICKER = 1\n"
                  "[VIDSPEZ.CFG]\nBILDBESCHLEUNIGER 5\nLINFRAMEBUFFERZWANG 1\n");
-    LeseVideoCfg();
+    EXPECT_EQ(LeseVideoCfg(), 0);
     EXPECT_EQ(Videokonfig.Videomodus, 3);
     EXPECT_EQ(Videokonfig.RGB_Tausch, 1);
     EXPECT_EQ(Videokonfig.Breitbildschirm, 0);
@@ -52,7 +52,7 @@ TEST_F(Skript, VideoeinstellungenNachZeilen) {
     EXPECT_EQ(Videokonfig.LinFramebufferZwang, 1);
     // keys in another order keep their defaults; a depth the table does not know gives mode 1
     SchreibeText("kori.ini", "[VIDEO.CFG]\nFARBTIEFE = 24\nRESOLUTION = 2\nFLICKER = 1\n");
-    LeseVideoCfg();
+    EXPECT_EQ(LeseVideoCfg(), -1);  // no [VIDSPEZ.CFG]
     EXPECT_EQ(Videokonfig.Resolution, 1);
     EXPECT_EQ(Videokonfig.Farbtiefe, 8);
     EXPECT_EQ(Videokonfig.Flicker, 0);

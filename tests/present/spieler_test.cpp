@@ -149,6 +149,20 @@ TEST_F(Filmschirm, FehlerCodes) {
     danach.insert(danach.begin() + 68, fremd.begin(), fremd.end());
     Abspielung hinten(SchreibeBytes("fremdhinten.ani", danach));
     EXPECT_EQ(hinten.Spiele(), 0);
+
+    // A known chunk ahead of the header is read as such: the palette first, then the header.
+    const auto palt = static_cast<size_t>(std::search(film.begin(), film.end(), "PALT", "PALT" + 4) - film.begin());
+    ASSERT_LT(palt, film.size());
+    const size_t paltEnde = palt + 8 + (film[palt + 4] | (film[palt + 5] << 8) | (film[palt + 6] << 16));
+    std::vector<uint8_t> paletteVorn(film.begin() + static_cast<long>(palt),
+                                     film.begin() + static_cast<long>(paltEnde));
+    paletteVorn.insert(paletteVorn.end(), film.begin(), film.begin() + static_cast<long>(palt));
+    paletteVorn.insert(paletteVorn.end(), film.begin() + static_cast<long>(paltEnde), film.end());
+    ASSERT_EQ(paletteVorn.size(), film.size());
+    Abspielung paletteZuerst(SchreibeBytes("palettevorn.ani", paletteVorn), 4);
+    paletteZuerst.SetzeModus();
+    EXPECT_EQ(paletteZuerst.Spiele(), 0);
+    EXPECT_EQ(HoleAniStatistik().Gezeigt, 1);
 }
 
 // Every cut of a film ends with a code, never hangs; data without an end chunk end with code 4.
