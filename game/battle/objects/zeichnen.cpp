@@ -262,8 +262,8 @@ int SchlachtObjekt::ZeigeSpriteVersetztSkaliert(int slot, int bild, int weltX, i
     GetSpriteGroesse(slot, w, h);
     Bild = alt;
     if (w >= 320 || h >= 200) w = h = 0;
-    w = faktor * Massstab() * w / 10000;
-    h = faktor * Massstab() * h / 10000;
+    w = faktor * Massstab() * w / 100;  // a multiple of the zoomed size
+    h = faktor * Massstab() * h / 100;
     const int px = Massstab() * (weltX - AusschnittX) / 100, py = Massstab() * (weltY - AusschnittY) / 100;
     if (w <= 0 || h <= 0 || !(px < w + 640 && py < h + 480)) return 0;
     if (bild < 0 || bild >= ScanEintraege || alt < 0 || alt >= ScanEintraege) return 0;

@@ -54,6 +54,21 @@ TEST_F(Geometrie, BreitseitenSektoren) {
     EXPECT_FALSE(o.IstImSteuerbordSektor(1100, 1150, 40)) << "beyond half the width ahead";
 }
 
+TEST_F(Geometrie, SkalierteTakelageMitFaktor) {
+    // Frame 0 of the rigging is 30 x 30: a factor of 1 draws it at its zoomed size, 2 at twice it.
+    Rohobjekt o(300, 200, 800, 200);
+    InitBrush(o, 0, 0);
+    InitBrush(o, 1, 1);
+    const ScanPunkt* a = HoleScanTabelle("2r");
+    const ScanPunkt* b = HoleScanTabelle("1t");
+    EXPECT_EQ(o.ZeigeSpriteVersetztSkaliert(1, 0, 300, 200, 0, a, b, 0, 0, 0, 1, 0), 1);
+    EXPECT_EQ(o.ZeigeSpriteVersetztSkaliert(1, 0, 300, 200, 0, a, b, 0, 0, 0, 2, 0), 1);
+    EXPECT_EQ(o.ZeigeSpriteVersetztSkaliert(1, 0, 300, 200, 0, a, b, 0, 0, 0, 0, 0), 0) << "no size, nothing drawn";
+    EXPECT_EQ(o.ZeigeSpriteVersetztSkaliert(1, 0, 1500, 200, 0, a, b, 0, 0, 0, 1, 0), 0) << "beyond the screen";
+    RemoveBrush(o, 0, 0);
+    RemoveBrush(o, 1, 1);
+}
+
 TEST(Ballistik, RundungHoeheUndProjektion) {
     SetMassstab(1.0);
     EXPECT_EQ(AufBildschirm(2.5), 3);
