@@ -142,7 +142,7 @@ void LadeBildLayout(const char* datei, int abblenden, int aufblenden, int breite
         SetzeBreite1920();
     else
         SetzeBreite640();
-    if (LadeBild(datei) != 0) ScrmFehler("LadeBild");
+    if (LadeBild(datei) != 0) ScrmFehler("LadeBild : %s", datei);
     if (abblenden) SkriptAbblenden();
     BildschirmAus();
     SetzeLogBreite();

@@ -68,7 +68,17 @@ void Melde(const char* text) {
 
 void LadeSchrift(FontKopf*& slot, const char* name) {
     slot = LadeFont(name);
-    if (!slot) ScrmFehler("LadeFont");
+    if (!slot) ScrmFehler("LadeFont : %s", name);
+}
+
+/// A text file that is missing, unreadable or cut leaves the menus full of "DUMMY": the game stops
+/// and names it. A single key missing stays "DUMMY".
+void PruefeTexte() {
+    for (int datei : {1, 2}) {
+        const FehlendeTexte f = ZaehleFehlendeTexte(datei);
+        if (f.Alle > 0 && f.Fehlt * 10 > f.Alle)
+            ScrmFehler(" Textladefehler : %stext0%d.txt", Questpfad.c_str(), datei);
+    }
 }
 
 void ZeigeTitelbild() {
@@ -130,6 +140,7 @@ void StarteSpiel(const Befehlszeile& zeile) {
     LadeSchrift(FontQuest2, "fontkor2");
     LadeSchrift(FontKlein, "f_klein");
     LadeTexte();
+    PruefeTexte();
     NimmFont(FontStandard);
     BildschirmAus();
     SetzeBreite1920();

@@ -142,6 +142,16 @@ void HoleText(const char* schluessel, std::span<char> ziel) {
     SchreibeText(ziel, "DUMMY");
 }
 
+FehlendeTexte ZaehleFehlendeTexte(int datei) {
+    FehlendeTexte f;
+    JederText([&f, datei](int d, const char*, std::span<char> ziel) {
+        if (d != datei) return;
+        ++f.Alle;
+        f.Fehlt += std::strcmp(ziel.data(), "DUMMY") == 0;
+    });
+    return f;
+}
+
 void LadeTexte() {
     LadeTextdatei(Pfad("text01.txt").c_str());
     LadeDatei1();

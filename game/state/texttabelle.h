@@ -488,6 +488,11 @@ void HoleText(const char* schluessel, Text<N>& ziel) {
 }
 /// Fills the whole table and the names of merchants, towns and goods' units.
 void LadeTexte();
+/// How many buffers of text file 1 or 2 hold "DUMMY" (their key was not found), of how many.
+struct FehlendeTexte {
+    int Fehlt = 0, Alle = 0;
+};
+FehlendeTexte ZaehleFehlendeTexte(int datei);
 /// Restores the default name of human player 0..3 from text01.txt.
 void LadeSpielernamen(int spieler);
 

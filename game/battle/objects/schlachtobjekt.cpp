@@ -40,7 +40,7 @@ void InitBrush(SchlachtObjekt& o, int i, int slot) {
     auto* frei = std::find_if(std::begin(BrushTable), std::end(BrushTable), [](auto& e) { return !e.Handle; });
     if (frei == std::end(BrushTable)) ScrmFehler("Out of memory in BrushTable");
     RlesSet* h = LoadBrush(name);
-    if (!h) ScrmFehler("LoadBrush failed in InitBrush");
+    if (!h) ScrmFehler("LoadBrush failed in InitBrush : %s", name);
     o.Sprites[slot] = h;
     frei->Handle = h;
     frei->Anzahl = 1;

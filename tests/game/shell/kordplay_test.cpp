@@ -573,6 +573,42 @@ TEST_F(Kordplay, UeberschreibenFragtAuchOhneSaveDat) {
     }
 }
 
+// A text table that is missing, empty or cut does not play on with "DUMMY" on every menu, and a
+// missing font is not a bare error: the program stops and names the file.
+TEST_F(Kordplay, FehlendeDatenWerdenGenannt) {
+    const std::string text = Lies(Cd / "KORDAVIN" / "text01.txt");
+    ASSERT_GT(text.size(), 1000u);
+    struct Fall {
+        const char* Datei;
+        std::string Inhalt;  ///< "-": the file is gone
+        const char* Meldung;
+    };
+    for (const Fall& f :
+         {Fall{"text01.txt", "-", "Textladefehler"}, Fall{"text01.txt", "", "Textladefehler"},
+          Fall{"text01.txt", text.substr(0, text.size() / 3), "Textladefehler"}, Fall{"fontkori", "-", "LadeFont"}}) {
+        const fs::path d = Ordner / "d";
+        fs::remove_all(d);
+        fs::create_directories(d);
+        // the data disc as links to the build's files, the one file replaced
+        for (const auto& e : fs::recursive_directory_iterator(Cd)) {
+            const fs::path ziel = d / fs::relative(e.path(), Cd);
+            if (e.is_directory())
+                fs::create_directories(ziel);
+            else
+                fs::create_symlink(e.path(), ziel);
+        }
+        fs::remove(d / "KORDAVIN" / f.Datei);
+        if (f.Inhalt != "-") std::ofstream(d / "KORDAVIN" / f.Datei, std::ios::binary) << f.Inhalt;
+        kordlauf::Bau bau;
+        bau.Cd = d;
+        const auto e = kordlauf::Spiele(bau, Ordner, NeuesLaufwerk("c"), ZumTitel, 7, 120);
+        EXPECT_EQ(e.Status, 1) << f.Datei << " " << f.Inhalt.size() << e.Ausgabe;
+        EXPECT_NE(e.Ausgabe.find(f.Meldung), std::string::npos) << e.Ausgabe;
+        EXPECT_NE(e.Ausgabe.find(f.Datei), std::string::npos) << e.Ausgabe;
+        fs::remove_all(Ordner / "c");
+    }
+}
+
 // ENG reads the German texts, as kori.ini points it there, and keeps its saves apart from them.
 TEST_F(Kordplay, EnglischSpieltMitEigenenSpielstaenden) {
     const fs::path c = NeuesLaufwerk("c");
