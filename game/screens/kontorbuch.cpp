@@ -110,10 +110,20 @@ struct Buchblatt {
     void Text(const Hotspot& seite, int r, int dx, int w, const std::string& t, int a = Linksbuendig) const {
         SchreibeText(Zeile(seite, r), seite.X + dx, w, t.c_str(), a, 1);
     }
+    /// A good of the cargo in a box of width w: "name:" and its units, then its icon at the box's end.
+    void Ware(int y, int x, int w, int g) const {
+        // The units first over the restored page, then the name beside them without restoring.
+        SchreibeText(y, x, w - 26, fmt::format("{}", S.Ladung[g] / Einheit(g)).c_str(), Rechtsbuendig, 1);
+        SchreibeText(y, x, w - 24, fmt::format("{}:", Texte.Ware[g].z).c_str(), Linksbuendig, 0);
+        if (Symbole) ZeigeBrush(Symbole, Warentypen[g].Icon, x + w - 22, y - Fh);
+    }
 };
 
-/// The left page's five ship rows: the names (war ships in colour 3), with the flag or type icon.
-void ZeichneSchiffsnamen(const Buchblatt& b, const Flottenliste& f, bool symbole) {
+enum class Schiffssymbol { Flagge, Typ };
+
+/// The left page's five ship rows: the names (war ships in colour 3), with the flagship's flag or
+/// the type's icon; on the armament page every ship shows its type.
+void ZeichneSchiffsnamen(const Buchblatt& b, const Flottenliste& f, Schiffssymbol symbol) {
     for (int i = 0; i < 5; ++i) {
         const int y = b.Schiffzeile(i);
         if (i >= f.N) {
@@ -124,9 +134,8 @@ void ZeichneSchiffsnamen(const Buchblatt& b, const Flottenliste& f, bool symbole
         SetzeTextFarbe(p.Verw == 1 ? 3 : 0);
         SchreibeText(y, Links.X, Links.W - 80, p.Name.z, Linksbuendig, 1);
         SetzeTextFarbe(0);
-        if (!symbole) continue;
         const int x = Links.X + Links.W - 76;
-        if (p.Fla == 1 && b.Flaggen)
+        if (symbol == Schiffssymbol::Flagge && p.Fla == 1 && b.Flaggen)
             ZeigeBrush(b.Flaggen, std::clamp<int>(b.S.Wappen, 0, 3) * 7 + p.Typ, x, y - b.Fh);
         else if (b.Typen)
             ZeigeBrush(b.Typen, p.Typ, x, y - b.Fh);
@@ -137,7 +146,7 @@ void ZeichneSchiffsnamen(const Buchblatt& b, const Flottenliste& f, bool symbole
 void ZeichneFlotte(const Buchblatt& b, const Flottenliste& f) {
     const Spieler& s = b.S;
     b.Text(Links, 0, 0, Links.W, Texte.Schiffsname.z);
-    ZeichneSchiffsnamen(b, f, true);
+    ZeichneSchiffsnamen(b, f, Schiffssymbol::Flagge);
     const int y = b.Schiffzeile(5);
     SchreibeText(y, Links.X, 100, fmt::format("{} :", Texte.Geld.z).c_str(), Linksbuendig, 1);
     SetzeTextFarbe(2);
@@ -167,10 +176,24 @@ void ZeichneFlotte(const Buchblatt& b, const Flottenliste& f) {
     }
 }
 
+/// The fleet's cargo of one of the six guns below the armament page's ships, one line each in the
+/// order 24, 28, 29, 25, 26, 27, in the small font so that all six fit above the page number.
+void ZeichneGeschuetzvorrat(const Buchblatt& b, int g) {
+    static constexpr int Reihenfolge[6] = {24, 28, 29, 25, 26, 27};
+    const int r = static_cast<int>(std::ranges::find(Reihenfolge, g) - std::begin(Reihenfolge));
+    if (r >= 6) return;
+    FontKopf* vorher = HoleFont();
+    NimmFont(FontKlein);
+    Buchblatt klein = b;
+    klein.Fh = FontHoehe();
+    klein.Ware(b.Schiffzeile(5) + (r + 1) * (klein.Fh + 1), Links.X, 200, g);
+    if (vorher) SetzeFont(vorher);
+}
+
 /// The armament page: six gun columns per ship, and the guns in the cargo below.
 void ZeichneBewaffnung(const Buchblatt& b, const Flottenliste& f) {
     b.Text(Links, 0, 0, Links.W, Texte.Bewaffnung.z);
-    ZeichneSchiffsnamen(b, f, false);
+    ZeichneSchiffsnamen(b, f, Schiffssymbol::Typ);
     for (int i = 0; i < f.N; ++i)
         for (int k = 0; k < 6; ++k)
             SchreibeText(b.Schiffzeile(i), Rechts.X + 40 * k, 40,
@@ -184,12 +207,7 @@ void ZeichneBewaffnung(const Buchblatt& b, const Flottenliste& f) {
     }
     const int y = b.Schiffzeile(5);
     SchreibeText(y, Links.X, Links.W, Texte.WG0138.z, Linksbuendig, 1);
-    static constexpr int Reihenfolge[6] = {24, 28, 29, 25, 26, 27};
-    for (int r = 0; r < 6; ++r) {
-        const int g = Reihenfolge[r];
-        SchreibeText(y + (r / 2 + 1) * (b.Fh + 1), Links.X + (r % 2) * 120, 120,
-                     fmt::format("{}: {}", Texte.Ware[g].z, b.S.Ladung[g] / Einheit(g)).c_str(), Linksbuendig, 1);
-    }
+    for (int k = 0; k < 6; ++k) ZeichneGeschuetzvorrat(b, 24 + k);
 }
 
 /// The docks: the merchant's ships under repair, days of sails and hull left, or the days to fetch them.
@@ -296,8 +314,7 @@ void ZeichneBeute(const Buchblatt& b) {
     wert(3, Texte.Mannschaft.z, s.Beutegeld * 20 / 100);
     wert(4, fmt::format("{} {}", Texte.Gesamt.z, Texte.Geld.z), s.Geld);
     b.Text(Links, 5, 0, 240, fmt::format("{} : {} %", Texte.Motivation.z, s.Proviantstand));
-    for (int g = 3; g <= 5; ++g)
-        b.Text(Links, 3 + g, 0, 240, fmt::format("{} : {}", Texte.Ware[g].z, s.Ladung[g] / Einheit(g)));
+    for (int g = 3; g <= 5; ++g) b.Ware(b.Zeile(Links, 3 + g), Links.X, 200, g);
     b.Text(Links, 9, 0, Links.W, Texte.WG0109.z);
     if (s.Reisetage > 0) b.Text(Links, 10, 0, Links.W, Texte.WG0110.z);
 }
@@ -350,6 +367,9 @@ bool StelleGeschuetzeEin(const Buchblatt& b, const Flottenliste& f) {
                          fmt::format("{}", Geschuetzzahl(b.Nr, platz, k)).c_str(), Rechtsbuendig, 1);
             WarteLoslassen();
             GeschuetzeAbladen(b.Nr, platz, k);
+            SetzeTextFarbe(0);
+            ZeichneGeschuetzvorrat(b, ware);
+            SetzeTextFarbe(2);
             const int startX = MausX();
             int32_t anzahl = 0;
             int knopf = 0;
@@ -365,6 +385,9 @@ bool StelleGeschuetzeEin(const Buchblatt& b, const Flottenliste& f) {
             }
             SetzeTextFarbe(0);
             GeschuetzeAufladen(b.Nr, platz, k, anzahl);
+            SchreibeText(b.Schiffzeile(i), Rechts.X + 40 * k, 40,
+                         fmt::format("{}", Geschuetzzahl(b.Nr, platz, k)).c_str(), Rechtsbuendig, 1);
+            ZeichneGeschuetzvorrat(b, ware);
             geaendert = true;
         }
     BerechneLadung(b.Nr);
