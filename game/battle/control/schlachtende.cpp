@@ -79,10 +79,22 @@ void Seeschlacht::ZeigeEndBildschirme() {
     // Only on a screen set up for battles (its fonts and pictures), and for a human winner.
     if (!Zeichnen || !SchirmEingerichtet || SiegerFlotte == FlotteComputer || SiegerFlotte < 0) return;
     if (LadeBild("endschla.piz") != 0) ScrmFehler("LoadScreen");
+    // The picture's own palette: a zoom fade in the last frame may have left the screen dark.
+    int seite = Zeichenseite;
+    ZeigeBild(seite);
+    ZeigeSeite(seite ^ 1);
+    if (Fonts[0]) SetzeFont(Fonts[0]);
     const bool tasten = SiegerFlotte == FlotteSpieler[1];
     int index = 0, wahl = 0;
     bool ende = false, gedrueckt = false;
-    int seite = Zeichenseite;
+    // The bare picture for a moment, its water moving, until a button is pressed.
+    SetzeZeichenSeite(seite);
+    StreckeHintergrund(0, 0, 640, 480, 0, 0, 640, 480);
+    SetzeSichtSeite(seite);
+    for (int i = 0; i < 20 && MausTasten() == 0; ++i) {
+        RotiereWasserFarben();
+        WarteRetrace(8);
+    }
     while (!FreieSchiffe.empty() && !ende) {
         WarteAufTick();
         SetzeZeichenSeite(seite);
@@ -138,6 +150,7 @@ void Seeschlacht::ZeigeEndBildschirme() {
                 gedrueckt = false, gewaehlt = wahl;
         }
         ZeichneRahmen(200, 365 + 15 * wahl, 240, 14, 2, 0);
+        RotiereWasserFarben();
         if (gewaehlt == 0) {
             UebernimmSchiff(s);
         } else if (gewaehlt == 1) {

@@ -112,7 +112,8 @@ void Seeschlacht::WechsleFlotte(Schiff* s, int neu) {
     const int alt = FindeFlotte(s);  // the fleet that holds it, whatever its earlier owners
     if (alt != KeineFlotte) {
         std::erase(Flotten[alt], s);
-        if (FlottenZaehler[alt][s->GetTyp()] > 0) --FlottenZaehler[alt][s->GetTyp()];
+        // A released ship no longer counts in its fleet: it was subtracted when it was let go.
+        if (!s->IstAusserGefecht() && FlottenZaehler[alt][s->GetTyp()] > 0) --FlottenZaehler[alt][s->GetTyp()];
     }
     for (auto& f : Flaggschiffe)
         if (f == s) f = nullptr;
@@ -272,7 +273,8 @@ void Seeschlacht::UebernimmSchiff(Schiff* s) {
     if (!GueltigeFlotte(SiegerFlotte) || std::find(FreieSchiffe.begin(), FreieSchiffe.end(), s) == FreieSchiffe.end())
         return;
     if (s->GetBesitzer() == SiegerFlotte) {
-        if (FlottenZaehler[SiegerFlotte][s->GetTyp()] > 0) --FlottenZaehler[SiegerFlotte][s->GetTyp()];
+        if (!s->IstAusserGefecht() && FlottenZaehler[SiegerFlotte][s->GetTyp()] > 0)
+            --FlottenZaehler[SiegerFlotte][s->GetTyp()];
         s->GibAuf();
         std::erase(FreieSchiffe, s);
         ++Ersatzkapitaene;

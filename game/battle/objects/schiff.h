@@ -132,7 +132,7 @@ public:
     void ZeigeSchiffInfo(int x, int y);
     void SchliesseSchiffInfo();
     /// Direct hand-over of an own ship at the lower deck: out of every fleet, marked lost.
-    void GibAuf() { Besitzer = KeinBesitzer, Gestrandet = 1, AnimBild = 14; }
+    void GibAuf() { Besitzer = KeinBesitzer, Gestrandet = 1, AnimBild = 13; }
 
     // ---- exchange records
     void LadeSchiffsDaten(const SchiffsDaten& d);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../hilfe/foto.h"
 #include "../../hilfe/testfont.h"
 #include "game/battle/control/bruecke.h"
 #include "game/battle/control/seeschlacht.h"
@@ -192,6 +193,31 @@ TEST_F(Bildschirm, SchlachtMitEndbildschirm) {
     EXPECT_EQ(s->Flaggschiff(0), a);
     delete s;
     EXPECT_FALSE(pc::BiosDaten()[0x17] & 0x20);
+}
+
+// A battle that ends in a frame that fades for a zoom change still shows its end screen lit.
+TEST_F(Bildschirm, EndbildschirmNachZoomblendeHell) {
+    auto* s = new Seeschlacht(0, 0, KeineFlotte);
+    s->RichteSchirmEin("kori.ini");
+    s->SpielerName[0] = "Ilsabe";
+    s->AddSchiffToFlotte(BaueSchiff(Holk, 300, 300, 700, 300, 0), 0, 1);
+    auto* b = static_cast<Schiff*>(s->AddSchiffToFlotte(BaueSchiff(Holk, 500, 300, 900, 300, 4), 4, 1));
+    b->SetEnterErgebnis(2);
+    s->RunSeeschlacht(0);
+    const std::string jubel = Foto("zoom_jubel.png");
+    pc::SkriptAnhaengen("wait 8000\nshot " + jubel + "\nclick 300 400\nwait 300\nclick 300 355\n");
+    // The frames from the last of the enemy flagship's sinking fade out and in.
+    for (int i = 0; i < 2000 && !s->IstBeendet(); ++i) {
+        if (s->Flaggschiff(4) && s->Flaggschiff(4)->GetAnimBild() >= 13) s->ZoomBlende = 1;
+        s->Frame();
+    }
+    ASSERT_TRUE(s->IstBeendet());
+    const ::Foto foto = LeseFoto(jubel);
+    ASSERT_FALSE(foto.Rgb.empty());
+    size_t hell = 0;
+    for (uint8_t kanal : foto.Rgb) hell += kanal > 20;
+    EXPECT_GT(hell, foto.Rgb.size() / 2) << "the picture is lit, not black";
+    delete s;
 }
 
 TEST_F(Bildschirm, SpieleSeeschlachtNeuBisZumEnde) {

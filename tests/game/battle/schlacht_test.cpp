@@ -103,6 +103,33 @@ TEST_F(SchlachtLauf, FreigelassenesSchiffZaehltEinmal) {
     EXPECT_TRUE(s.GetFreieSchiffe().empty());
 }
 
+// A released ship was subtracted from its fleet when it was let go: neither taking it over nor
+// giving it up at the end subtracts it again.
+TEST_F(SchlachtLauf, FreigelassenesSchiffWirdNichtNochmalAbgezogen) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Setze(s, Holk, 300, 300, 900, 300, 0, 1);
+    Schiff* e = Setze(s, Holk, 300, 900, 900, 900, 0, 0);
+    Schiff* b = Setze(s, Holk, 2000, 300, 1900, 300, 4, 1);
+    Schiff* c = Setze(s, Holk, 2000, 900, 1900, 900, 4, 0);
+    for (auto [schiff, entern] : {std::pair{e, 4}, std::pair{c, 0}}) {
+        schiff->SetEnterErgebnis(3);
+        s.GebeSchiffFrei(schiff, entern);
+        schiff->BeendeEntern();
+    }
+    ASSERT_EQ(s.Zaehler(0, Holk + 3), 1);
+    ASSERT_EQ(s.Zaehler(4, Holk + 3), 1);
+    s.WechsleFlotte(c, 0);
+    EXPECT_EQ(s.Zaehler(4, Holk + 3), 1) << "the enemy's flagship is left";
+    EXPECT_EQ(s.Zaehler(0, Holk + 3), 2);
+    b->SetEnterErgebnis(2);
+    s.RunSeeschlacht(-1);
+    ASSERT_EQ(s.Sieger(), 1);
+    s.UebernimmSchiff(e);
+    EXPECT_EQ(e->GetBesitzer(), KeinBesitzer);
+    EXPECT_EQ(s.Zaehler(0, Holk + 3), 2) << "the flagship and the prize";
+}
+
 TEST_F(SchlachtLauf, EnternEndetAuchWennDerPartnerVerschwindet) {
     Seeschlacht s(0, 0, KeineFlotte);
     s.Zeichnen = false;
