@@ -124,7 +124,7 @@ public:
     /// One player's control: batteries charging, the order menu and its pending picks.
     struct Bedienung {
         int LadenBackbord = 0, LadungBackbord = 0, LadenSteuerbord = 0, LadungSteuerbord = 0;
-        int Elevation = 45, Breitseite = 0;
+        int Elevation = 45, Breitseite = 1;
         int MenueOffen = 0, MenueZeile = 0, MenueX = 0, MenueY = 0, MenueSchwebt = 0;
         Schiff* MenueSchiff = nullptr;
         int WahlZiel = 0, WahlPosition = 0;
@@ -171,7 +171,7 @@ private:
     void BewegeObjekte(int seite, bool mitEntern);
     void WeicheAlleAus();
     void RotiereWasserFarben();
-    int Wasserphase[3] = {0, 0, 0}, Wasserverzug[3] = {0, 0, 0};
+    int Wasserphase[3] = {6, 3, 3}, Wasserverzug[3] = {2, 4, 8};
     static constexpr int KantenAbstand = 230;
 
     std::vector<std::unique_ptr<SchlachtObjekt>> Objektliste;

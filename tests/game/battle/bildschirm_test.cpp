@@ -137,17 +137,45 @@ TEST_F(Bildschirm, NachDemUnterdeckKommtDieSchlacht) {
     }
 }
 
+// The water's three colour ranges step on every 3rd, 5th and 9th frame from the first; their
+// first step shows the picture's own colours, so they first change in frames 6, 10 and 18.
+TEST_F(Bildschirm, WasserfarbenMitIhrenVerzoegerungen) {
+    auto* s = new Seeschlacht(0, 0, KeineFlotte);
+    s->RichteSchirmEin("kori.ini");
+    Setze(s, Holk, 300, 300, 0, 1);
+    Setze(s, Holk, 2000, 1500, 4, 1);
+    s->RunSeeschlacht(0);
+    auto bereich = [](int erste, int n) {
+        std::vector<uint8_t> rgb(static_cast<size_t>(3 * n));
+        pc::HoleDac(erste, n, rgb.data());
+        return rgb;
+    };
+    const int erste[3] = {224, 230, 233}, anzahl[3] = {6, 3, 3};
+    std::vector<uint8_t> anfang[3];
+    for (int b = 0; b < 3; ++b) anfang[b] = bereich(erste[b], anzahl[b]);
+    int gewechselt[3] = {0, 0, 0};
+    for (int frame = 1; frame <= 20; ++frame) {
+        ASSERT_TRUE(s->Frame());
+        for (int b = 0; b < 3; ++b)
+            if (!gewechselt[b] && bereich(erste[b], anzahl[b]) != anfang[b]) gewechselt[b] = frame;
+    }
+    EXPECT_EQ(gewechselt[0], 6);
+    EXPECT_EQ(gewechselt[1], 10);
+    EXPECT_EQ(gewechselt[2], 18);
+    delete s;
+}
+
 TEST_F(Bildschirm, UnterdeckMitDerMaus) {
     auto* s = new Seeschlacht(0, 0, KeineFlotte);
     s->RichteSchirmEin("kori.ini");
     Schiff* a = Setze(s, Fregatte, 300, 300, 0, 1);
     Setze(s, Holk, 900, 300, 4, 1);
     const std::string bild = Foto("unterdeck.png");
-    // "Halbe Breitseiten", the elevation down with the right button on the angle, then the door.
-    pc::SkriptAnhaengen("wait 300\nclick 50 342\nwait 200\nmove 240 340\nrclick\nwait 200\nshot " + bild +
+    // "Einzelschuß", the elevation down with the right button on the angle, then the door.
+    pc::SkriptAnhaengen("wait 300\nclick 50 358\nwait 200\nmove 240 340\nrclick\nwait 200\nshot " + bild +
                         "\nclick 310 300\n");
     s->ShowUnterdeck(0, a);
-    EXPECT_EQ(s->Bedienung1.Breitseite, 1);
+    EXPECT_EQ(s->Bedienung1.Breitseite, 2) << "from half broadsides, where every battle starts";
     EXPECT_LT(s->Bedienung1.Elevation, 45) << "steps of 3 while the button is held";
     EXPECT_FALSE(Lies(bild).empty());
     delete s;

@@ -187,7 +187,7 @@ TEST_F(Spieler, UnterdeckMitTasten) {
     s.BearbeiteUnterdeck(1, zeige, '6', 0);
     EXPECT_EQ(zeige, a) << "after the last the first";
     s.BearbeiteUnterdeck(1, zeige, '8', 0);
-    EXPECT_EQ(s.Bedienung2.Breitseite, 2);
+    EXPECT_EQ(s.Bedienung2.Breitseite, 0) << "up from half broadsides, where every battle starts";
     s.BearbeiteUnterdeck(1, zeige, '+', 0);
     EXPECT_EQ(s.Bedienung2.Elevation, 45) << "at most 45";
     s.BearbeiteUnterdeck(1, zeige, '-', 0);

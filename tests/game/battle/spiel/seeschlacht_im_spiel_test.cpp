@@ -177,11 +177,12 @@ TEST_F(SeeschlachtImSpiel, TwoBattlesBeforeAntwerpenAreFoughtAndTheGameGoesOn) {
     EXPECT_EQ(s.Standort, Antwerpen);
     EXPECT_EQ(s.Reisetage, 0);
     ASSERT_EQ(s.AktiveSchiffe, 1);
-    // The galleon comes home from both battles without the shot of its two broadsides.
+    // The galleon comes home from both battles without the shot of its two half broadsides, the
+    // kind every battle starts with.
     const SchiffsPlatz& galeone = s.Schiffe[0];
     EXPECT_EQ(galeone.Typ, 6);
     EXPECT_GT(galeone.RZ, 0);
-    EXPECT_EQ(galeone.Bewaffnung[2], 48);
+    EXPECT_EQ(galeone.Bewaffnung[2], 54);
 }
 
 /// Hinrich under a flag in London with two well-armed galleons: the enemies make for the second.
