@@ -609,6 +609,24 @@ TEST_F(Kordplay, FehlendeDatenWerdenGenannt) {
     }
 }
 
+// A save with a computer merchant's warehouse in Irland at a billion and a half kilograms (one
+// damaged byte) plays its next day at once: the voyage to Antwerpen arrives, and the stock is
+// trimmed to the warehouse.
+TEST_F(Kordplay, RiesigesLagerKostetKeinenTag) {
+    const fs::path c = NeuesLaufwerk("c");
+    Bereite(c, 0, 1, [] {
+        Spielerliste[1].Lagerbestand[Irland][6] = 1'500'000'000;
+        Spielerliste[1].GesLagerkapazitaet[Irland] = 1000;
+    });
+    kordlauf::Bau bau;
+    const auto e = kordlauf::Spiele(bau, Ordner, c, std::string(ZumTitel) + Fortsetzen + NachAntwerpen, 7, 120);
+    if (e.Ausgabe.find("Bildladefehler") != std::string::npos) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(e.Status, 99) << e.Ausgabe;
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    EXPECT_EQ(Spielerliste[0].Standort, Antwerpen);
+    EXPECT_LE(Spielerliste[1].Lagerbestand[Irland][6], 1000);
+}
+
 // ENG reads the German texts, as kori.ini points it there, and keeps its saves apart from them.
 TEST_F(Kordplay, EnglischSpieltMitEigenenSpielstaenden) {
     const fs::path c = NeuesLaufwerk("c");

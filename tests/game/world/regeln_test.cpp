@@ -383,11 +383,11 @@ TEST(Lager, KuerzenWieEinheitFuerEinheit) {
             ASSERT_EQ(s.Lagerbestand[Cadiz][w], erwartet[w]) << "case " << fall << " good " << w;
     }
     for (int w = 0; w < 30; ++w) s.Lagerbestand[Irland][w] = 0;
-    s.Lagerbestand[Irland][3] = 1'500'000'000;
+    s.Lagerbestand[Irland][6] = 1'500'000'000;
     s.Lagerbestand[Irland][9] = 7;
     s.GesLagerkapazitaet[Irland] = 1000;
     KuerzeLagerbestand();
     EXPECT_LE(LagerGewicht(0, Irland), 1000);
-    EXPECT_GT(LagerGewicht(0, Irland), 1000 - Einheit(3));
+    EXPECT_GT(LagerGewicht(0, Irland), 1000 - Einheit(6));
     EXPECT_EQ(s.Lagerbestand[Irland][9], 0);
 }
