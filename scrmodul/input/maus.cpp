@@ -14,10 +14,12 @@
 #include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/schirm.h"
 #include "scrmodul/graphics/seiten.h"
+#include "scrmodul/sound/klangstart.h"
 
 MausZustand Maus;
 int32_t MausGrenzeX0 = 1000, MausGrenzeY0 = 1000, MausGrenzeX1 = 0, MausGrenzeY1 = 0;
-HookFunktion HookListe[HookAnzahl] = {RandScroll};
+// edge scrolling and the music title list poll from program start, ahead of every other hook
+HookFunktion HookListe[HookAnzahl] = {RandScroll, MusikListeSchritt};
 
 namespace {
 

@@ -10,8 +10,10 @@
 #include "scrmodul/core/start.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/schirm.h"
+#include "scrmodul/graphics/seiten.h"
 #include "scrmodul/graphics/vesa.h"
 #include "scrmodul/input/maus.h"
+#include "scrmodul/sound/klangstart.h"
 
 namespace {
 
@@ -198,8 +200,9 @@ TEST_F(Mauszustand, HooksOhneDoppelteUndHoechstens16) {
     std::memcpy(HookListe, gespeichert, sizeof gespeichert);
 }
 
-TEST_F(Mauszustand, KantenscrollenSitztVonAnfangAnImErstenPlatz) {
-    EXPECT_NE(HookListe[0], nullptr);
+TEST_F(Mauszustand, KantenscrollenUndMusiklisteSitzenVonAnfangAnVorn) {
+    EXPECT_EQ(HookListe[0], RandScroll);
+    EXPECT_EQ(HookListe[1], MusikListeSchritt) << "the title list advances even before the kit is started";
 }
 
 TEST_F(Mauszustand, AbbruchEndetBeimNaechstenPoll) {
