@@ -95,9 +95,11 @@ void Fensterbild::Ausgabegroesse(int& breite, int& hoehe) const {
 
 void Fensterbild::Zeige(const Monitorbild& bild, std::span<const Bildrechteck> geaendert) {
     letztes_ = &bild;
-    if (!zeichner_ && !ZeigeAufFlaeche(bild, geaendert)) {
+    if (!zeichner_ && !flaecheVersagt_ && !ZeigeAufFlaeche(bild, geaendert)) {
+        // The window's surface cannot take our pixels: the renderer that SDL finds scales them.
+        flaecheVersagt_ = true;
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
-        zeichner_ = SDL_CreateRenderer(fenster_, -1, SDL_RENDERER_SOFTWARE);
+        zeichner_ = SDL_CreateRenderer(fenster_, -1, 0);
         geaendert = {};
     }
     if (zeichner_) ZeigeMitZeichner(bild, geaendert);
@@ -146,7 +148,7 @@ void Fensterbild::ZeigeMitZeichner(const Monitorbild& bild, std::span<const Bild
 
 bool Fensterbild::ZeigeAufFlaeche(const Monitorbild& bild, std::span<const Bildrechteck> geaendert) {
     SDL_Surface* flaeche = SDL_GetWindowSurface(fenster_);
-    if (!flaeche) return true;  // a window of no size shows nothing
+    if (!flaeche) return false;  // a video driver without a surface of its own
     const uint32_t format = flaeche->format->format;
     if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
     // A new size of window or picture is drawn whole, with its black border.

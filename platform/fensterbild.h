@@ -46,6 +46,7 @@ private:
     SDL_Texture* textur_ = nullptr;
     int texturBreite_ = 0, texturHoehe_ = 0;
     const Monitorbild* letztes_ = nullptr;
+    bool flaecheVersagt_ = false;
     // The window surface's mapping: its size, the picture's area in it, and for every column of
     // that area the column of the picture it shows.
     int flaecheBreite_ = 0, flaecheHoehe_ = 0, bildBreite_ = 0, bildHoehe_ = 0;
