@@ -308,4 +308,42 @@ TEST_F(SeeschlachtImSpiel, PiratesFallOnTwoShipsAtSeaAndTheFlagshipShowsAndFires
     EXPECT_NE(Logbuch[0][0].Sicht().find("Beide Seiten drehten ab."), std::string_view::npos) << Logbuch[0][0].Sicht();
 }
 
+/// The pirates' battle of 1561 up to its first frame, as the merchant of the README meets it.
+std::string ZuDenPiraten(const SeeschlachtImSpiel& t) {
+    return std::string(ZumTitel) + "move 335 214\nwait 500\nclick 335 214\nwait 36000\n" + AktiveSeeschlacht +
+           "key F3\nwait 3000\nmove 300 424\nwait 500\nclick 300 424\nwait 2500\n" + t.Pruefschuss("piraten") +
+           "click 320 300\nwait 2500\n";
+}
+
+TEST_F(SeeschlachtImSpiel, ADoubleClickOnTheFlagshipOpensTheLowerDeckAndTheBattleFadesBackInWhole) {
+    ASSERT_TRUE(SchreibeSpielstand({C, Cd, 1, 0}, ZweiSchiffeIm1561));
+    // Two presses 120 ms apart on the flagship in its corner open the lower deck; its door leads
+    // back up, and the battle fades in again, shot every 60 ms while it does.
+    std::string zurueck;
+    for (int i = 0; i < 16; ++i) zurueck += "wait 60\n" + Pruefschuss(("zurueck" + std::to_string(i)).c_str());
+    const std::string schlacht =
+        "wait 2000\nmove 52 49\nwait 100\ndown left\nwait 60\nup\nwait 60\ndown left\nwait 60\nup\n"
+        "wait 1500\n" +
+        Pruefschuss("unterdeck") + Schuss("unterdeck") + "click 310 300\n" + zurueck + "wait 500\n" +
+        Schuss("oberdeck");
+    EXPECT_EQ(Spiele(ZuDenPiraten(*this) + schlacht, 3), 99) << Ausgabe;
+
+    // The lower deck's planks fill the left of the screen where the battle shows open sea.
+    auto holz = [](int r, int g, int b) { return r > b + 30 && g > b; };
+    auto wasser = [](int r, int g, int b) { return b > r + 40 && b > g; };
+    EXPECT_GT(ZaehlePixel(Ordner / "unterdeck.png", 0, 100, 300, 300, holz), 30000);
+    // Every shot of the fade that shows the sea shows the panel's compass on it, and the ships.
+    auto kompass = [](int r, int g, int b) { return r + g + b > 180 && !(b > r + 40 && b > g); };
+    int gesehen = 0;
+    for (int i = 0; i < 16; ++i) {
+        const fs::path schuss = Ordner / ("zurueck" + std::to_string(i) + ".png");
+        if (ZaehlePixel(schuss, 200, 150, 440, 330, wasser) < 20000) continue;  // still dark or still the deck
+        ++gesehen;
+        EXPECT_GT(ZaehlePixel(schuss, 31, 380, 130, 475, kompass), 300) << schuss;
+        EXPECT_GT(ZaehlePixel(schuss, 0, 0, 120, 100, [](int r, int g, int b) { return !(b > r + 40 && b > g); }), 20)
+            << schuss << ": the flagship and its consort";
+    }
+    EXPECT_GT(gesehen, 0);
+}
+
 }  // namespace
