@@ -369,7 +369,8 @@ uint8_t GezeichneteTextFarbe() {
     return TextFarbeGezeichnet;
 }
 void PasseTextFarbeAn() {
-    if (Schirm.Farbuebersetzen) TextFarbeGezeichnet = SchirmFarbe(TextFarbe);
+    // with the translation off the colour drawn is the caller's raw index again
+    TextFarbeGezeichnet = SchirmFarbe(TextFarbe);
 }
 
 int FontHoehe() {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstring>
 
+#include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/palette.h"
 #include "scrmodul/graphics/schirm.h"
 #include "scrmodul/graphics/vesa.h"
@@ -167,4 +168,14 @@ TEST_F(Paletten, TheTranslationTableHoldsTheNearestEntries) {
     const int vorher = Schirm.Farbuebersetzen;
     EXPECT_EQ(SchalteFarbTabelle(), vorher ? 0 : 1);
     EXPECT_EQ(SchalteFarbTabelle(), vorher);
+
+    // the text colour follows the table while it is on, and is the raw index again once it is off
+    Schirm.Farbuebersetzen = 1;
+    SetzeTextFarbe(1);
+    EXPECT_EQ(GezeichneteTextFarbe(), Farbuebersetzung[1]);
+    Schirm.Farbuebersetzen = 0;
+    PasseFarbenAn();
+    EXPECT_EQ(GezeichneteTextFarbe(), 1);
+    Schirm.Farbuebersetzen = vorher;
+    SetzeTextFarbe(0);
 }
