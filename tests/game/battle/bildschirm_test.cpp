@@ -181,6 +181,42 @@ TEST_F(Bildschirm, UnterdeckMitDerMaus) {
     delete s;
 }
 
+TEST_F(Bildschirm, StaerkererComputerEntertSpaetUndNimmtOhneKapitaenNichts) {
+    // Our weaker Holk touches a galleon of the computer that has no captain to spare: the galleon
+    // attacks after 1000 ticks and releases or sinks the Holk, never takes it.
+    int freigelassen = 0, versenkt = 0;
+    for (int saat = 1; saat <= 8; ++saat) {
+        auto* s = new Seeschlacht(0, 0, KeineFlotte);
+        s->RichteSchirmEin("kori.ini");
+        Schiff* a = Setze(s, Holk, 300, 300, 0, 1);
+        Schiff* b = Setze(s, Galeone, 600, 300, 4, 1);
+        SchiffsDaten d;
+        d.Besitzer = 4;
+        d.Ersatzkapitaene = 0;
+        b->LadeSchiffsDaten(d);
+        s->RunSeeschlacht(1);
+        pc::SetzeZufallsSaat(static_cast<uint32_t>(saat));
+        b->SetzePosition(a->GetX() + 10, a->GetY());
+        ASSERT_EQ(a->PruefeEntern(AlleSchiffe()), 1);
+        ASSERT_EQ(b->GetEnterPartner(), a);
+        Ticke(999);
+        b->UpdateEntern(-1, nullptr, 0, s->SpielerName[0], s->GameSprites, 14);
+        ASSERT_EQ(b->GetEnterAusgang(), 0) << "the stronger side waits 1000 ticks";
+        Ticke(1);
+        pc::SkriptAnhaengen("wait 200\nmove 230 275\nwait 100\ndown left\nwait 100\nup left\n");
+        for (int i = 0; i < 64 && b->GetEnterAusgang() != 3; ++i)
+            b->UpdateEntern(-1, nullptr, 0, s->SpielerName[0], s->GameSprites, 14);
+        ASSERT_EQ(b->GetEnterAusgang(), 3) << "resolved";
+        EXPECT_EQ(a->GetBesitzer(), 0) << "never taken without a captain";
+        if (a->IstAusserGefecht()) ++freigelassen;
+        if (a->IstSinkend()) ++versenkt;
+        delete s;
+    }
+    EXPECT_EQ(freigelassen + versenkt, 8);
+    EXPECT_GT(freigelassen, 0);
+    EXPECT_GT(versenkt, 0);
+}
+
 TEST_F(Bildschirm, EnterDialogMitDerMausUndLangenNamen) {
     auto* s = new Seeschlacht(0, 0, KeineFlotte);
     s->RichteSchirmEin("kori.ini");
