@@ -203,10 +203,12 @@ int LeseMontereyIni(char* ausgabe) {
             "Note:MPU-401 emulation need not be enabled.\n");
     Schluessel s[] = {{"PORTADDR", 1, 0}, {"IRQNUM", 0, 0}, {"RAMADDR", 1, 0}};
     if (!LiesAlle(datei, "[TAHITI.DRV]", s)) return 0;
-    // Lines are upper-cased before the comparison, so these keys are looked up in capitals.
+    // Lines are upper-cased before the comparison, so these keys are looked up in capitals. Both
+    // are read as decimal numbers, as qxsound.cfg takes them: read as hex, a bit mode of 16 would
+    // reach the card as 22.
     int bitmodus = 16, warte = 0;
-    IniSektionWert(datei.c_str(), "[TAHITI.DRV]", "BITMODE", 1, &bitmodus);
-    IniSektionWert(datei.c_str(), "[TAHITI.DRV]", "EXTRAWAITSTATES", 1, &warte);
+    IniSektionWert(datei.c_str(), "[TAHITI.DRV]", "BITMODE", 0, &bitmodus);
+    IniSektionWert(datei.c_str(), "[TAHITI.DRV]", "EXTRAWAITSTATES", 0, &warte);
     Zeile(ausgabe, "io=", s[0].wert, true);
     Zeile(ausgabe, "ram=", s[2].wert, true);
     Zeile(ausgabe, "irq=", s[1].wert, false);

@@ -186,7 +186,7 @@ TEST_F(Dialog, SystemIniReaders) {
     SchreibeText("WIN/SYSTEM.INI",
                  "[boot]\r\nDMA=7\r\n[sndsys.drv]\r\n ioaddress = 530 ; codec\r\n"
                  "Interrupt=-12\r\ndmadac=1\r\n[RAP10.DRV]\r\nPORT=330\r\nINT=9\r\n[next]\r\nDMA=56\r\n"
-                 "[TAHITI.DRV]\r\nPORTADDR=290\r\nIRQNUM=10\r\nRAMADDR=D000\r\nbitmode=8\r\n");
+                 "[TAHITI.DRV]\r\nPORTADDR=290\r\nIRQNUM=10\r\nRAMADDR=D000\r\nbitmode=16\r\nExtraWaitStates=12\r\n");
     setenv("windir", "c:\\klang\\win", 1);
     char aus[DialogTextGroesse] = "";
     ASSERT_EQ(LeseWssIni(aus), 1);
@@ -195,7 +195,8 @@ TEST_F(Dialog, SystemIniReaders) {
     EXPECT_EQ(LeseRap10Ini(aus), 0) << "DMA stands in a later section";
     EXPECT_STREQ(aus, "");
     ASSERT_EQ(LeseMontereyIni(aus), 1);
-    EXPECT_STREQ(aus, "io=290\nram=D000\nirq=10\nbitmode=8\nextrawaitstates=0\n");
+    EXPECT_STREQ(aus, "io=290\nram=D000\nirq=10\nbitmode=16\nextrawaitstates=12\n")
+        << "the values as qxsound.cfg reads them";
 
     int wert = 0;
     SchreibeText("RAP.INI", "[RAP10.DRV]\nPORT=330\nINT=9\nDMA=56\n");
