@@ -247,6 +247,9 @@ void Hauptmenue(int& spielerzahl, int& wahl) {
     for (;;) {
         MausVerstecken();
         Rohfarben(false);
+        // The book is drawn afresh each time the menu comes: after a continue or load that read
+        // nothing, the old entries and the message must not become the background.
+        Ortsbildname.Leere();
         ZeigeLogbuch();
         HoleBildschirm();  // the title book is the background that clearing restores
         NimmFont(FontStandard);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -67,7 +68,7 @@ protected:
     }
     void TearDown() override {
         std::error_code fehler;
-        if (!Ordner.empty() && !std::getenv("KORD_BEHALTEN")) fs::remove_all(Ordner, fehler);
+        if (!Ordner.empty()) fs::remove_all(Ordner, fehler);
     }
     /// A fresh drive C; the game's directory on it.
     fs::path NeuesLaufwerk(const char* name) {
@@ -121,6 +122,29 @@ TEST_F(Kordplay, FortsetzenOhneGutenAutosaveKommtZumMenue) {
         else
             EXPECT_EQ(Lies(save), inhalt);
     }
+}
+
+// After "continue" found no autosave, "1. Spielbeginn" asks its questions on a clean page, as on
+// a first start: the old entries and the message are not left under them.
+TEST_F(Kordplay, SpielbeginnNachFortsetzenAufLeererSeite) {
+    const std::string neu = "move 320 172\nwait 500\nclick 320 172\nwait 3000\nshot ";
+    const fs::path frisch = Ordner / "frisch.png", danach = Ordner / "danach.png";
+    const fs::path c = NeuesLaufwerk("c");
+    EXPECT_EQ(Spiele(c, std::string(ZumTitel) + neu + frisch.string() + "\n"), 99) << Ausgabe;
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the title are not built yet";
+    EXPECT_EQ(Spiele(c, std::string(ZumTitel) + "click 335 214\nwait 1500\nclick 320 300\nwait 2000\n" + neu +
+                            danach.string() + "\n"),
+              99)
+        << Ausgabe;
+    // the menu's heading and its second entry, between the questions (which are still fading in)
+    const Foto a = LeseFoto(frisch), b = LeseFoto(danach);
+    ASSERT_FALSE(a.Rgb.empty());
+    ASSERT_FALSE(b.Rgb.empty());
+    int anders = 0;
+    for (int y : {10, 200})
+        for (int zeile = y; zeile < y + 35; ++zeile)
+            for (int x = 270; x < 600; ++x) anders += std::memcmp(Pixel(a, x, zeile), Pixel(b, x, zeile), 3) != 0;
+    EXPECT_LT(anders, 200);  // a few pixels of the fading questions reach into the band
 }
 
 // From the title: a new game of one player, Hinrich with the Seeadler, to London's town view.
