@@ -458,10 +458,13 @@ private:
         return true;
     }
 
-    /// The next file of the list continues the ring; its frames must carry as much sound.
+    /// The next file of the list continues the ring; its frames must carry as much sound, and raw
+    /// pictures as many bytes as a slot holds (else every later chunk would be read from the middle
+    /// of another).
     bool NimmNaechsteDatei() {
         if (!leser_.Lade(Spielerverzeichnis + p_.Dateien[naechste_++]) || !LeseKopf(false) ||
-            TonbytesProBild(kopf_) != static_cast<int32_t>(ton_)) {
+            TonbytesProBild(kopf_) != static_cast<int32_t>(ton_) ||
+            (!san_ && kopf_.Bildbytes != static_cast<int32_t>(pixel_))) {
             Stoppe();
             return Scheitert(BrleDateifehler, Oeffnungsfehler);
         }

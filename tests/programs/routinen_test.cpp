@@ -272,15 +272,15 @@ TEST(Brle, TonbytesUndRing) {
 
 /// A raw film of 4 x 2 pixels at 10 frames a second without sound: three frames, the first and the
 /// third with a palette, each chunk its own packed stream.
-std::vector<uint8_t> KleinerFilm(int32_t bilderProSekunde) {
+std::vector<uint8_t> KleinerFilm(int32_t bilderProSekunde, int32_t breite = 4) {
     std::vector<uint8_t> f(48, 0);
     std::memcpy(f.data(), "ANI\t", 4);
     auto lang = [&](size_t o, int32_t v) {
         for (int i = 0; i < 4; ++i) f[o + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
     };
-    lang(4, 4), lang(8, 2), lang(20, bilderProSekunde), lang(24, 8), lang(28, 3);
+    lang(4, breite), lang(8, 2), lang(20, bilderProSekunde), lang(24, 2 * breite), lang(28, 3);
     for (uint8_t b = 0; b < 3; ++b) {
-        std::vector<uint8_t> pixel(8, static_cast<uint8_t>(10 + b));
+        std::vector<uint8_t> pixel(static_cast<size_t>(2 * breite), static_cast<uint8_t>(10 + b));
         for (uint8_t c : LzssPacke(pixel)) f.push_back(c);
         std::vector<uint8_t> typ{static_cast<uint8_t>(b != 1)};
         if (b != 1) typ.resize(1 + 768, static_cast<uint8_t>(b));
@@ -300,6 +300,7 @@ TEST_F(Umgebung, AltesAnimationsspielZeigtJedesBildMitPalettenhaelfte) {
     };
     schreibe("klein.ani", KleinerFilm(10));
     schreibe("ohnerate.ani", KleinerFilm(0));
+    schreibe("breit.ani", KleinerFilm(10, 8));
     InitTimer(StandardTaktrate);
     InstalliereTimerInterrupt();
     PitSetzen(128);
@@ -345,6 +346,13 @@ TEST_F(Umgebung, AltesAnimationsspielZeigtJedesBildMitPalettenhaelfte) {
     p.Schirmspeicher = schirm;
     SpieleBrleAni(p);
     EXPECT_EQ(p.AktuellesBild, 6);
+    // A following film with larger frames does not fit the ring's slots: refused, not misread.
+    p = BrleParameter{};
+    p.Dateien = {"klein.ani", "breit.ani"};
+    p.Schirmspeicher = schirm;
+    SpieleBrleAni(p);
+    EXPECT_EQ(p.Fehler, BrleDateifehler) << p.Fehlertext;
+    EXPECT_LE(p.AktuellesBild, 3);
 
     struct Fall {
         const char* datei;
