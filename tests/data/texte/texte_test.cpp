@@ -17,6 +17,8 @@
 #include "game/state/texttabelle.h"
 #include "game/ui/klickflaechen.h"
 #include "game/ui/ortsliste.h"
+#include "game/world/reisen.h"
+#include "game/world/seeschlacht.h"
 #include "platform/maschine.h"
 #include "scrmodul/core/inidatei.h"
 #include "scrmodul/core/speicher.h"
@@ -244,6 +246,26 @@ TEST_F(GebauteTexte, DieFragenDesNeuenSpielsStehenGanzInIhrenKaesten) {
     // the welcome of London, below the merchant's name, ends above the question for his ship
     const int london = 180 + FontHoehe() + 3 + (zeilen(Texte.WG0309.c_str(), 170) - 1) * abstand;
     EXPECT_LT(london, 310 - FontHoehe());
+}
+
+// Both winning outcomes, of the automatic battle and of the one at the helm, share one log line and one
+// message; a win by sinking or driving off the enemy takes no ship, so neither may speak of a prize.
+TEST_F(GebauteTexte, EinSiegNenntKeinePriseDieEsNichtGibt) {
+    Sprache.Setze("DEU");
+    LadeIni();
+    LadeTexte();
+    for (int sieger : {1, 2}) {
+        Schlachtvorgabe.AusgangSieger = sieger;
+        Schlachtvorgabe.AusgangVerlierer = -1;
+        Schlachtvorgabe.Logart = 1;
+        Schlachtvorgabe.Lognation = 6;
+        LogbuchEintrag(0);
+        const std::string_view zeile = Logbuch[0][0].Sicht();
+        EXPECT_EQ(zeile.find("Prise"), std::string_view::npos) << sieger << ": " << zeile;
+        EXPECT_NE(zeile.find(Texte.WG0158.c_str()), std::string_view::npos) << zeile;
+    }
+    EXPECT_EQ(Texte.WG0157.Sicht().find("Prise"), std::string_view::npos) << Texte.WG0157.c_str();
+    EXPECT_FALSE(Texte.WG0157.Sicht().empty());
 }
 
 }  // namespace
