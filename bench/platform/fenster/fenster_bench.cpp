@@ -1,6 +1,6 @@
 // The real kordplay in a real window on a 1920 x 1080 desktop of its own (Xvfb, whose GL is a
-// software rasteriser), played by xdotool as a player would: the title menu at rest, then London's
-// town view at rest with its living pictures and music. Beside it the same game on
+// software rasteriser), played by xdotool as a player would: the title menu at rest, London's town
+// view at rest with its living pictures and music, and the sea battle. Beside it the same game on
 // SDL's invisible video driver, played through SDL's event queue by a thread of its own. Every
 // figure is read from /proc of the game's process: the processor time of all its threads, the
 // thread count, the resident memory now and at its peak.
@@ -25,7 +25,9 @@
 #include "game/shell/spielstart.h"
 #include "game/shell/zugschleife.h"
 #include "scrmodul/core/start.h"
+#include "tests/hilfe/foto.h"
 #include "tests/hilfe/spielstandbau.h"
+#include "tests/hilfe/spielwege.h"
 #include "tests/hilfe/xvfb.h"
 
 namespace {
@@ -348,8 +350,9 @@ std::string FindeFenster(int& faktor) {
 
 /// Plays the stretches in the window or on the invisible driver and measures each one's rest.
 /// Empty when all went well, else why not.
-std::string SpieleUndMiss(bool fenster, const std::function<void()>& aendern, const std::vector<Abschnitt>& abschnitte,
-                          std::vector<Ruhe>& gemessen) {
+std::string SpieleUndMiss(
+    bool fenster, const std::function<void()>& aendern, const std::vector<Abschnitt>& abschnitte,
+    std::vector<Ruhe>& gemessen, const std::function<void()>& amEnde = [] {}) {
     const Laufwerk laufwerk(aendern);
     if (!laufwerk.Bereit()) return "the game's drives or its autosave could not be prepared";
     Spiel spiel;
@@ -387,6 +390,7 @@ std::string SpieleUndMiss(bool fenster, const std::function<void()>& aendern, co
         gemessen.push_back(MissRuhe(spiel.Pid(), a.ruhe));
         if (schuesse) grab("ruhe-" + std::to_string(gemessen.size()));
     }
+    amEnde();
     return spiel.Laeuft() ? "" : "the game ended while it was measured";
 }
 
@@ -415,5 +419,45 @@ void TitelUndStadt(benchmark::State& state, bool fenster) {
 }
 BENCHMARK_CAPTURE(TitelUndStadt, Fenster, true)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(TitelUndStadt, Unsichtbar, false)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The share of the screen's pixels that are sea blue, from a grab of the X server; -1 without one.
+double BlauerAnteil() {
+    char vorlage[] = "/tmp/kord-fenstergrab-XXXXXX";
+    const int datei = mkstemp(vorlage);
+    if (datei < 0) return -1;
+    close(datei);
+    const std::string pfad = std::string(vorlage) + ".png";
+    const bool gegriffen = std::system(("import -window root '" + pfad + "' 2>/dev/null").c_str()) == 0;
+    const Foto foto = gegriffen ? LeseFoto(pfad) : Foto{};
+    fs::remove(vorlage);
+    fs::remove(pfad);
+    if (foto.Rgb.empty()) return -1;
+    std::size_t blau = 0;
+    for (std::size_t i = 0; i + 2 < foto.Rgb.size(); i += 3)
+        blau += foto.Rgb[i + 2] > foto.Rgb[i] + 40 && foto.Rgb[i + 2] > foto.Rgb[i + 1];
+    return static_cast<double>(blau) / static_cast<double>(foto.Rgb.size() / 3);
+}
+
+// From London under a flag to the attack on Antwerpen: the sea battle's first 8 s at level 1, the
+// fleets sailing without orders. A click on London's sky ends the gunmaster's word that greets the
+// galleon in real time; a grab at the end tells that the battle's sea was on the screen.
+void Seeschlacht(benchmark::State& state, bool fenster) {
+    for (auto _ : state) {
+        std::vector<Ruhe> r;
+        const std::string weg = std::string(spielwege::ZumTitel) +
+                                "move 335 214\nwait 500\nclick 335 214\nwait 12000\nclick 320 60\nwait 4000\n" +
+                                spielwege::NachAntwerpen + spielwege::Angriff;
+        double blau = 1;
+        const std::string fehler = SpieleUndMiss(fenster, spielwege::UnterFlaggeZurSeeschlacht, {{weg, 8s}}, r,
+                                                 [&] { blau = BlauerAnteil(); });
+        if (!fehler.empty() || blau < 0.3) {
+            state.SkipWithError(fehler.empty() ? "the battle was not on the screen" : fehler.c_str());
+            return;
+        }
+        Zaehle(state, "", r[0]);
+    }
+}
+BENCHMARK_CAPTURE(Seeschlacht, Fenster, true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Seeschlacht, Unsichtbar, false)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
