@@ -4,8 +4,10 @@
 #include "game/state/datendateien.h"
 #include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
+#include "game/state/texttabelle.h"
 #include "game/world/aufgaben.h"
 #include "game/world/chronik.h"
+#include "game/world/spielerschnittstelle.h"
 #include "welt_hilfe.h"
 
 using namespace welttest;
@@ -89,4 +91,55 @@ TEST(Titel, PruefeAufstieg) {
     s.Geld = 2500;
     EXPECT_EQ(PruefeAufstieg(0, stadt), -1) << "no free office of class 2";
     EXPECT_EQ(stadt, -2);
+}
+
+// A storm at sea: sails and hull lose a fifth and a tenth of its strength in percent, never to 0; a
+// docked ship is spared; from a strength above 40 three tenths of each provision go overboard and
+// free their space. The storm is waited for over many days, with the fleet set afresh each day.
+TEST(Sturm, SchaedenUndProviantNachStaerke) {
+    NeueWelt(1);
+    Monat = 0, Wochentag = 2;
+    static int staerke = -1;
+    static const char* text = nullptr;
+    Schnittstelle.Sturm = [](int, int d, const char* t) { staerke = d, text = t; };
+    struct Fall {
+        int32_t sz, rz;
+        int8_t verw;
+    };
+    constexpr Fall faelle[3] = {{50, 50, 0}, {1, 2, 1}, {50, 50, 3}};
+    Spieler& s = Spielerliste[0];
+    int gesehen = 0;
+    for (int tag = 0; tag < 200000 && gesehen < 6; ++tag) {
+        s.Reisetage = 10, s.Zielstadt = Cadiz, s.AktiveSchiffe = 3, s.Spielerstatus = 0;
+        for (int i = 0; i < 3; ++i) {
+            SchiffsPlatz& schiff = s.Schiffe[i];
+            schiff.Typ = 1, schiff.SZ = faelle[i].sz, schiff.RZ = faelle[i].rz, schiff.Verw = faelle[i].verw;
+        }
+        s.Ladung[4] = 10 * Warentypen[4].Einheit + 5, s.Ladung[3] = 3 * Warentypen[3].Einheit, s.Ladung[5] = 0;
+        s.FKap = 1000, s.FRaum = 2000;
+        staerke = -1;
+        StadtKrisen();
+        if (staerke < 0) continue;
+        ++gesehen;
+        const int d = staerke;
+        ASSERT_GE(d, 1);
+        ASSERT_LE(d, 90);
+        EXPECT_EQ(s.Schiffe[0].SZ, 50 * (100 - d / 5) / 100) << d;
+        EXPECT_EQ(s.Schiffe[0].RZ, 50 * (100 - d / 10) / 100) << d;
+        EXPECT_EQ(s.Schiffe[1].SZ, 1) << d;
+        EXPECT_EQ(s.Schiffe[1].RZ, d >= 10 ? 1 : 2) << d;
+        EXPECT_EQ(s.Schiffe[2].SZ, 50) << "a docked ship rides out the storm";
+        const int32_t e4 = Warentypen[4].Einheit, e3 = Warentypen[3].Einheit;
+        const int32_t weg4 = d > 40 ? 3 : 0;
+        EXPECT_EQ(s.Ladung[4], (10 - weg4) * e4 + 5) << d;
+        EXPECT_EQ(s.Ladung[3], 3 * e3) << d << ": 3 units x 30 % leaves no whole unit to lose";
+        EXPECT_EQ(s.FKap, 1000 + weg4 * e4) << d;
+        EXPECT_EQ(s.FRaum, 2000 + weg4 * Warentypen[4].Volumen) << d;
+        const char* erwartet = d < 25    ? Texte.Nachricht025.c_str()
+                               : d <= 40 ? Texte.Nachricht026.c_str()
+                               : d <= 60 ? Texte.Nachricht027.c_str()
+                                         : Texte.Nachricht028.c_str();
+        EXPECT_EQ(text, erwartet) << d;
+    }
+    EXPECT_EQ(gesehen, 6);
 }
