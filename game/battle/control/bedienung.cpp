@@ -104,7 +104,8 @@ void Seeschlacht::ZoomeHeraus() {
     KartenFenster(Zoom, w, h);
     int mx = ziel->GetX(), my = ziel->GetY();
     if (a && b) {
-        if (std::abs(a->GetX() - b->GetX()) >= 2 * w - 345 || std::abs(a->GetY() - b->GetY()) >= 2 * h - 345) {
+        if (std::abs(a->GetX() - b->GetX()) >= 2 * w - AnsichtsRand ||
+            std::abs(a->GetY() - b->GetY()) >= 2 * h - AnsichtsRand) {
             --Zoom;  // they do not fit: stay
             return;
         }
@@ -401,7 +402,7 @@ void Seeschlacht::Pausiere() {
     // Until p is read again; the battle clock runs on meanwhile. The wait pumps and sleeps, and
     // Alt+X or closing the window end the program here as in every other wait.
     for (;;) {
-        LeereTastenpuffer();
+        LeereTastaturPuffer();
         for (;;) {
             if (AbbruchFlag) ScrmFehler("ProgrammAbbruch");
             MausTasten();

@@ -24,7 +24,7 @@ constexpr int LeererPlatz = 8;
 
 // clang-format off
 /// Start points per location, in quarter world units.
-constexpr int16_t Startpunkte[12][10][2] = {
+constexpr int16_t SchiffsStartPositionen[12][10][2] = {
     {{35,195},{75,145},{70,90},{130,135},{180,180},{420,210},{465,175},{440,250},{520,240},{560,340}},
     {{35,20},{200,50},{280,45},{105,110},{150,190},{255,140},{330,70},{340,125},{415,65},{500,115}},
     {{20,75},{70,80},{125,100},{45,140},{330,160},{385,200},{432,180},{460,240},{525,190},{595,265}},
@@ -73,7 +73,7 @@ SchiffsDaten Grunddaten() {
 
 Punkt StartPunkt(int ort, int i) {
     const int reihe = (ort >= 0 && ort < 12) ? ort : 3;  // the open sea and every place beyond lie as row 3
-    return {Startpunkte[reihe][i][0] * 4, Startpunkte[reihe][i][1] * 4};
+    return {SchiffsStartPositionen[reihe][i][0] * 4, SchiffsStartPositionen[reihe][i][1] * 4};
 }
 
 SchiffsDaten FuelleSchiffsDaten(int platz) {
@@ -96,6 +96,25 @@ SchiffsDaten FuelleSchiffsDaten(int platz) {
     d.Tonnage = t.Tonnage;
     d.KanonenGegossen = t.Ausruestung[0], d.KanonenGeschmiedet = t.Ausruestung[1], d.Kanonenkugeln = t.Ausruestung[2];
     d.Waffen1 = t.Ausruestung[3], d.Waffen2 = t.Ausruestung[4], d.Waffen3 = t.Ausruestung[5];
+    return d;
+}
+
+SchiffsDaten FuelleFeindDaten(int id) {
+    ZufallsGegner();
+    const Schlachtteilnehmer& g = Schlachtanhang1.Zufallsschiff;
+    SchiffsDaten d = Grunddaten();
+    d.Id = id;
+    Namenskopie(d.Name, g.Name.c_str());
+    d.BesitzerName = "Feind";
+    d.Ansehen = 0, d.Geld = Schlachtanhang1.ZufallsGeld;
+    d.Besitzer = PLAYER_COMPUTER;
+    d.Rumpf = g.RZ, d.Takelage = g.SZ;
+    d.ReserveA = g.Kampfwerte[0], d.ReserveB = g.Kampfwerte[1];
+    d.Besatzung = g.Matr, d.Ersatzkapitaene = g.Kapitaene, d.ProviantA = g.Moral[0], d.ProviantB = g.Moral[1];
+    d.KanonenGegossen = g.Ausruestung[0], d.KanonenGeschmiedet = g.Ausruestung[1];
+    d.Kanonenkugeln = g.Ausruestung[2];
+    d.Waffen1 = g.Ausruestung[3], d.Waffen2 = g.Ausruestung[4], d.Waffen3 = g.Ausruestung[5];
+    d.Tonnage = g.Tonnage;
     return d;
 }
 
@@ -128,23 +147,10 @@ bool StelleFlottenAuf(Seeschlacht& schlacht) {
     for (int k = 0; k < (anzahl ? anzahl : 5); ++k) {
         if (anzahl == 0 && k > 0 && Zufall(100) >= 50) continue;
         const Punkt p = StartPunkt(ort, 9 - k);
-        ZufallsGegner();
+        SchiffsDaten d = FuelleFeindDaten(5 + n);
         const Schlachtteilnehmer& g = Schlachtanhang1.Zufallsschiff;
         auto schiff = ErzeugeSchiff(static_cast<char>('1' + g.Typ), 0, 0, p.x, p.y, 100, 100);
         if (!schiff) continue;
-        SchiffsDaten d = Grunddaten();
-        d.Id = 5 + n;
-        Namenskopie(d.Name, g.Name.c_str());
-        d.BesitzerName = "Feind";
-        d.Ansehen = 0, d.Geld = Schlachtanhang1.ZufallsGeld;
-        d.Besitzer = FlotteComputer;
-        d.Rumpf = g.RZ, d.Takelage = g.SZ;
-        d.ReserveA = g.Kampfwerte[0], d.ReserveB = g.Kampfwerte[1];
-        d.Besatzung = g.Matr, d.Ersatzkapitaene = g.Kapitaene, d.ProviantA = g.Moral[0], d.ProviantB = g.Moral[1];
-        d.KanonenGegossen = g.Ausruestung[0], d.KanonenGeschmiedet = g.Ausruestung[1];
-        d.Kanonenkugeln = g.Ausruestung[2];
-        d.Waffen1 = g.Ausruestung[3], d.Waffen2 = g.Ausruestung[4], d.Waffen3 = g.Ausruestung[5];
-        d.Tonnage = g.Tonnage;
         Schlachtteilnehmer10[5 + n].Name.Setze(g.Name.Sicht());
         MeldeSchiffsDaten(d);
         schiff->LadeSchiffsDaten(d);
@@ -247,9 +253,8 @@ void SpieleSeeschlachtNeu() {
     AktuelleSchlachtuhr = Uhr;
     Schlacht->RichteSchirmEin("kori.ini");
     SchlachtSoundEinstellung = SchlachtSoundAn != 0 ? 1 : 0;  // the battle entry's setting
-    Schlacht->SpielerName[0] = Schlachtanhang1.Name.c_str();
-    Schlacht->SpielerName[1] = nullptr;
-    Schlacht->ComputerName = Schlachtanhang1.Zufallshaendler.c_str();
+    Schlacht->SetSpieler1(PLAYER_1, Schlachtanhang1.Name.c_str());
+    Schlacht->SetComputerSpieler(PLAYER_COMPUTER, Schlachtanhang1.Zufallshaendler.c_str());
     if (!StelleFlottenAuf(*Schlacht)) return;  // without a ship no interactive battle
     Schlacht->RunSeeschlacht(-1);
     SchreibeErgebnisseZurueck(*Schlacht);

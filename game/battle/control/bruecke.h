@@ -8,6 +8,9 @@
 
 extern Seeschlacht* AktuelleSeeschlacht;
 
+/// Owner codes of a result record.
+constexpr int PLAYER_1 = FlotteSpieler1, PLAYER_2 = FlotteSpieler2, PLAYER_COMPUTER = FlotteComputer, NO_PLAYER = -1;
+
 /// Runs one interactive battle from the battle table; an earlier battle and clock are deleted first.
 void SpieleSeeschlachtNeu();
 /// The same battle for a caller that has ended the earlier one; one still left is deleted all the
@@ -29,6 +32,8 @@ bool StelleFlottenAuf(Seeschlacht& schlacht);
 void SchreibeErgebnisseZurueck(Seeschlacht& schlacht);
 /// The record of a player's place.
 SchiffsDaten FuelleSchiffsDaten(int platz);
+/// A random enemy drawn for the computer's fleet, as the record of ship `id`.
+SchiffsDaten FuelleFeindDaten(int id);
 /// Writes one result into a place: mode 0 updates a ship, mode 1 puts a prize into an empty place.
 void UebernimmSchiffsErgebnis(int platz, int modus, const SchiffsErgebnis& e);
 /// Start point i of a location in world units.

@@ -61,7 +61,7 @@ int WarteAufTaste() {
     for (;;) {
         if (PruefeTaste()) {
             const int t = HoleTaste();
-            LeereTastenpuffer();
+            Seeschlacht::LeereTastaturPuffer();
             return t;
         }
         MausTasten();
@@ -96,9 +96,9 @@ void Seeschlacht::RichteSchirmEin(const char* iniDatei) {
     ZeigeBild(0);
     ZeigeSeite(0);
     SetzeZeichenSeite(0);
-    Zeichenseite = 1;
+    SchlachtZeichenseite = 1;
     MausZeigen();
-    pc::SetzeNumLock(true);  // player 2's keypad gives digits while the battle runs
+    NumLockAn();  // player 2's keypad gives digits while the battle runs
     // The start picture, faded in over what the screen showed.
     HoleBildschirm();
     ZeigeBild(0);
@@ -134,7 +134,7 @@ void Seeschlacht::LadeSchlachtKarte() {
     AnsichtX = Zoom < 3 ? Karte.AnsichtX : 0;
     AnsichtY = Zoom < 3 ? Karte.AnsichtY : 0;
     LadeLandMaske((std::string(SchlachtKartenPfad) + ort.Maske).c_str());
-    Zeichenseite = 0;
+    SchlachtZeichenseite = 0;
     SetzeZeichenSeite(0);
     DrawSchlachtKarte();
     SetzeSichtSeite(0);
@@ -173,7 +173,7 @@ void Seeschlacht::ZeigeVollbild(const char* bild, int breite, int neuZeichnen, b
     }
     if (LadeBild(bild) != 0) ScrmFehler("LadeBild %s", bild);
     BildZustand = 0;
-    Zeichenseite = 0;
+    SchlachtZeichenseite = 0;
     ZeigeBild(0);
     SetzeHelle(-256);
     ZeigeSeite(0);

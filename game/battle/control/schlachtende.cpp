@@ -80,7 +80,7 @@ void Seeschlacht::ZeigeEndBildschirme() {
     if (!Zeichnen || !SchirmEingerichtet || SiegerFlotte == FlotteComputer || SiegerFlotte < 0) return;
     if (LadeBild("endschla.piz") != 0) ScrmFehler("LoadScreen");
     // The picture's own palette: a zoom fade in the last frame may have left the screen dark.
-    int seite = Zeichenseite;
+    int seite = SchlachtZeichenseite;
     ZeigeBild(seite);
     ZeigeSeite(seite ^ 1);
     if (Fonts[0]) SetzeFont(Fonts[0]);
@@ -132,7 +132,7 @@ void Seeschlacht::ZeigeEndBildschirme() {
         int gewaehlt = -1;
         if (tasten) {
             const int taste = PruefeTaste() ? HoleTaste() : 0;
-            LeereTastenpuffer();
+            LeereTastaturPuffer();
             if (taste == '8')
                 wahl = (wahl + 2) % 3;
             else if (taste == '2')
@@ -181,5 +181,5 @@ void Seeschlacht::ZeigeEndBildschirme() {
         else if (knopf == 0 && unten)
             break;
     }
-    LeereTastenpuffer();
+    LeereTastaturPuffer();
 }

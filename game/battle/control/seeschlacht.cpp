@@ -43,8 +43,8 @@ Seeschlacht::~Seeschlacht() {
         BildschirmAus();  // left dark: the game's next screen switches it on
         MausVerstecken();
         SetzeMausModus(0);
-        pc::SetzeNumLock(false);
-        if (AlterFont) SetzeFont(AlterFont);
+        NumLockAus();
+        SetzeFont(AlterFont);  // also when there was none: the battle's fonts are freed below
         for (RlesSet** set : {&LadenSprites, &GameSprites, &WinkelSprites}) {
             if (*set) FreiBrush(*set);
             *set = nullptr;
@@ -65,12 +65,67 @@ int Seeschlacht::FarbeZuFlotte(int farbe) {
     }
 }
 
+SchlachtObjekt* Seeschlacht::AddObjekt(std::unique_ptr<SchlachtObjekt> o) {
+    SchlachtObjekt* roh = o.get();
+    if (!roh) return nullptr;
+    Objektliste.push_back(std::move(o));
+    SortiereObjekte();
+    return roh;
+}
+
+std::unique_ptr<SchlachtObjekt> Seeschlacht::RemoveObjekt(SchlachtObjekt* o) {
+    auto it = std::find_if(Objektliste.begin(), Objektliste.end(), [o](const auto& p) { return p.get() == o; });
+    if (it == Objektliste.end()) return nullptr;
+    std::unique_ptr<SchlachtObjekt> heraus = std::move(*it);
+    Objektliste.erase(it);
+    return heraus;
+}
+
+void Seeschlacht::DeleteObjekte() {
+    while (!Objektliste.empty()) Objektliste.pop_back();
+}
+
+void Seeschlacht::SetSpieler1(int flotte, const char* name) {
+    FlotteSpieler[0] = flotte;
+    NamenKopie[0] = name ? name : "";
+    SpielerName[0] = name ? NamenKopie[0].c_str() : nullptr;
+}
+
+void Seeschlacht::SetSpieler2(int flotte, const char* name) {
+    FlotteSpieler[1] = flotte;
+    NamenKopie[1] = name ? name : "";
+    SpielerName[1] = name ? NamenKopie[1].c_str() : nullptr;
+}
+
+void Seeschlacht::SetComputerSpieler(int flotte, const char* name) {
+    (void)flotte;  // the computer always commands fleet 4, as the bridge fills it
+    NamenKopie[2] = name ? name : "";
+    ComputerName = name ? NamenKopie[2].c_str() : nullptr;
+}
+
+void Seeschlacht::LeereTastaturPuffer() {
+    LeereTastenpuffer();
+}
+
+void Seeschlacht::NumLockAn() {
+    pc::SetzeNumLock(true);
+}
+
+void Seeschlacht::NumLockAus() {
+    pc::SetzeNumLock(false);
+}
+
+void Seeschlacht::SchwarzePalette() {
+    const uint8_t schwarz[768] = {};
+    pc::SetzeDac(0, 256, schwarz);
+}
+
 SchlachtObjekt* Seeschlacht::AddSchiffToFlotte(std::unique_ptr<SchlachtObjekt> o, int flotte, int flaggschiff) {
     SchlachtObjekt* roh = o.get();
     if (!roh) return nullptr;
     roh->SetKartenFarbe(FarbeFuer(flotte));
     roh->SetWind(WindRichtung, WindStaerke);
-    Objektliste.push_back(std::move(o));
+    AddObjekt(std::move(o));
     if (GueltigeFlotte(flotte) && roh->GetTyp() != TypKugel) {
         auto* s = static_cast<Schiff*>(roh);
         Flotten[flotte].push_back(s);
@@ -163,7 +218,7 @@ void Seeschlacht::ClearSeeschlacht() {
     AlleSchiffe().clear();
     for (auto& f : Flotten) f.clear();
     FreieSchiffe.clear();
-    while (!Objektliste.empty()) Objektliste.pop_back();
+    DeleteObjekte();
 }
 
 double Seeschlacht::GetKampfkraftFlotte(int f) const {
@@ -214,7 +269,7 @@ int Ergebniscode(int flotte) {
 }
 }  // namespace
 
-void Seeschlacht::ZeigeSchlachtEnde(int gefluechtet) {
+void Seeschlacht::ShowSchlachtEnde(int gefluechtet) {
     Beendet = true;
     GefluechteterSpieler = gefluechtet;
     const int p1 = GueltigeFlotte(FlotteSpieler[0]) ? FlotteSpieler[0] : -1;
@@ -315,7 +370,7 @@ void Seeschlacht::EntferneObjekt(size_t i) {
         }
     }
     RemoveSchiff(o, FarbeZuFlotte(o->GetKartenFarbe()));
-    Objektliste.erase(Objektliste.begin() + static_cast<std::ptrdiff_t>(i));
+    RemoveObjekt(o);  // and deleted here
 }
 
 void Seeschlacht::BewegeObjekte(int seite, bool mitEntern) {
@@ -324,8 +379,8 @@ void Seeschlacht::BewegeObjekte(int seite, bool mitEntern) {
     std::vector<SchlachtObjekt*> reihe;
     reihe.reserve(Objektliste.size());
     for (auto& o : Objektliste) reihe.push_back(o.get());
-    std::vector<std::unique_ptr<SchlachtObjekt>> neu;
-    for (SchlachtObjekt* o : reihe) {
+    for (size_t k = 0; k < reihe.size(); ++k) {
+        SchlachtObjekt* o = reihe[k];
         auto it = std::find_if(Objektliste.begin(), Objektliste.end(), [o](const auto& p) { return p.get() == o; });
         if (it == Objektliste.end()) continue;
         o->SetZoom(Zoom);
@@ -336,7 +391,9 @@ void Seeschlacht::BewegeObjekte(int seite, bool mitEntern) {
         }
         const bool mensch = o == Flaggschiff(FlotteSpieler[0]) || o == Flaggschiff(FlotteSpieler[1]);
         if (menschen && !mensch) {
-            if (auto salve = o->UpdateTaktik(AlleSchiffe())) neu.push_back(std::move(salve));
+            // A salvo joins the list at once and flies and draws in this frame, after the others.
+            if (auto salve = o->UpdateTaktik(AlleSchiffe()))
+                reihe.push_back(AddSchiffToFlotte(std::move(salve), KeineFlotte, 0));
         }
         if (o->GetTyp() != TypKugel) {
             if (mitEntern) static_cast<Schiff*>(o)->PruefeEntern(AlleSchiffe());
@@ -345,7 +402,6 @@ void Seeschlacht::BewegeObjekte(int seite, bool mitEntern) {
                 if (anderes.get() != o) o->Kollidiert(anderes.get());
         }
     }
-    for (auto& salve : neu) AddSchiffToFlotte(std::move(salve), KeineFlotte, 0);
 }
 
 void Seeschlacht::WeicheAlleAus() {
@@ -382,10 +438,10 @@ bool Seeschlacht::Frame() {
         ZeigeFlottenUebersicht();
         if (Zeichnen) LadeSchlachtKarte();
     } else if (Zeichnen) {
-        SetzeZeichenSeite(Zeichenseite);
+        SetzeZeichenSeite(SchlachtZeichenseite);
         DrawSchlachtKarte();
     }
-    const int seite = Zeichenseite;
+    const int seite = SchlachtZeichenseite;
     // Boarding resolution and outcomes.
     const int f2 = FlotteSpieler[1] == KeineFlotte ? -1 : FlotteSpieler[1];
     const int f1 = FlotteSpieler[0] == KeineFlotte ? -1 : FlotteSpieler[0];
@@ -414,7 +470,7 @@ bool Seeschlacht::Frame() {
         Schiff* fs = Flaggschiff(FlotteSpieler[p]);
         if (!fs) continue;
         if (!fs->IstInWelt()) {
-            ZeigeSchlachtEnde(FlotteSpieler[p]);
+            ShowSchlachtEnde(FlotteSpieler[p]);
             return false;
         }
         if (Zoom <= 2 && fs->IstSchrittZeit()) {
@@ -446,7 +502,7 @@ bool Seeschlacht::Frame() {
         LadeSchlachtKarte();
     }
     const int taste = PruefeTaste() ? HoleTaste() : 0;
-    LeereTastenpuffer();
+    LeereTastaturPuffer();
     if (BearbeiteTastenSpieler2(taste) == 2 && Zeichnen) {
         ShowUnterdeck(FlotteSpieler[1], Flaggschiff(FlotteSpieler[1]));
         LadeSchlachtKarte();
@@ -454,18 +510,18 @@ bool Seeschlacht::Frame() {
     // A zoom change fades the screen out before the frame it shows and in after it.
     if (ZoomBlende == 1 && Zeichnen) BlendeZoom(true);
     if (IstSchlachtZuEnde()) {
-        ZeigeSchlachtEnde(-1);
+        ShowSchlachtEnde(-1);
         return false;
     }
     // The lower deck may have loaded the map again on another page: show the page drawn now.
-    if (Zeichnen) SetzeSichtSeite(Zeichenseite);
+    if (Zeichnen) SetzeSichtSeite(SchlachtZeichenseite);
     if (ZoomBlende == 1) {
         if (Zeichnen) BlendeZoom(false);
         ZoomBlende = 0;
     } else if (ZoomBlende > 1) {
         --ZoomBlende;
     }
-    Zeichenseite ^= 1;
+    SchlachtZeichenseite ^= 1;
     SortiereObjekte();
     UpdateWind();
     ++Frames;
@@ -491,7 +547,8 @@ void Seeschlacht::SetzeZoomUndAnsicht() {
     KartenFenster(Zoom, w, h);
     int mx = a ? a->GetX() : b->GetX(), my = a ? a->GetY() : b->GetY();
     if (a && b) {
-        if (std::abs(a->GetX() - b->GetX()) >= 2 * w - 345 || std::abs(a->GetY() - b->GetY()) >= 2 * h - 345) {
+        if (std::abs(a->GetX() - b->GetX()) >= 2 * w - AnsichtsRand ||
+            std::abs(a->GetY() - b->GetY()) >= 2 * h - AnsichtsRand) {
             if (Zoom > 0) --Zoom;  // once, without centring; the distance test below raises it again
             PruefeFlaggschiffAbstand();
             return;
@@ -513,7 +570,9 @@ void Seeschlacht::PruefeFlaggschiffAbstand() {
     if (Zoom >= 3 || !a || !b) return;
     int w, h;
     KartenFenster(Zoom, w, h);
-    if (std::abs(a->GetX() - b->GetX()) <= 2 * w - 345 && std::abs(a->GetY() - b->GetY()) <= 2 * h - 345) return;
+    if (std::abs(a->GetX() - b->GetX()) <= 2 * w - AnsichtsRand &&
+        std::abs(a->GetY() - b->GetY()) <= 2 * h - AnsichtsRand)
+        return;
     ++Zoom;
     if (Zoom == 3) {
         AnsichtX = AnsichtY = 0;
@@ -534,8 +593,8 @@ int Seeschlacht::RunSeeschlacht(int frames) {
     SetzeZoomUndAnsicht();
     if (Zeichnen) LadeSchlachtKarte();
     // The first frame draws on the page not shown; a key typed before the battle does nothing in it.
-    Zeichenseite ^= 1;
-    LeereTastenpuffer();
+    SchlachtZeichenseite ^= 1;
+    LeereTastaturPuffer();
     if (Objektliste.empty()) return 0;
     for (auto& o : Objektliste) o->SetWind(WindRichtung, WindStaerke);
     for (int n = 0; frames < 0 || n < frames; ++n)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/battle/control/schlachtkarte.h"
@@ -13,12 +14,48 @@
 constexpr int FlottenAnzahl = 6;
 constexpr int KeineFlotte = 255;
 
+/// The two result bytes of a battle: winner and loser code (1 fleet 0, 2 fleet 1, 3 fleet 4, 0 none).
+struct SchlachtAusgang {
+    uint8_t Sieger = 0, Verlierer = 0;
+};
+
+/// Two human flagships must fit into the zoom window by this margin, in world units.
+constexpr int KantenAbstand = 230;
+constexpr int AnsichtsRand = KantenAbstand * 15 / 10;
+
 class Seeschlacht {
 public:
     Seeschlacht(int ort, int flotteSpieler1, int flotteSpieler2);
     ~Seeschlacht();
     Seeschlacht(const Seeschlacht&) = delete;
     Seeschlacht& operator=(const Seeschlacht&) = delete;
+
+    // ---- the object list, kept sorted by depth
+    /// Appends an object and sorts the whole list again; the battle owns it from now on.
+    SchlachtObjekt* AddObjekt(std::unique_ptr<SchlachtObjekt> o);
+    /// Takes the first entry that is this object out of the list, the others keeping their order;
+    /// the object is handed back, not deleted (null when it was not in the list).
+    std::unique_ptr<SchlachtObjekt> RemoveObjekt(SchlachtObjekt* o);
+    /// Deletes every object, the last first.
+    void DeleteObjekte();
+    void SortiereObjekte();
+
+    // ---- players, location and outcome
+    void SetSpieler1(int flotte, const char* name);
+    void SetSpieler2(int flotte, const char* name);
+    void SetComputerSpieler(int flotte, const char* name);
+    void SetzeOrt(int ort) { Ort = ort; }
+    SchlachtAusgang GetSchlachtErgebnis() const {
+        return {static_cast<uint8_t>(AusgangSieger), static_cast<uint8_t>(AusgangVerlierer)};
+    }
+    static void LeereTastaturPuffer();
+    /// The keypad gives digits for player 2 while the battle runs.
+    static void NumLockAn();
+    static void NumLockAus();
+    /// All 256 colours black at once.
+    static void SchwarzePalette();
+    /// The page that is shown while the battle draws the next frame on the other.
+    int SchlachtSichtseite() const { return SchlachtZeichenseite ^ 1; }
 
     // ---- fleets (the battle owns every object handed to it)
     SchlachtObjekt* AddSchiffToFlotte(std::unique_ptr<SchlachtObjekt> o, int flotte, int flaggschiff);
@@ -121,7 +158,8 @@ public:
     /// Whether each frame waits for its tick of the battle clock (off only to measure a frame).
     bool Takt = true;
 
-    /// One player's control: batteries charging, the order menu and its pending picks.
+    /// One player's control: batteries charging, the order menu and its pending picks (player 1's
+    /// mouse and player 2's keys share the fields; the marker is player 2's alone).
     struct Bedienung {
         int LadenBackbord = 0, LadungBackbord = 0, LadenSteuerbord = 0, LadungSteuerbord = 0;
         int Elevation = 45, Breitseite = 1;
@@ -133,7 +171,10 @@ public:
         int Ladeverzug = 0;
         int Zeiger = 0;
     };
-    Bedienung Bedienung1, Bedienung2;
+    using MausBedienung = Bedienung;
+    using TastenBedienung = Bedienung;
+    MausBedienung Bedienung1;
+    TastenBedienung Bedienung2;
     int ZoomBlende = 0;
 
 private:
@@ -154,7 +195,7 @@ private:
     void Pausiere();
     Punkt SchirmZuWelt(int x, int y) const;
     void VergissInBedienung(Schiff* s);
-    void ZeigeSchlachtEnde(int gefluechtet);
+    void ShowSchlachtEnde(int gefluechtet);
     const char* NameDerFlotte(int f) const;
     void ZeigeJubelTrauer();
     void ZeichneEndKopf();
@@ -164,7 +205,6 @@ private:
     /// Every object at the current zoom and view, then the status panel, on a page.
     void ZeichneSzene(int seite);
     void EntferneObjekt(size_t i);
-    void SortiereObjekte();
     void WarteAufTick();
     static void BlendeZoom(bool aus);
     /// Update and draw, tactics and contacts of every object, one pass.
@@ -172,7 +212,6 @@ private:
     void WeicheAlleAus();
     void RotiereWasserFarben();
     int Wasserphase[3] = {6, 3, 3}, Wasserverzug[3] = {2, 4, 8};
-    static constexpr int KantenAbstand = 230;
 
     std::vector<std::unique_ptr<SchlachtObjekt>> Objektliste;
     std::vector<Schiff*> Flotten[FlottenAnzahl];
@@ -197,5 +236,6 @@ private:
     bool Beendet = false;
     int32_t LetzterTick = -1;
     int64_t Frames = 0;
-    int Zeichenseite = 1;
+    int SchlachtZeichenseite = 1;
+    std::string NamenKopie[3];  // the names the players were set up with
 };

@@ -63,7 +63,7 @@ void Seeschlacht::ZeichneFlottenTafel() {
 }
 
 bool Seeschlacht::UebersichtsFrame() {
-    const int seite = Zeichenseite;
+    const int seite = SchlachtZeichenseite;
     if (Zeichnen) {
         SetzeZeichenSeite(seite);
         StreckeHintergrund(0, 0, 640, 480, 0, 0, 640, 480);
@@ -77,7 +77,7 @@ bool Seeschlacht::UebersichtsFrame() {
         ZeichneFlottenTafel();
         SetzeSichtSeite(seite);
     }
-    Zeichenseite ^= 1;
+    SchlachtZeichenseite ^= 1;
     SortiereObjekte();
     UpdateWind();
     return !IstSchlachtZuEnde();
@@ -96,18 +96,18 @@ void Seeschlacht::ZeigeFlottenUebersicht() {
             WarteRetrace(1);
         }
     }
-    LeereTastenpuffer();
+    LeereTastaturPuffer();
     for (int taste = 0; taste != '\r';) {
         WarteAufTick();  // one frame per tick here too
         taste = PruefeTaste() ? HoleTaste() : 0;
         if (taste == 'p') {
-            LeereTastenpuffer();
+            LeereTastaturPuffer();
             while (!PruefeTaste()) pc::Warte(20);
             HoleTaste();
         }
         if (MausTasten()) break;
         if (!UebersichtsFrame()) break;
     }
-    LeereTastenpuffer();
+    LeereTastaturPuffer();
     Zoom = 3;
 }

@@ -82,9 +82,9 @@ void Seeschlacht::ShowUnterdeck(int flotte, Schiff* schiff) {
     RlesSet* schiffe = LoadBrush("SHIPS.RLE");
     if (!schiffe) ScrmFehler("SHIPS.RLE");
     ZeigeSchlachtBild("UNTRDECK.PIZ", 0, 0);
-    Zeichenseite = 1;
+    SchlachtZeichenseite = 1;
     Bedienung& b = flotte == FlotteSpieler[0] ? Bedienung1 : Bedienung2;
-    int seite = Zeichenseite;
+    int seite = SchlachtZeichenseite;
     for (;;) {
         WarteAufTick();
         SetzeZeichenSeite(seite);
@@ -136,12 +136,12 @@ void Seeschlacht::ShowUnterdeck(int flotte, Schiff* schiff) {
             ZeigeSetBild(schiffe, schiff->GetSchiffstyp(), lage[2], lage[3], seite);
         SetzeFont(vorher);
         const int taste = PruefeTaste() ? HoleTaste() : 0;
-        LeereTastenpuffer();
+        LeereTastaturPuffer();
         const int knopf = MausTasten();
         SetzeSichtSeite(seite);
         seite ^= 1;
         if (BearbeiteUnterdeck(flotte, schiff, taste, knopf)) break;
     }
-    LeereTastenpuffer();
+    LeereTastaturPuffer();
     FreiBrush(schiffe);
 }

@@ -75,6 +75,28 @@ TEST_F(SchlachtLauf, VerloreneZieleWerdenErsetzt) {
     for (Schiff* c : {c1, c2}) EXPECT_EQ(c->GetZielSchiff(), a) << "the enemy fights on against the flagship";
 }
 
+// Every object added goes to its place by depth at once, and a computer salvo flies in the frame
+// that fires it.
+TEST_F(SchlachtLauf, NeueObjekteNachTiefeUndSalvenSofort) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Schiff* a = Setze(s, Holk, 1000, 1000, 1400, 1000, 0, 1);
+    Schiff* b = Setze(s, Galeone, 1000, 800, 1400, 800, 4, 1);
+    ASSERT_EQ(s.Objekte().size(), 2u);
+    EXPECT_LE(s.Objekte()[0]->GetSortSchluessel(), s.Objekte()[1]->GetSortSchluessel());
+    EXPECT_EQ(s.Objekte()[0].get(), b) << "the ship further north is drawn first";
+    b->SetBefehl(5);
+    b->SetZielSchiff(a);
+    const Kanonenkugel* salve = nullptr;
+    for (int i = 0; i < 3000 && !salve; ++i) {
+        ASSERT_TRUE(s.Frame());
+        for (const auto& o : s.Objekte())
+            if (o->GetTyp() == TypKugel) salve = static_cast<const Kanonenkugel*>(o.get());
+    }
+    ASSERT_NE(salve, nullptr) << "the computer's galleon fired";
+    EXPECT_EQ(salve->GetFlugschritte(), 1);
+}
+
 TEST_F(SchlachtLauf, ZweiterSeitenwechselVerlaesstDieAlteFlotte) {
     Seeschlacht s(0, 0, 1);
     s.Zeichnen = false;
