@@ -58,6 +58,13 @@ Window FindeFenster(Display* d) {
     return gefunden;
 }
 
+/// An X error (a window that went away, a grab outside the screen) fails the case, not the program.
+int XFehler = 0;
+int MerkeXFehler(Display*, XErrorEvent* fehler) {
+    XFehler = fehler->error_code;
+    return 0;
+}
+
 Fensterbild Greife(Display* d, Window w) {
     Fensterbild bild;
     XWindowAttributes lage{};
@@ -214,6 +221,7 @@ TEST_P(FensterGleichSchuss, JederSchussIstWasDasFensterZeigt) {
     const std::unique_ptr<Display, int (*)(Display*)> verbindung(XOpenDisplay(x.Anzeige().c_str()), XCloseDisplay);
     Display* d = verbindung.get();
     ASSERT_NE(d, nullptr);
+    XSetErrorHandler(MerkeXFehler);
     Starte(skript, x.Anzeige(), fall.zeichner);
 
     // Each shot stops the program; a run takes well under a minute even with the sanitizers.
@@ -232,6 +240,8 @@ TEST_P(FensterGleichSchuss, JederSchussIstWasDasFensterZeigt) {
         const Window fenster = FindeFenster(d);
         ASSERT_NE(fenster, 0u) << "no window at " << name;
         const Fensterbild bild = Greife(d, fenster);
+        ASSERT_EQ(XFehler, 0) << "X error " << XFehler << " reading the window at " << name;
+        ASSERT_FALSE(bild.pixel.empty()) << name;
         if (gesehen == 0) {
             EXPECT_EQ(bild.breite, 640 * fall.faktor) << "the window's scale on this desktop";
             EXPECT_EQ(bild.hoehe, 480 * fall.faktor);
