@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "game/quest/questausloeser.h"
+#include "game/state/neuesspiel.h"
 #include "game/state/spielstand.h"
 #include "game/state/spielzustand.h"
 #include "tests/hilfe/foto.h"
 #include "tests/hilfe/kordlauf.h"
 #include "tests/hilfe/spielstandbau.h"
+#include "tests/hilfe/spielwege.h"
 
 namespace {
 
@@ -68,7 +70,8 @@ protected:
     }
     void TearDown() override {
         std::error_code fehler;
-        if (!Ordner.empty()) fs::remove_all(Ordner, fehler);
+        // KORD_BEHALTEN keeps the drives, the script and the shots for a look at them
+        if (!Ordner.empty() && !std::getenv("KORD_BEHALTEN")) fs::remove_all(Ordner, fehler);
     }
     /// A fresh drive C; the game's directory on it.
     fs::path NeuesLaufwerk(const char* name) {
@@ -80,14 +83,15 @@ protected:
     static fs::path Spielordner(const fs::path& c) { return c / "TALVO" / "KORIDEMO" / "KORDAVIN"; }
     /// Runs the game with the script and the command line `argumente`; its exit status. Missing art
     /// skips the test.
-    int Spiele(const fs::path& c, const std::string& skript, const std::string& argumente = "") {
+    int Spiele(const fs::path& c, const std::string& skript, const std::string& argumente = "", int saat = 7) {
         const fs::path datei = Ordner / "skript.txt";
         std::ofstream(datei) << skript;
         const fs::path ausgabe = Ordner / "ausgabe.txt";
         const std::string befehl = "cd '" + Spielordner(c).string() + "' && KORDAVINE_DRIVE_C='" + c.string() +
                                    "' KORDAVINE_DRIVE_D='" + Cd.string() + "' KORDAVINE_SCRIPT='" + datei.string() +
-                                   "' KORDAVINE_SEED=7 SDL_AUDIODRIVER=dummy '" + (Bin / "kordplay").string() + "' " +
-                                   argumente + " > '" + ausgabe.string() + "' 2>&1";
+                                   "' KORDAVINE_SEED=" + std::to_string(saat) + " SDL_AUDIODRIVER=dummy '" +
+                                   (Bin / "kordplay").string() + "' " + argumente + " > '" + ausgabe.string() +
+                                   "' 2>&1";
         const int r = std::system(befehl.c_str());
         const int status = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
         Ausgabe = Lies(ausgabe);
@@ -660,6 +664,38 @@ TEST_F(Kordplay, EnglischSpieltMitEigenenSpielstaenden) {
     EXPECT_EQ(Lies(Spielordner(c) / "SAVEENG" / "SAVE000.SAV").size(), SpielstandGroesse);
     EXPECT_NE(Lies(Spielordner(c) / "SAVEENG" / "save.dat").find("Hinrich London"), std::string::npos);
     EXPECT_FALSE(fs::exists(Spielordner(c) / "SAVE" / "SAVE000.SAV"));
+}
+
+// Hinrich attacks Antwerpen from the sea with his only ship, a galleon that carries just its
+// normal crew and nothing to fight with, and loses it in the automatic battle. On this seed the
+// draw after the loss ends the game: the sea, the log entry and then the message that his career
+// ends stand on the screen, and the program stops with status 1 without an autosave of the battle.
+TEST_F(Kordplay, LetztesSchiffVorDerStadtVerlorenBeendetDasSpielMitMeldung) {
+    const fs::path c = NeuesLaufwerk("c");
+    Bereite(c, 0, 1, [] {
+        spielwege::UnterFlaggeInLondon();
+        SchiffsPlatz& galeone = Spielerliste[0].Schiffe[0];
+        galeone.Matr = Normalbesatzung[galeone.Typ];
+        std::fill(std::begin(galeone.Bewaffnung), std::end(galeone.Bewaffnung), 0);
+    });
+    const fs::path logbuch = Ordner / "logbuch.png", ende = Ordner / "ende.png";
+    const std::string skript = std::string(ZumTitel) + spielwege::Weiter + spielwege::NachAntwerpen +
+                               spielwege::Angriff + "wait 4000\nshot " + logbuch.string() +
+                               "\nclick 320 300\nwait 3000\nshot " + ende.string() + "\nclick 320 300\nwait 3000\n";
+    const int status = Spiele(c, skript, "", 2);
+    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+    EXPECT_EQ(status, 1) << Ausgabe;
+    // Both messages stand on their lit scroll over the sea, one after the other.
+    EXPECT_GT(HellerAnteil(logbuch, 150, 200, 340, 180, 150), 0.8);
+    EXPECT_GT(HellerAnteil(ende, 150, 200, 340, 180, 150), 0.8);
+    EXPECT_GT(HellerAnteil(ende, 0, 0, 640, 170, 100), 0.3);
+    EXPECT_TRUE(Lies(logbuch) != Lies(ende));
+    // The game ended at sea without saving: the autosave is still the one of the turn in London.
+    ASSERT_TRUE(LiesPlatz(c, 0));
+    EXPECT_EQ(Spielerliste[0].Standort, London);
+    EXPECT_EQ(Spielerliste[0].Reisetage, 0);
+    EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 1);
+    EXPECT_EQ(Spielerliste[0].Schiffe[0].Typ, 6);
 }
 
 }  // namespace
