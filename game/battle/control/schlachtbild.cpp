@@ -203,7 +203,7 @@ void Seeschlacht::DrawSchlachtKarte() {
             Karte.NeuZeichnen = true;
         }
         if (Karte.NeuZeichnen) {
-            Karte.Dekodiere(Schirm.Hintergrund, Meer.data());
+            Karte.DekodiereKartenZeilen(Schirm.Hintergrund, Meer.data());
             Karte.NeuZeichnen = false;
         }
         int w, h;

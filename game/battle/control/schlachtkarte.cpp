@@ -125,7 +125,7 @@ void SchlachtKarte::Leere() {
     ZeilenAnfang.clear();
 }
 
-void SchlachtKarte::Dekodiere(uint8_t* ziel, const uint8_t* hintergrund) const {
+void SchlachtKarte::DekodiereKartenZeilen(uint8_t* ziel, const uint8_t* hintergrund) const {
     if (!IstGeladen()) return;
     std::vector<uint8_t> zeile(static_cast<size_t>(Breite));
     for (int r = 0; r < 480; ++r) {

@@ -42,7 +42,7 @@ public:
     bool IstGeladen() const { return !Daten.empty(); }
 
     /// Decodes the 640 x 480 part at the map origin over `hintergrund` into `ziel` (both 640 wide).
-    void Dekodiere(uint8_t* ziel, const uint8_t* hintergrund) const;
+    void DekodiereKartenZeilen(uint8_t* ziel, const uint8_t* hintergrund) const;
 
     void SetSchlachtAusschnitt(int x, int y, int stufe);
     int ScrollSchlachtKarte(int richtung, int schritt, int stufe);

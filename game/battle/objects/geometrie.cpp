@@ -74,6 +74,24 @@ Punkt SchlachtObjekt::GetBackbordVorausPunkt() const {
     return ViertelZu(GetPunktVoraus(256), GetBackbordPunkt());
 }
 
+Punkt SchlachtObjekt::GetSteuerbordSchraegPunkt() const {
+    const Punkt a = GetPunktVoraus(256), b = GetSteuerbordPunkt();
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+Punkt SchlachtObjekt::GetBackbordSchraegPunkt() const {
+    const Punkt a = GetPunktVoraus(256), b = GetBackbordPunkt();
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+void SchlachtObjekt::GetPosition(int32_t position[4]) const {
+    position[0] = AusschnittX, position[1] = AusschnittY, position[2] = X, position[3] = Y;
+}
+
+int IstGleich(const SchlachtObjekt* a, const SchlachtObjekt* b) {
+    return a == b;
+}
+
 Punkt SchlachtObjekt::BogenPunkt(int n, int seite) const {
     Kurs k = KopiereBewegung();
     const int y0 = Y + Versatz;
@@ -137,6 +155,23 @@ void SetMassstab(double s) {
 
 int32_t AufBildschirm(double v) {
     return static_cast<int32_t>(std::floor(v * MassstabWert + 0.5));
+}
+
+double VomBildschirm(double v) {
+    return v / MassstabWert;
+}
+
+double Wurfweite(double v, double e) {
+    return v * v * std::sin(2.0 * GradZuBogen(e)) / Schwere;
+}
+
+double Gipfelhoehe(double v, double e) {
+    const double s = std::sin(GradZuBogen(e));
+    return v * v * s * s / (2.0 * Schwere);
+}
+
+double Flugdauer(double v, double e) {
+    return 2.0 * v * std::sin(GradZuBogen(e)) / Schwere;
 }
 
 double FlugHoehe(double t, double v, double e) {

@@ -25,7 +25,7 @@ Kanonenkugel::~Kanonenkugel() {
     RemoveBrush(*this, 57, 9);
 }
 
-void Kanonenkugel::Flugschritt() {
+void Kanonenkugel::BerechneFlugPosition() {
     if (Gelandet) return;
     const int s = Massstab();
     int sx0, sy0;
@@ -52,7 +52,7 @@ void Kanonenkugel::Flugschritt() {
 
 int Kanonenkugel::MoveObjekt(const std::vector<Schiff*>*, int) {
     if (GetTick() < NaechsterTick) return 0;
-    Flugschritt();
+    BerechneFlugPosition();
     if (Intervall < ZielIntervall)
         ++Intervall;
     else if (Intervall > ZielIntervall)
@@ -62,6 +62,10 @@ int Kanonenkugel::MoveObjekt(const std::vector<Schiff*>*, int) {
 }
 
 int Kanonenkugel::DrawObjekt(int seite) {
+    return FliegeKugel(seite);
+}
+
+int Kanonenkugel::FliegeKugel(int seite) {
     ++Flugschritte;
     if (Gelandet == 0) {
         MoveObjekt(nullptr, 1);
@@ -85,6 +89,10 @@ int Kanonenkugel::DrawObjekt(int seite) {
 }
 
 int Kanonenkugel::Kollidiert(SchlachtObjekt* o) {
+    return TreffeSchiff(o);
+}
+
+int Kanonenkugel::TreffeSchiff(SchlachtObjekt* o) {
     if (!o || o == Schuetze) return 0;
     const int r = SchlachtObjekt::Kollidiert(o);  // the root's test, not this slot again
     if (r == 1 && o->GetTyp() != TypKugel)
@@ -93,9 +101,5 @@ int Kanonenkugel::Kollidiert(SchlachtObjekt* o) {
 }
 
 int Kanonenkugel::IstLandUnterKugel(int seite) const {
-    const int a = seite >> 1;
-    for (int y = Y - a; y < Y + a; y += 10)
-        for (int x = X - a; x < X + a; x += 10)
-            if (IstLand(x * 25 / 100, y * 25 / 100)) return 1;
-    return 0;
+    return IstLandUnterSchiff(*this, seite);
 }

@@ -78,6 +78,10 @@ void Schiff::BewegeSchiff() {
 }
 
 void Schiff::VerschiebeMitAnsicht(int code, int d) {
+    VerschiebeSchiff(code, d);
+}
+
+void Schiff::VerschiebeSchiff(int code, int d) {
     SchlachtObjekt::VerschiebeMitAnsicht(code, d);
     int x = ZielpunktX, y = ZielpunktY;
     Richtungsschritt(code, d, x, y);

@@ -72,6 +72,8 @@ public:
     int GetEnterAusgang() override;
     void UpdateEntern(int flotte2, const char* name2, int flotte1, const char* name1, RlesSet* set, int bild) override;
     void VerschiebeMitAnsicht(int code, int d) override;
+    /// The root's move with the view, and the goal point the same way.
+    void VerschiebeSchiff(int code, int d);
     virtual void BewegeSchiff();
     virtual const char* GetTypName() const { return "Schiff"; }
 
@@ -156,6 +158,10 @@ public:
     }
     void LoescheZielPosition() { HatZielPosition = ZielX = ZielY = 0; }
     void WaehleNeuesZiel(Schiff* weg, const std::vector<Schiff*>& feinde);
+    /// 1 when the target ship is in range and its predicted position in that broadside's sector
+    /// (orders 5 to 7 only); 0 without a target.
+    int IstZielImBackbordSektor();
+    int IstZielImSteuerbordSektor();
     void Fliehe();
     void VerfolgeZiel();
     /// Drops every reference to a ship that leaves the battle.
@@ -177,6 +183,7 @@ protected:
     void ZielVoraus64();
     std::unique_ptr<Kanonenkugel> Feuer(double winkel, double tempo, int art, bool backbord);
     int LandUnterRumpf();
+    int IstZielImSektor(bool backbord);
     void ZeichneNormal(int seite);
     void ZeichneEndAnimation(int slot, int bezugSlot, const char* tabA, const char* tabB, int mitFarbe, int seite,
                              int zweiterSlot, const char* tabC);
@@ -290,9 +297,14 @@ public:
     int GetKugelzahl() const { return Kugelzahl; }
     int GetFlugschritte() const { return Flugschritte; }
     int IstLandUnterKugel(int seite) const;
+    /// The flight and its end: a step along the curve, then splash or impact frames.
+    int FliegeKugel(int seite);
+    /// The hit test against another object; a ship hit takes the salvo's damage.
+    int TreffeSchiff(SchlachtObjekt* o);
+    /// One step of the flight, from the launch point in the view and zoom of this step.
+    void BerechneFlugPosition();
 
 private:
-    void Flugschritt();
     int32_t Flugschritte = 0;
     Schiff* Schuetze;
     int32_t Schussstaerke;

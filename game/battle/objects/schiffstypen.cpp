@@ -138,11 +138,7 @@ int Schiff::LandUnterRumpf() {
         s = h * 7 / 10;
     else
         s = ((w + h) >> 1) * 7 / 10;
-    const int a = s >> 1;
-    for (int y = Y - a; y < Y + a; y += 10)
-        for (int x = X - a; x < X + a; x += 10)
-            if (IstLand(x * 25 / 100, y * 25 / 100)) return 1;
-    return 0;
+    return IstLandUnterSchiff(*this, s);
 }
 
 void Schiff::ZeichneNormal(int seite) {

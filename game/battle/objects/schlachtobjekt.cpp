@@ -514,6 +514,11 @@ int SchlachtObjekt::IstSchrittZeit() {
 }
 
 std::unique_ptr<SchlachtObjekt> SchlachtObjekt::UpdateTaktik(const std::vector<Schiff*>&) {
+    Umherirren();
+    return nullptr;
+}
+
+void SchlachtObjekt::Umherirren() {
     if (WanderZaehler >= 100) {
         const int r1 = SchlachtZufall();
         const int r2 = SchlachtZufall();
@@ -522,7 +527,6 @@ std::unique_ptr<SchlachtObjekt> SchlachtObjekt::UpdateTaktik(const std::vector<S
     } else {
         ++WanderZaehler;
     }
-    return nullptr;
 }
 
 void Richtungsschritt(int code, int d, int& x, int& y) {

@@ -45,6 +45,8 @@ public:
     virtual int IstSchrittAnstehend();
     /// A salvo fired by the tactics, for the battle to own; nullptr when none.
     virtual std::unique_ptr<SchlachtObjekt> UpdateTaktik(const std::vector<Schiff*>& liste);
+    /// The root's tactics: every 101st call of all objects together, a new random goal.
+    void Umherirren();
     virtual int GetEnterAusgang() { return 0; }
     virtual void UpdateEntern(int, const char*, int, const char*, RlesSet*, int) {}
     virtual int32_t GetSortSchluessel();
@@ -136,6 +138,11 @@ public:
     Punkt GetSteuerbordPunkt() const;
     Punkt GetSteuerbordVorausPunkt() const;
     Punkt GetBackbordVorausPunkt() const;
+    /// Halfway between the point 256 ahead and the beam point of that side.
+    Punkt GetSteuerbordSchraegPunkt() const;
+    Punkt GetBackbordSchraegPunkt() const;
+    /// View x, view y, world x, world y.
+    void GetPosition(int32_t position[4]) const;
     Punkt GetBogenPunktSteuerbord(int n) const;
     Punkt GetBogenPunktBackbord(int n) const;
     Punkt GetNachbarPunkt(int code, Punkt vorgabe) const;
@@ -201,11 +208,24 @@ Punkt PunktAufKurs(int x0, int y0, int hx, int hy, int d, int rueckwaerts);
 double GradZuBogen(double grad);
 void SetMassstab(double s);
 int32_t AufBildschirm(double v);
+double VomBildschirm(double v);
+/// Range, greatest height and time of flight of a shot at speed v and elevation e, unscaled.
+double Wurfweite(double v, double e);
+double Gipfelhoehe(double v, double e);
+double Flugdauer(double v, double e);
+/// 1 when land lies under the square of side `seite` (world units) around the object.
+int IstLandUnterSchiff(const SchlachtObjekt& o, int seite);
+/// 1 when both are the same object.
+int IstGleich(const SchlachtObjekt* a, const SchlachtObjekt* b);
 double FlugHoehe(double t, double v, double e);
 int FlugPunkt(double t, double v, double e, double& weite, double& hoehe);
 int ProjiziereFlug(int& x, int& y, double v, double e, double psi, double phi, double t, int sx, int sy);
 
 // ---- segment clipping to the 640 x 480 screen
+/// Outcode of a point: bit 1 left of the screen, 2 above, 4 right of it, 8 below (the world's
+/// 2560 x 1920 for the second).
+int RandCode(int x, int y);
+int WeltRandCode(int x, int y);
 int ClipStrecke(int& x1, int& y1, int& x2, int& y2);
 /// The same clipping to the world, 2560 x 1920.
 int ClipWeltStrecke(int& x1, int& y1, int& x2, int& y2);

@@ -85,22 +85,35 @@ void Schiff::Fliehe() {
 
 // ---- tactics
 
+int Schiff::IstZielImSektor(bool backbord) {
+    // In range, and the target's position a little ahead of it within the broadside's sector.
+    if (!ZielSchiff || !IstObjektInReichweite(ZielSchiff, Gefechtsdistanz)) return 0;
+    const FeuerModusWerte& m = FeuerModi[FeuerModus];
+    const Punkt p = ZielSchiff->GetPunktVoraus(ZielSchiff->Segel * 15);
+    int breite;
+    if (Befehl == 5 || Befehl == 7)
+        breite = m.Sektor57;
+    else if (Befehl == 6)
+        breite = m.Sektor6;
+    else
+        return 0;
+    return backbord ? IstImBackbordSektor(p.x, p.y, breite) : IstImSteuerbordSektor(p.x, p.y, breite);
+}
+
+int Schiff::IstZielImBackbordSektor() {
+    return IstZielImSektor(true);
+}
+
+int Schiff::IstZielImSteuerbordSektor() {
+    return IstZielImSektor(false);
+}
+
 std::unique_ptr<SchlachtObjekt> Schiff::UpdateTaktik(const std::vector<Schiff*>& liste) {
     std::unique_ptr<SchlachtObjekt> salve;
     if (ZielSchiff && !Entert && !AusserGefecht) {
         const FeuerModusWerte& m = FeuerModi[FeuerModus];
         auto versuche = [&](bool backbord, bool& gefeuert) {
-            if (!IstObjektInReichweite(ZielSchiff, Gefechtsdistanz)) return;
-            const Punkt p = ZielSchiff->GetPunktVoraus(ZielSchiff->Segel * 15);
-            int breite;
-            if (Befehl == 5 || Befehl == 7)
-                breite = m.Sektor57;
-            else if (Befehl == 6)
-                breite = m.Sektor6;
-            else
-                return;
-            const int drin = backbord ? IstImBackbordSektor(p.x, p.y, breite) : IstImSteuerbordSektor(p.x, p.y, breite);
-            if (!drin) return;
+            if (!IstZielImSektor(backbord)) return;
             const int l = std::min(X, ZielSchiff->X) - m.Schusslinie, r = std::max(X, ZielSchiff->X) + m.Schusslinie;
             const int o = std::min(Y, ZielSchiff->Y) - m.Schusslinie, u = std::max(Y, ZielSchiff->Y) + m.Schusslinie;
             for (auto it = liste.rbegin(); it != liste.rend(); ++it) {

@@ -193,12 +193,14 @@ int SchlachtObjekt::DrawKurs(int a, int b) {
 }
 
 namespace {
+int Aussencode(int x, int y, int breite, int hoehe) {
+    return (x < 0 ? 1 : 0) | (y < 0 ? 2 : 0) | (x >= breite ? 4 : 0) | (y >= hoehe ? 8 : 0);
+}
+
 /// Cohen-Sutherland against 0..breite-1 x 0..hoehe-1; 1 when a part of the segment remains.
 int Schneide(int& x1, int& y1, int& x2, int& y2, int breite, int hoehe) {
     const int rx = breite - 1, ry = hoehe - 1;
-    auto code = [&](int x, int y) {
-        return (x < 0 ? 1 : 0) | (y < 0 ? 2 : 0) | (x >= breite ? 4 : 0) | (y >= hoehe ? 8 : 0);
-    };
+    auto code = [&](int x, int y) { return Aussencode(x, y, breite, hoehe); };
     int c1 = code(x1, y1), c2 = code(x2, y2);
     for (int runde = 0; runde < 16; ++runde) {
         if ((c1 | c2) == 0) return 1;
@@ -229,6 +231,14 @@ int Schneide(int& x1, int& y1, int& x2, int& y2, int breite, int hoehe) {
     return 0;
 }
 }  // namespace
+
+int RandCode(int x, int y) {
+    return Aussencode(x, y, 640, 480);
+}
+
+int WeltRandCode(int x, int y) {
+    return Aussencode(x, y, WeltBreite, WeltHoehe);
+}
 
 int ClipStrecke(int& x1, int& y1, int& x2, int& y2) {
     return Schneide(x1, y1, x2, y2, 640, 480);
@@ -281,6 +291,15 @@ int ZeichneStrecke(int x1, int y1, int x2, int y2, int farbe) {
 }
 
 // ---- tests
+
+int IstLandUnterSchiff(const SchlachtObjekt& o, int seite) {
+    // The square of that side around the object, on the land mask every 10 world units.
+    const int a = seite >> 1;
+    for (int y = o.GetY() - a; y < o.GetY() + a; y += 10)
+        for (int x = o.GetX() - a; x < o.GetX() + a; x += 10)
+            if (IstLand(x * 25 / 100, y * 25 / 100)) return 1;
+    return 0;
+}
 
 int SchlachtObjekt::TrifftPunkt(int x, int y) {
     int w, h;

@@ -103,4 +103,21 @@ TEST(Zeichnen, StreckeWirdAnDenSchirmGeschnitten) {
     EXPECT_EQ(ClipStrecke(e, f, g, h), 0);
 }
 
+TEST(Zeichnen, RandCodesUndWurfformeln) {
+    struct Fall {
+        int x, y, schirm, welt;
+    };
+    for (const Fall& f : {Fall{320, 240, 0, 0}, Fall{-1, 240, 1, 1}, Fall{320, -1, 2, 2}, Fall{640, 479, 4, 0},
+                          Fall{700, 480, 12, 0}, Fall{2560, 1920, 12, 12}}) {
+        EXPECT_EQ(RandCode(f.x, f.y), f.schirm) << f.x << ", " << f.y;
+        EXPECT_EQ(WeltRandCode(f.x, f.y), f.welt) << f.x << ", " << f.y;
+    }
+    // At 45 degrees the range is v squared over g, four times the greatest height.
+    EXPECT_NEAR(Wurfweite(10, 45), 100 / 9.81, 1e-9);
+    EXPECT_NEAR(Gipfelhoehe(10, 45), Wurfweite(10, 45) / 4, 1e-9);
+    EXPECT_NEAR(Flugdauer(10, 30), 10 / 9.81, 1e-9);
+    SetMassstab(2.5);
+    EXPECT_DOUBLE_EQ(VomBildschirm(AufBildschirm(8.0)), 8.0);
+}
+
 }  // namespace
