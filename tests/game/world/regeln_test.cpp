@@ -49,6 +49,86 @@ TEST(Lager, PreisUndVerfall) {
     EXPECT_LE(billig, 900);
 }
 
+// A month's decay, when its draw comes: a condition of 40 or 30 loses two points, any other above 24
+// one, 24 or less none. The building is owned again and its condition set afresh before every month.
+TEST(Lager, VerfallJeZustand) {
+    NeueWelt(1);
+    for (auto& g : Gebaeudeliste) g.Besitzer = Niemand;
+    Gebaeude& g = Gebaeudeliste[0];
+    ASSERT_NE(g.Stadt, Irland);
+    constexpr struct {
+        int32_t vorher, nachher;
+    } faelle[] = {{60, 59}, {41, 40}, {40, 38}, {39, 38}, {31, 30}, {30, 28}, {29, 28}, {26, 25}, {25, 24}};
+    for (const auto& f : faelle) {
+        bool verfallen = false;
+        for (int monat = 0; monat < 200 && !verfallen; ++monat) {
+            g.Besitzer = 0, g.Reparaturtage = 0, g.Zustand = f.vorher;
+            Gebaeudeverfall();
+            // a building that fell in after its decay comes back free and rebuilt: try again
+            verfallen = g.Besitzer == 0 && g.Zustand != f.vorher;
+            if (verfallen) {
+                EXPECT_EQ(g.Zustand, f.nachher) << f.vorher;
+            }
+        }
+        EXPECT_TRUE(verfallen) << f.vorher;
+    }
+    for (int monat = 0; monat < 50; ++monat) {
+        g.Besitzer = 0, g.Reparaturtage = 0, g.Zustand = 24;
+        Gebaeudeverfall();
+        if (g.Besitzer == 0) {
+            EXPECT_EQ(g.Zustand, 24);
+        }
+    }
+}
+
+// A building at 24 % or less falls in now and then: the owner hears of it, loses its space and, with
+// no space left in the town, his master there, whose workers cost him standing; the building is
+// offered anew, rebuilt, with seller and withheld byte kept.
+TEST(Lager, EinsturzNimmtRaumUndMeister) {
+    NeueWelt(1);
+    for (auto& g : Gebaeudeliste) g.Besitzer = Niemand;
+    Gebaeude& g = Gebaeudeliste[0];
+    const int t = g.Stadt;
+    Spieler& s = Spielerliste[0];
+    int meister = -1;
+    for (int m = 0; m < AnzahlMeister; ++m)
+        if (Meister[m].Stadt == t) meister = m;
+    ASSERT_GE(meister, 0);
+    bool eingestuerzt = false;
+    for (int monat = 0; monat < 200 && !eingestuerzt; ++monat) {
+        g.Besitzer = 0, g.Reparaturtage = 0, g.Zustand = 20, g.Kapazitaet = 100000, g.NutzKapazitaet = 20000;
+        g.Verkaeufer = 2, g.Zurueckgehalten = 1;
+        s.GesLagerkapazitaet[t] = 20000, s.FreieGesLagerkapazitaet[t] = 20000;
+        Manufakturmeister& m = Meister[meister];
+        m.Besitzer = 0, m.Arbeiter = 30, m.Kasse = 500, m.Motivation = 60;
+        Staedte[t].AnsehenStadt[0] = -10;
+        Gebaeudeverfall();
+        eingestuerzt = g.Besitzer == Niemand;
+        if (!eingestuerzt) {
+            EXPECT_EQ(g.Zustand, 20) << "no decay at 24 or less";
+            EXPECT_EQ(g.NutzKapazitaet, 20000);
+        }
+    }
+    ASSERT_TRUE(eingestuerzt);
+    EXPECT_EQ(s.GesLagerkapazitaet[t], 0);
+    EXPECT_EQ(s.FreieGesLagerkapazitaet[t], 0);
+    EXPECT_EQ(s.Meldungsliste[t][0], 11);
+    const Manufakturmeister& m = Meister[meister];
+    EXPECT_EQ(m.Besitzer, Niemand);
+    EXPECT_EQ(m.Kasse, 0);
+    EXPECT_EQ(m.Motivation, 100);
+    EXPECT_EQ(m.Arbeiter, 10);
+    EXPECT_EQ(Staedte[t].AnsehenStadt[0], -42) << "-10 - (30 x 0.25 + 25), truncated toward zero";
+    EXPECT_GE(g.Zustand, 20);
+    EXPECT_LE(g.Zustand, 100);
+    EXPECT_EQ(g.Kapazitaet % 5000, 0);
+    EXPECT_GE(g.Kapazitaet, 30000);
+    EXPECT_LE(g.Kapazitaet, 300000);
+    EXPECT_EQ(g.NutzKapazitaet, g.Kapazitaet * g.Zustand / 100);
+    EXPECT_EQ(g.Verkaeufer, 2);
+    EXPECT_EQ(g.Zurueckgehalten, 1);
+}
+
 TEST(Meister, OhneFreienMeisterGeschiehtNichts) {
     NeueWelt(1);
     const Spieler vorher = Spielerliste[0];
