@@ -47,14 +47,14 @@ TEST(Seekarte, DekodierenUeberDemMeer) {
     for (int r = 1; r <= KartenHoehe; ++r) anfang[static_cast<size_t>(r)] = 18u * static_cast<uint32_t>(r);
     k.Uebernimm(std::vector<uint8_t>(bild.Karte.begin() + 4, bild.Karte.end()), anfang);
     std::vector<uint8_t> meer(640 * 480, 9), ziel(640 * 480, 0);
-    k.Dekodiere(ziel.data(), meer.data());
+    k.DekodiereKartenZeilen(ziel.data(), meer.data());
     EXPECT_EQ(ziel[639], 9) << "transparent runs show the sea";
     k.SetSchlachtAusschnitt(2559, 1919, 0);
     EXPECT_EQ(k.UrsprungX, 640);
     EXPECT_EQ(k.UrsprungY, 480);
     EXPECT_EQ(k.AnsichtX, 1920);
     EXPECT_EQ(k.AnsichtY, 1440);
-    k.Dekodiere(ziel.data(), meer.data());
+    k.DekodiereKartenZeilen(ziel.data(), meer.data());
     EXPECT_EQ(ziel[479 * 640 + 635], 7);
     EXPECT_EQ(ziel[479 * 640 + 634], 9);
 }
