@@ -18,6 +18,7 @@
 #include "game/world/gebaeude.h"
 #include "game/world/ware.h"
 #include "game/world/werft.h"
+#include "tests/hilfe/foto.h"
 #include "tests/hilfe/kordlauf.h"
 #include "tests/hilfe/spielstandbau.h"
 
@@ -582,5 +583,42 @@ INSTANTIATE_TEST_SUITE_P(London, Textseitenspiel,
                          testing::Values(Textseite{"Kerker", 69, 258}, Textseite{"Rathaus", 1366, 188},
                                          Textseite{"Kirche", 1743, 256}),
                          [](const auto& fall) { return std::string(fall.param.Name); });
+
+}  // namespace
+
+namespace {
+
+/// Pixels that differ between two shots inside (x0, y0)..(x1, y1); -1 when one is missing.
+int AndereBildpunkte(const Foto& a, const Foto& b, int x0, int y0, int x1, int y1) {
+    if (a.Rgb.empty() || b.Rgb.empty() || a.W != b.W || a.H != b.H) return -1;
+    int n = 0;
+    for (int y = y0; y < std::min(y1, a.H); ++y)
+        for (int x = x0; x < std::min(x1, a.W); ++x)
+            n += !std::equal(Pixel(a, x, y), Pixel(a, x, y) + 3, Pixel(b, x, y));
+    return n;
+}
+
+// The tavern's amount box in London's wide harbour: while it is open, the pointer resting at the
+// view's left or right edge moves neither the box nor the view, and the view is where it was when
+// the box is closed.
+TEST_F(Gebaeudespiel, MengenkastenDerTaverneBleibtAmRandStehen) {
+    Bereite([] { Schiff(1, 3, "Sturmvogel von Hull"); });
+    const auto foto = [&](const char* name) { return "shot " + (Ordner / name).string() + "\n"; };
+    // the innkeeper, "Matrosen", "Einstellen": the box opens; the view starts at 447
+    const std::string kasten = Klick(855, 250) + Klick(622, 375) + Klick(897, 375) + foto("offen.png");
+    const std::string raender = "move 448 300\nwait 4000\n" + foto("links.png") + "move 1085 300\nwait 4000\n" +
+                                foto("rechts.png") + "move 767 300\nwait 500\n";
+    SpieleUndLies(Taverne() + kasten + raender + Rechts + foto("zu.png") + Rechts);
+    if (IsSkipped()) return;
+    const Foto offen = LeseFoto(Ordner / "offen.png");
+    ASSERT_FALSE(offen.Rgb.empty());
+    // The wall above the box and the room right of it; the pointer rests lower down.
+    for (const char* name : {"links.png", "rechts.png"}) {
+        const Foto f = LeseFoto(Ordner / name);
+        EXPECT_EQ(AndereBildpunkte(offen, f, 0, 0, 640, 80), 0) << name;
+        EXPECT_EQ(AndereBildpunkte(offen, f, 480, 0, 620, 480), 0) << name;
+    }
+    EXPECT_EQ(AndereBildpunkte(offen, LeseFoto(Ordner / "zu.png"), 0, 0, 640, 80), 0) << "the view moved";
+}
 
 }  // namespace
