@@ -143,3 +143,26 @@ TEST(Sturm, SchaedenUndProviantNachStaerke) {
     }
     EXPECT_EQ(gesehen, 6);
 }
+
+// The country crisis loses seven days a week and tells its end only on the week it stands at exactly
+// 1: from 50 on the seventh week, from 8 on the first, from 52 or 1 never.
+TEST(Krise, EndeNurBeiGenauEins) {
+    constexpr struct {
+        int32_t tage;
+        int endeInWoche;  ///< 0: no end line
+    } faelle[] = {{50, 7}, {8, 1}, {52, 0}, {1, 0}};
+    for (const auto& f : faelle) {
+        NeueWelt(1);
+        Monat = 0;  // no crisis starts in January
+        Staedte[LaRochelle].Krisenwerte[6] = f.tage;
+        int ende = 0;
+        for (int woche = 1; woche <= 9; ++woche) {
+            Wochentag = 6;
+            StadtKrisen();
+            for (const Stadtnachricht& n : Staedte[Hamburg].Nachrichten)
+                if (n.Art == 5 && n.Wert == LaRochelle && ende == 0) ende = woche;
+        }
+        EXPECT_EQ(ende, f.endeInWoche) << f.tage;
+        EXPECT_EQ(Staedte[LaRochelle].Krisenwerte[6], f.tage - 7 * ((f.tage + 6) / 7)) << f.tage;
+    }
+}
