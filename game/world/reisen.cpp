@@ -154,11 +154,19 @@ void NachLondon(Spieler& s) {
     s.Zielstadt = London;
 }
 
-/// After an attack at sea: with ships left the log entry is told in the cabin; without them the
-/// merchant goes home to London.
+/// The log entry after a fight at sea is told in the cabin while ships are left, otherwise over
+/// the sea: the battle left the screen dark.
+void BildZumLogbuch(int spieler) {
+    if (HatSchiffe(spieler))
+        Schnittstelle.Kajuetenbild(OffeneSee);
+    else
+        Schnittstelle.Seebild();
+}
+
+/// After an attack at sea: the log entry; without ships the merchant goes home to London.
 void Kampfende(int spieler) {
     const bool schiffe = HatSchiffe(spieler);
-    if (schiffe) Schnittstelle.Kajuetenbild(OffeneSee);
+    BildZumLogbuch(spieler);
     LogbuchEintrag(spieler);
     if (!schiffe) NachLondon(Spielerliste[spieler]);
 }
@@ -204,6 +212,7 @@ void ZugAufSee(int stadt, int spieler) {
             s.Spielerzustand = 0;
             s.Proviantstand = 0;
             if (IstOrt(stadt)) Staedte[stadt].AnsehenStadt[spieler] = -700 - Zufall(150);
+            BildZumLogbuch(spieler);
             LogbuchEintrag(spieler);
             return;
         }
@@ -236,10 +245,8 @@ void Fernrohr(int spieler) {
     Schlachtvorgabe.Logstadt = 0;
     Schlachtvorgabe.Lognation = nation;
     Kampf(spieler);
-    if (!HatSchiffe(spieler))
-        s.Spielerzustand = 10;
-    else
-        Schnittstelle.Kajuetenbild(OffeneSee);
+    if (!HatSchiffe(spieler)) s.Spielerzustand = 10;
+    BildZumLogbuch(spieler);
     LogbuchEintrag(spieler);
 }
 

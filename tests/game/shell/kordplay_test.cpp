@@ -667,35 +667,44 @@ TEST_F(Kordplay, EnglischSpieltMitEigenenSpielstaenden) {
 }
 
 // Hinrich attacks Antwerpen from the sea with his only ship, a galleon that carries just its
-// normal crew and nothing to fight with, and loses it in the automatic battle. On this seed the
-// draw after the loss ends the game: the sea, the log entry and then the message that his career
-// ends stand on the screen, and the program stops with status 1 without an autosave of the battle.
-TEST_F(Kordplay, LetztesSchiffVorDerStadtVerlorenBeendetDasSpielMitMeldung) {
-    const fs::path c = NeuesLaufwerk("c");
-    Bereite(c, 0, 1, [] {
-        spielwege::UnterFlaggeInLondon();
-        SchiffsPlatz& galeone = Spielerliste[0].Schiffe[0];
-        galeone.Matr = Normalbesatzung[galeone.Typ];
-        std::fill(std::begin(galeone.Bewaffnung), std::end(galeone.Bewaffnung), 0);
-    });
-    const fs::path logbuch = Ordner / "logbuch.png", ende = Ordner / "ende.png";
-    const std::string skript = std::string(ZumTitel) + spielwege::Weiter + spielwege::NachAntwerpen +
-                               spielwege::Angriff + "wait 4000\nshot " + logbuch.string() +
-                               "\nclick 320 300\nwait 3000\nshot " + ende.string() + "\nclick 320 300\nwait 3000\n";
-    const int status = Spiele(c, skript, "", 2);
-    if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
-    EXPECT_EQ(status, 1) << Ausgabe;
-    // Both messages stand on their lit scroll over the sea, one after the other.
-    EXPECT_GT(HellerAnteil(logbuch, 150, 200, 340, 180, 150), 0.8);
-    EXPECT_GT(HellerAnteil(ende, 150, 200, 340, 180, 150), 0.8);
-    EXPECT_GT(HellerAnteil(ende, 0, 0, 640, 170, 100), 0.3);
-    EXPECT_TRUE(Lies(logbuch) != Lies(ende));
-    // The game ended at sea without saving: the autosave is still the one of the turn in London.
-    ASSERT_TRUE(LiesPlatz(c, 0));
-    EXPECT_EQ(Spielerliste[0].Standort, London);
-    EXPECT_EQ(Spielerliste[0].Reisetage, 0);
-    EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 1);
-    EXPECT_EQ(Spielerliste[0].Schiffe[0].Typ, 6);
+// normal crew and nothing to fight with, and loses it in the automatic battle. The log entry
+// stands lit over the sea. On seed 2 the draw after the loss then ends the game: the message that
+// his career ends follows, and the program stops with status 1 without an autosave of the battle.
+// On seed 15 Antwerpen's court takes him instead, and the game goes on.
+TEST_F(Kordplay, LetztesSchiffVorDerStadtVerloren) {
+    for (const int saat : {2, 15}) {
+        const bool spielende = saat == 2;
+        const fs::path c = NeuesLaufwerk(("c" + std::to_string(saat)).c_str());
+        Bereite(c, 0, 1, [] {
+            spielwege::UnterFlaggeInLondon();
+            SchiffsPlatz& galeone = Spielerliste[0].Schiffe[0];
+            galeone.Matr = Normalbesatzung[galeone.Typ];
+            std::fill(std::begin(galeone.Bewaffnung), std::end(galeone.Bewaffnung), 0);
+        });
+        const fs::path logbuch = Ordner / ("logbuch" + std::to_string(saat) + ".png");
+        const fs::path ende = Ordner / ("ende" + std::to_string(saat) + ".png");
+        const std::string skript = std::string(ZumTitel) + spielwege::Weiter + spielwege::NachAntwerpen +
+                                   spielwege::Angriff + "wait 4000\nshot " + logbuch.string() +
+                                   "\nclick 320 300\nwait 3000\nshot " + ende.string() + "\nclick 320 300\nwait 3000\n";
+        const int status = Spiele(c, skript, "", saat);
+        if (KunstFehlt()) GTEST_SKIP() << "pictures of the game are not built yet";
+        EXPECT_EQ(status, spielende ? 1 : 99) << Ausgabe;
+        // The log entry stands on its lit scroll over the lit sea.
+        EXPECT_GT(HellerAnteil(logbuch, 150, 200, 340, 180, 150), 0.8) << saat;
+        EXPECT_GT(HellerAnteil(logbuch, 0, 0, 640, 170, 100), 0.3) << saat;
+        ASSERT_TRUE(LiesPlatz(c, 0));
+        if (spielende) {
+            // then the end of his career, on the same sea
+            EXPECT_GT(HellerAnteil(ende, 150, 200, 340, 180, 150), 0.8);
+            EXPECT_GT(HellerAnteil(ende, 0, 0, 640, 170, 100), 0.3);
+            EXPECT_TRUE(Lies(logbuch) != Lies(ende));
+            // The game ended at sea without saving: the autosave is still the one of the turn in London.
+            EXPECT_EQ(Spielerliste[0].Standort, London);
+            EXPECT_EQ(Spielerliste[0].Reisetage, 0);
+            EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 1);
+            EXPECT_EQ(Spielerliste[0].Schiffe[0].Typ, 6);
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/world/chronik.h"
 #include "game/world/flotte.h"
 #include "game/world/reisen.h"
+#include "game/world/seeschlacht.h"
 #include "game/world/spielerschnittstelle.h"
 #include "welt_hilfe.h"
 
@@ -270,6 +271,44 @@ TEST(Reisen, BilderUmDieKaempfeAufSee) {
     EXPECT_EQ(Ablauf.front(), "Kajuete15");
     EXPECT_TRUE(Ablauf[1].starts_with("Meldung"));
     EXPECT_EQ(Ablauf.back(), "See");
+}
+
+// A fight at sea that costs the whole fleet (here the real-time battle, whose end screen gave the
+// only ship away) leaves the screen dark: whatever follows, the log entry is told over the sea.
+TEST(Reisen, OhneFlotteStehtDasLogbuchUeberDerSee) {
+    enum Ereignis { StadtAngriff, Fernsicht, Ueberfall, Piratenangriff };
+    for (Ereignis e : {StadtAngriff, Fernsicht, Ueberfall, Piratenangriff}) {
+        for (unsigned saat : {1u, 2u, 3u, 4u}) {
+            NeueWelt(1, saat);
+            Flotte(0, {2, 2});
+            Spieler& s = Spielerliste[0];
+            s.Reisetage = e == StadtAngriff ? 1 : 5;
+            s.Spielerzustand = 1;
+            ZeichneAblaufAuf();
+            Questdaten.Seeschlachtoption = 1;
+            Schnittstelle.Seeschlacht = [] {
+                for (int i = 0; i < 5; ++i) Schlachtteilnehmer10[i].Typ = KeinSchiff;
+                return true;
+            };
+            Schnittstelle.KajuetenSchirm = [](int) {
+                Kajuetenwahl w;
+                w.Antwort = 1;  // attack the town ahead
+                return w;
+            };
+            Schnittstelle.Fernrohr = [](int, int, int, int, bool) { return true; };
+            // the attack and the pirates come by chance: try until the battle is fought
+            for (int versuch = 0; versuch < 20000 && std::ranges::find(Ablauf, "Schwarz") == Ablauf.end(); ++versuch) {
+                s.Ortscode = 31;
+                if (e == StadtAngriff) ZugAufSee(Cadiz, 0);
+                if (e == Fernsicht) Fernrohr(0);
+                if (e == Ueberfall) UeberfallAufSee(0);
+                if (e == Piratenangriff) Jahr = 1565, Piraten(0);
+            }
+            ASSERT_NE(std::ranges::find(Ablauf, "Schwarz"), Ablauf.end()) << e;
+            EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 0) << e;
+            EXPECT_EQ(BildVorDemLogbuch(), "See") << "event " << e << ", seed " << saat;
+        }
+    }
 }
 
 // The queued messages of a town are read in its cabin, each with its names filled in.
