@@ -134,6 +134,12 @@ void Seeschlacht::ShowUnterdeck(int flotte, Schiff* schiff) {
         int lage[4] = {-1, -1, 0, 0};
         if (BrushGroesse(schiffe, schiff->GetSchiffstyp(), lage))
             ZeigeSetBild(schiffe, schiff->GetSchiffstyp(), lage[2], lage[3], seite);
+        // What the door and the fleet's pictures do, over the mouse.
+        SetzeTextFarbe(1);
+        if (MausImBereich(290, 275, 46, 77))
+            SchreibeTextUmriss(275, 290, 400, "Zum Oberdeck", Linksbuendig, 0, 0);
+        else if (MausImBereich(475, 350, 165, 130))
+            SchreibeTextUmriss(350, 425, 500, "Flotte durchbl\x84ttern", Linksbuendig, 0, 0);
         SetzeFont(vorher);
         const int taste = PruefeTaste() ? HoleTaste() : 0;
         LeereTastaturPuffer();

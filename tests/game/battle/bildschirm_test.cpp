@@ -1,6 +1,7 @@
 // A whole battle on the screen of the scripted machine: set-up, map over the sea, the end screens
 // answered by the script, and the screen given back.
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -172,12 +173,20 @@ TEST_F(Bildschirm, UnterdeckMitDerMaus) {
     Setze(s, Holk, 900, 300, 4, 1);
     const std::string bild = Foto("unterdeck.png");
     // "Einzelschuß", the elevation down with the right button on the angle, then the door.
+    const std::string tuer = Foto("unterdeck_tuer.png");
     pc::SkriptAnhaengen("wait 300\nclick 50 358\nwait 200\nmove 240 340\nrclick\nwait 200\nshot " + bild +
-                        "\nclick 310 300\n");
+                        "\nmove 310 300\nwait 200\nshot " + tuer + "\nclick 310 300\n");
     s->ShowUnterdeck(0, a);
     EXPECT_EQ(s->Bedienung1.Breitseite, 2) << "from half broadsides, where every battle starts";
     EXPECT_LT(s->Bedienung1.Elevation, 45) << "steps of 3 while the button is held";
     EXPECT_FALSE(Lies(bild).empty());
+    // Over the door its hover text stands in the picture: the shot differs in the text's rows.
+    const ::Foto mitText = LeseFoto(tuer), ohne = LeseFoto(bild);
+    ASSERT_FALSE(mitText.Rgb.empty());
+    int anders = 0;
+    for (int y = 255; y < 278; ++y)
+        for (int x = 340; x < 440; ++x) anders += std::memcmp(Pixel(mitText, x, y), Pixel(ohne, x, y), 3) != 0;
+    EXPECT_GT(anders, 20) << "\"Zum Oberdeck\" beside the door";
     delete s;
 }
 
