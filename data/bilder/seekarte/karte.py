@@ -224,11 +224,11 @@ def zeichne_schiff(bild, x, y, g, richtung):
                                                200, 340, fill=255, width=1))), farbe(240, 246, 240), .7)
 
 
-def zeichne_band(bild, kasten, grund, kante):
+def zeichne_band(bild, kasten, grund, kante, enden=True):
     x0, y0, x1, y1 = (v * S for v in kasten)
     tief = (y1 - y0) * .3
     # the ribbon's ends folded back behind it
-    for seite in (-1, 1):
+    for seite in (-1, 1) if enden else ():
         xa = x0 if seite < 0 else x1
         ende = [(xa, y0 + tief), (xa + seite * tief * 1.6, y0 + tief), (xa + seite * tief * .9, (y0 + y1) / 2 + tief / 2),
                 (xa + seite * tief * 1.6, y1 + tief), (xa, y1 + tief)]
@@ -247,10 +247,16 @@ def zeichne_banner(bild):
 
 def zeichne_kartusche(bild):
     x0, y0, x1, y1 = KARTUSCHE
-    zeichne_band(bild, KARTUSCHE, farbe(236, 220, 178), farbe(70, 44, 26))
+    # a framed sheet lying on the chart: its shadow falls to the lower left, the chart shows around it
+    schatten = [(x0 - 3) * S, (y0 + 3) * S, (x1 - 3) * S, (y1 + 3) * S]
+    lege(bild, klein(maske(lambda d: d.rectangle(schatten, fill=255))), farbe(40, 30, 20), .35)
+    zeichne_band(bild, KARTUSCHE, farbe(236, 220, 178), farbe(70, 44, 26), enden=False)
+    # small inked squares in the corners of the inner rule
+    for cx, cy in ((x0 + 2, y0 + 2), (x1 - 2, y0 + 2), (x0 + 2, y1 - 2), (x1 - 2, y1 - 2)):
+        ecke = [(cx - 2) * S, (cy - 2) * S, (cx + 2) * S, (cy + 2) * S]
+        lege(bild, klein(maske(lambda d: d.rectangle(ecke, fill=255))), farbe(70, 44, 26))
     tinte = farbe(70, 30, 20)
-    gross = ImageFont.truetype(SCHRIFTEN + "JunicodeTwoBeta-SemiboldItalic.otf", 17 * S) if False else \
-        ImageFont.truetype(SCHRIFTEN + "JunicodeTwoBeta-BoldItalic.otf", 17 * S)
+    gross = ImageFont.truetype(SCHRIFTEN + "JunicodeTwoBeta-BoldItalic.otf", 17 * S)
     klein_ = ImageFont.truetype(SCHRIFTEN + "JunicodeTwoBeta-Italic.otf", 12 * S)
     mx = (x0 + x1) / 2 * S
     lege(bild, klein(maske(lambda d: d.text((mx, (y0 + 20) * S), "Carta Marina", font=gross, fill=255,
