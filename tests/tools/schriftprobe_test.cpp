@@ -118,6 +118,23 @@ TEST_P(Schriftprobe, ZiffernStehenAufEinerLinieUndGleichBreit) {
         EXPECT_NEAR(a.Oben, null.Oben, 1) << z << " is not a lining figure";
         EXPECT_EQ(ZeichenBreite(z), ZeichenBreite('0')) << z << ": columns of numbers would not line up";
     }
+    // The one stands on a foot reaching both sides of its stem; with ink on the left only it reads
+    // as a J in dates and amounts.
+    const Abdruck eins = Zeichne('1');
+    auto tinte = [&](int x, int y) { return eins.Pixel[static_cast<size_t>(y) * 640 + x] != 0; };
+    int stamm = 0, staerkste = 0;
+    for (int x = 0; x < 640; ++x) {
+        int n = 0;
+        for (int y = eins.Oben; y <= eins.Unten; ++y) n += tinte(x, y);
+        if (n > staerkste) stamm = x, staerkste = n;
+    }
+    bool links = false, rechts = false;
+    for (int x = 0; x < 640; ++x) {
+        if (!tinte(x, eins.Unten)) continue;
+        if (x < stamm) links = true;
+        if (x > stamm) rechts = true;
+    }
+    EXPECT_TRUE(links && rechts) << "the foot of the one reaches only one side of its stem";
 }
 
 TEST_P(Schriftprobe, SeitenpfeileZeigenInVerschiedeneRichtungen) {
