@@ -137,17 +137,15 @@ SchlachtObjekt::SchlachtObjekt(int ansichtX, int ansichtY, int x, int y, int kur
     BerechneKurs(*ZielKurs, X, Y, kursX, kursY, Bewegung);
     ZielKurs->Drehschritt = 500;
     if (Typ == TypKugel) {
+        // Two frames a direction for a broadside, taken in turn; a single ball has its one frame.
         const int d = GetRichtung();
-        int b = 0;
-        if (Variante == 0)
-            b = 17;
-        else if (Variante == 1)
-            b = 1;
-        if (Variante == 0 || Variante == 1)
-            Bild = 2 * (d == 16 ? 0 : d) + b + KugelBildWechsel;
-        else
+        if (Variante == 2) {
             Bild = 0;
-        KugelBildWechsel = static_cast<int8_t>(KugelBildWechsel ^ 1);
+        } else {
+            const int b = Variante == 0 ? 17 : (Variante == 1 ? 1 : 0);
+            Bild = 2 * (d == 16 ? 0 : d) + b + KugelBildWechsel;
+            KugelBildWechsel = static_cast<int8_t>(KugelBildWechsel ^ 1);
+        }
     } else {
         SetzeSchiffsBild(false);
     }

@@ -1,6 +1,7 @@
 // The ship: records, sails, damage, gunnery, fighting power, sprite sharing and the type update.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "game/battle/objects/schiff.h"
 #include "platform/maschine.h"
@@ -192,6 +193,20 @@ TEST_F(SchiffTest, VonEnterernVersenktesSchiffDrehtErstAufSeinenKurs) {
     EXPECT_LT(i, 2000);
     EXPECT_EQ(s->GetBewegung().hx, 10000);
     EXPECT_LT(std::abs(s->GetBewegung().hy), 500) << "the sinking begins on its course";
+}
+
+// A broadside's salvos take their direction's two frames in turn; a single ball between them has
+// its one frame and leaves the turn alone.
+TEST_F(SchiffTest, SalvenbildWechseltNurBeiBreitseiten) {
+    auto kugel = [](int art) {
+        return std::make_unique<Kanonenkugel>(0, 0, 500, 500, 900, 500, nullptr, 45.0, 10.0, 2, art);
+    };
+    const auto h1 = kugel(1);
+    const auto einzeln = kugel(2);
+    const auto h2 = kugel(1);
+    EXPECT_EQ(einzeln->GetBild(), 0);
+    EXPECT_EQ((h1->GetBild() - 1) / 2, 2) << "east, half broadside";
+    EXPECT_NE(h1->GetBild(), h2->GetBild());
 }
 
 }  // namespace
