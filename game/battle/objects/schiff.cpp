@@ -182,11 +182,14 @@ void Schiff::ZeigeSchiffInfo(int x, int y) {
     InfoSichtseite = HoleSichtSeite();
     InfoZeichenseite = HoleZeichenSeite();
     SetzeZeichenSeite(InfoSichtseite);
-    InfoX = std::clamp(x, 1, 404);
-    InfoY = std::clamp(y, 1, 399);
+    InfoX = std::clamp(x, 0, 405);
+    InfoY = std::clamp(y, 0, 400);
     if (InfoHintergrund) FreiBrush(InfoHintergrund);
-    // The frame's second ring lies one pixel outside the box: it is saved and given back too.
-    InfoHintergrund = HoleBereich(InfoX - 1, InfoY - 1, 237, 82);
+    // The frame's second ring lies one pixel outside the box: it is saved and given back too,
+    // as far as the screen reaches.
+    InfoRandX = std::max(InfoX - 1, 0);
+    InfoRandY = std::max(InfoY - 1, 0);
+    InfoHintergrund = HoleBereich(InfoRandX, InfoRandY, InfoX + 236 - InfoRandX, InfoY + 81 - InfoRandY);
     MausVerstecken();
     const int farbe = Besitzer == 4 ? 6 : (Besitzer == 0 ? 2 : (Besitzer == 1 ? 3 : -1));
     if (farbe >= 0) ZeichneRahmen(InfoX, InfoY, 234, 79, 2, farbe);
@@ -204,7 +207,7 @@ void Schiff::ZeigeSchiffInfo(int x, int y) {
 
 void Schiff::SchliesseSchiffInfo() {
     if (!InfoHintergrund) return;
-    ZeigeBrush(InfoHintergrund, 0, InfoX - 1, InfoY - 1);
+    ZeigeBrush(InfoHintergrund, 0, InfoRandX, InfoRandY);
     SetzeZeichenSeite(InfoZeichenseite);
     FreiBrush(InfoHintergrund);
     InfoHintergrund = nullptr;

@@ -272,7 +272,7 @@ protected:
     int32_t SteuerZaehler = 0;
     int32_t WeichtAus = 0;
     int32_t AusDaten = 0;
-    int32_t InfoSichtseite = 0, InfoZeichenseite = 0, InfoX = 0, InfoY = 0;
+    int32_t InfoSichtseite = 0, InfoZeichenseite = 0, InfoX = 0, InfoY = 0, InfoRandX = 0, InfoRandY = 0;
     RlesSet* InfoHintergrund = nullptr;
 
     friend class SchiffsTypKlasse;

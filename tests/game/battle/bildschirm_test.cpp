@@ -166,6 +166,25 @@ TEST_F(Bildschirm, WasserfarbenMitIhrenVerzoegerungen) {
     delete s;
 }
 
+// The information box at the screen's corner starts at (0, 0), 234 pixels wide.
+TEST_F(Bildschirm, InfoboxAmBildrand) {
+    auto* s = new Seeschlacht(0, 0, KeineFlotte);
+    s->RichteSchirmEin("kori.ini");
+    Schiff* a = Setze(s, Holk, 1280, 960, 0, 1);
+    Setze(s, Holk, 2000, 1500, 4, 1);
+    s->RunSeeschlacht(1);
+    a->ZeigeSchiffInfo(-20, -20);
+    uint8_t* seite = nullptr;
+    int linear = 0, versatz = 0;
+    HoleSeite(HoleSichtSeite(), seite, linear, versatz);
+    const uint8_t* zeile = seite + 40 * 640;
+    EXPECT_NE(zeile[233], zeile[232]) << "the frame's right edge, two pixels wide, begins in column 233";
+    EXPECT_EQ(zeile[233], zeile[234]);
+    EXPECT_EQ(zeile[235], zeile[232]) << "and the sea goes on beside it";
+    a->SchliesseSchiffInfo();
+    delete s;
+}
+
 TEST_F(Bildschirm, UnterdeckMitDerMaus) {
     auto* s = new Seeschlacht(0, 0, KeineFlotte);
     s->RichteSchirmEin("kori.ini");
