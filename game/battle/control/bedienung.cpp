@@ -260,20 +260,41 @@ void VerschiebeMarker(Seeschlacht::Bedienung& b, int dx, int dy) {
 
 }  // namespace
 
+void Seeschlacht::FeuereBatterie(Bedienung& b, Schiff* fs, bool backbord) {
+    int& laden = backbord ? b.LadenBackbord : b.LadenSteuerbord;
+    const int ladung = backbord ? b.LadungBackbord : b.LadungSteuerbord;
+    auto salve = backbord ? fs->FeuerBackbord(b.Elevation, ladung, b.Breitseite)
+                          : fs->FeuerSteuerbord(b.Elevation, ladung, b.Breitseite);
+    if (salve) AddSchiffToFlotte(std::move(salve), KeineFlotte, 0);
+    laden = 0;
+}
+
 void Seeschlacht::LadeBatterienSpieler2(Schiff* fs) {
     Bedienung& b = Bedienung2;
     for (const bool bb : {true, false}) {
-        int& laden = bb ? b.LadenBackbord : b.LadenSteuerbord;
+        const int laden = bb ? b.LadenBackbord : b.LadenSteuerbord;
         int& ladung = bb ? b.LadungBackbord : b.LadungSteuerbord;
         if (!laden) continue;
-        if (ladung < LadungVoll) {
+        if (ladung < LadungVoll)
             ladung += 2;
-        } else {
-            auto salve = bb ? fs->FeuerBackbord(b.Elevation, ladung, b.Breitseite)
-                            : fs->FeuerSteuerbord(b.Elevation, ladung, b.Breitseite);
-            if (salve) AddSchiffToFlotte(std::move(salve), KeineFlotte, 0);
-            laden = 0;
-        }
+        else
+            FeuereBatterie(b, fs, bb);
+    }
+}
+
+void Seeschlacht::WaehleZielSpieler2(Schiff* fs) {
+    // From the cursor on through every ship, passing over player 2's own; the first on screen.
+    Bedienung& b = Bedienung2;
+    const auto& alle = AlleSchiffe();
+    const auto& eigene = Flotten[FlotteSpieler[1]];
+    const int n = static_cast<int>(alle.size());
+    for (int i = 0; i < n; ++i) {
+        if (b.Zeiger >= n) b.Zeiger = 0;
+        Schiff* s = alle[static_cast<size_t>(b.Zeiger++)];
+        if (s == fs || std::find(eigene.begin(), eigene.end(), s) != eigene.end() || !s->IstSichtbar()) continue;
+        if (Zeichnen) s->DrawMarkierung(5);
+        b.GewaehltesZiel = s;
+        return;
     }
 }
 
@@ -300,14 +321,20 @@ void Seeschlacht::BestaetigeSpieler2(Schiff* fs) {
         b.MenueOffen = 0;
         Befehle(b, fs);
         if (b.WahlPosition) {
+            // The marker starts on the ship's present target position when that lies on screen.
             b.WahlPosition = 0;
             b.Markierung = 1;
             b.MarkerX = 320, b.MarkerY = 240;
+            int x = 0, y = 0;
+            if (b.MenueSchiff && b.MenueSchiff->GetZielPosition(x, y)) {
+                const int sx = Massstab() * (x - AnsichtX) / 100, sy = Massstab() * (y - AnsichtY) / 100;
+                if (sx > 5 && sx < 630 && sy > 15 && sy < 475) b.MarkerX = sx, b.MarkerY = sy;
+            }
         }
     } else if (b.WahlZiel) {
-        if (!AlleSchiffe().empty()) {
-            Schiff* z = AlleSchiffe()[static_cast<size_t>(b.Zeiger) % AlleSchiffe().size()];
-            if (z != fs && b.MenueSchiff) b.MenueSchiff->SetZielSchiff(z);
+        if (b.GewaehltesZiel && b.MenueSchiff) {
+            if (Zeichnen) b.GewaehltesZiel->DrawMarkierung(5);
+            b.MenueSchiff->SetZielSchiff(b.GewaehltesZiel);
         }
         b.WahlZiel = 0;
         b.Zeiger = 0;
@@ -320,6 +347,7 @@ void Seeschlacht::BestaetigeSpieler2(Schiff* fs) {
 
 void Seeschlacht::BearbeiteFlaggschiffTaste2(Schiff* fs, int taste) {
     Bedienung& b = Bedienung2;
+    bool naechstesZiel = false;
     switch (taste) {
         case '6':
             if (b.Markierung)
@@ -340,7 +368,7 @@ void Seeschlacht::BearbeiteFlaggschiffTaste2(Schiff* fs, int taste) {
             else if (b.Markierung)
                 VerschiebeMarker(b, 0, -12);
             else if (b.WahlZiel)
-                b.Zeiger = (b.Zeiger + 1) % std::max<int>(1, static_cast<int>(AlleSchiffe().size()));
+                naechstesZiel = true;
             break;
         case '2':
             if (b.MenueOffen)
@@ -348,7 +376,7 @@ void Seeschlacht::BearbeiteFlaggschiffTaste2(Schiff* fs, int taste) {
             else if (b.Markierung)
                 VerschiebeMarker(b, 0, 12);
             else if (b.WahlZiel)
-                b.Zeiger = (b.Zeiger + 1) % std::max<int>(1, static_cast<int>(AlleSchiffe().size()));
+                naechstesZiel = true;
             break;
         case '1':
             if (b.Markierung) VerschiebeMarker(b, -12, 12);
@@ -361,7 +389,7 @@ void Seeschlacht::BearbeiteFlaggschiffTaste2(Schiff* fs, int taste) {
             if (b.Markierung)
                 VerschiebeMarker(b, -12, -12);
             else if (b.LadenBackbord)
-                b.LadungBackbord = LadungVoll;
+                FeuereBatterie(b, fs, true);
             else if (!b.LadenSteuerbord && fs->GetStatusBackbord() == 'R')
                 b.LadenBackbord = 1, b.LadungBackbord = 0;
             break;
@@ -369,13 +397,19 @@ void Seeschlacht::BearbeiteFlaggschiffTaste2(Schiff* fs, int taste) {
             if (b.Markierung)
                 VerschiebeMarker(b, 12, -12);
             else if (b.LadenSteuerbord)
-                b.LadungSteuerbord = LadungVoll;
+                FeuereBatterie(b, fs, false);
             else if (!b.LadenBackbord && fs->GetStatusSteuerbord() == 'R')
                 b.LadenSteuerbord = 1, b.LadungSteuerbord = 0;
             break;
         case '-': fs->SegelReffen(); break;
         case '+': fs->SegelSetzen(); break;
         default: break;
+    }
+    if (b.WahlZiel) {
+        if (naechstesZiel)
+            WaehleZielSpieler2(fs);
+        else if (b.GewaehltesZiel && Zeichnen)
+            b.GewaehltesZiel->DrawMarkierung(5);
     }
 }
 

@@ -186,6 +186,10 @@ private:
     /// Player 2's steps of a frame: the batteries charging and firing, the flagship's keys with the
     /// ship menu (the next ship of the fleet, then the order or pick confirmed), and the battle's keys.
     void LadeBatterienSpieler2(Schiff* fs);
+    /// Fires a battery with the charge it has and ends its charging.
+    void FeuereBatterie(Bedienung& b, Schiff* fs, bool backbord);
+    /// Player 2's next target: the next ship on screen that is not his own.
+    void WaehleZielSpieler2(Schiff* fs);
     void BearbeiteFlaggschiffTaste2(Schiff* fs, int taste);
     void WaehleMenueschiffSpieler2(Schiff* fs);
     void BestaetigeSpieler2(Schiff* fs);

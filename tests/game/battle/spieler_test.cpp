@@ -105,6 +105,45 @@ TEST_F(Spieler, TasteVorDerSchlachtVerfaellt) {
     EXPECT_EQ(s.ZoomBlende, 0);
 }
 
+// Player 2's target choice passes over his own ships, Enter takes the ship picked; the marker
+// starts on the target position; a battery that charges fires at once on its key.
+TEST_F(Spieler, ZweiterSpielerWaehltZielMarkerUndFeuert) {
+    Seeschlacht s(0, 0, 1);
+    s.Zeichnen = false;
+    s.SetzeZoom(0);
+    Schiff* a = Setze(s, Holk, 300, 300, 0, 1);  // player 1's flagship, an enemy of player 2
+    Schiff* fs = Setze(s, Fregatte, 200, 200, 1, 1);
+    Schiff* m = Setze(s, Pinasse, 320, 240, 1, 0);
+    Setze(s, Pinasse, 400, 240, 1, 0);
+    s.BearbeiteTastenSpieler2('5');
+    ASSERT_EQ(s.Bedienung2.MenueSchiff, m);
+    s.Bedienung2.MenueZeile = 5;
+    s.BearbeiteTastenSpieler2('\r');
+    ASSERT_EQ(s.Bedienung2.WahlZiel, 1);
+    s.BearbeiteTastenSpieler2('8');
+    EXPECT_EQ(s.Bedienung2.GewaehltesZiel, a);
+    s.BearbeiteTastenSpieler2('\r');
+    EXPECT_EQ(m->GetZielSchiff(), a);
+
+    m->SetZielPosition(500, 400);  // at level 0 the screen point (500, 400)
+    s.BearbeiteTastenSpieler2('5');
+    ASSERT_EQ(s.Bedienung2.MenueSchiff, m);
+    s.Bedienung2.MenueZeile = 3;
+    s.BearbeiteTastenSpieler2('\r');
+    ASSERT_EQ(s.Bedienung2.Markierung, 1);
+    EXPECT_EQ(s.Bedienung2.MarkerX, 500);
+    EXPECT_EQ(s.Bedienung2.MarkerY, 400);
+    s.BearbeiteTastenSpieler2('\r');
+
+    s.BearbeiteTastenSpieler2('7');
+    ASSERT_EQ(s.Bedienung2.LadenBackbord, 1);
+    const size_t vorher = s.Objekte().size();
+    s.BearbeiteTastenSpieler2('7');
+    EXPECT_EQ(s.Bedienung2.LadenBackbord, 0);
+    EXPECT_EQ(s.Objekte().size(), vorher + 1) << "fired at once with the charge it had";
+    (void)fs;
+}
+
 TEST_F(Spieler, TastenFuerAlle) {
     Seeschlacht s(0, 0, KeineFlotte);
     s.Zeichnen = false;
