@@ -100,11 +100,7 @@ void Seeschlacht::ZeigeFlottenUebersicht() {
     for (int taste = 0; taste != '\r';) {
         WarteAufTick();  // one frame per tick here too
         taste = PruefeTaste() ? HoleTaste() : 0;
-        if (taste == 'p') {
-            LeereTastaturPuffer();
-            while (!PruefeTaste()) pc::Warte(20);
-            HoleTaste();
-        }
+        if (taste == 'p') Pausiere();  // until p again, as in the battle
         if (MausTasten()) break;
         if (!UebersichtsFrame()) break;
     }

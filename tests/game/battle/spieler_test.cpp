@@ -196,6 +196,19 @@ TEST_F(Spieler, FlottenwerteMittelUndHalbierung) {
     EXPECT_GT(w2.Kampfkraft, 0.0);
 }
 
+// The overview's pause ends on p alone: an Enter typed meanwhile does not leave the overview.
+TEST_F(Spieler, UebersichtsPauseEndetNurMitP) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Setze(s, Holk, 300, 300, 0, 1);
+    Setze(s, Holk, 2000, 1500, 4, 1);
+    pc::SkriptAnhaengen("wait 200\nkey p\nwait 200\nkey Enter\nwait 200\nkey p\nwait 1000\nkey Enter\n");
+    const int32_t vorher = GetTick();
+    s.SetzeZoom(4);
+    s.ZeigeFlottenUebersicht();
+    EXPECT_GE(GetTick() - vorher, 42) << "left by the second Enter, after the pause";
+}
+
 TEST_F(Spieler, UebersichtLaeuftWeiterUndEndetAufStufeDrei) {
     Seeschlacht s(0, 0, KeineFlotte);
     s.Zeichnen = false;
