@@ -174,7 +174,8 @@ void Seeschlacht::WechsleFlotte(Schiff* s, int neu) {
         if (f == s) f = nullptr;
     Flotten[neu].push_back(s);
     ++FlottenZaehler[neu][s->GetTyp()];
-    s->SetBesitzer(neu);
+    // A ship taken by boarding has its new owner already: its previous owner stays the one it had.
+    if (s->GetBesitzer() != neu) s->SetBesitzer(neu);
     s->SetKartenFarbe(FarbeFuer(neu));
     // Ships that aimed at it as an enemy now look for another.
     for (Schiff* a : AlleSchiffe()) {

@@ -112,6 +112,19 @@ TEST_F(SchlachtLauf, ZweiterSeitenwechselVerlaesstDieAlteFlotte) {
     EXPECT_EQ(s.Zaehler(1, 4), 1);
 }
 
+// A ship taken by boarding keeps the owner it had before as its previous owner when it joins the
+// fleet of its new owner.
+TEST_F(SchlachtLauf, GenommenesSchiffBehaeltSeinenVorbesitzer) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Setze(s, Holk, 300, 300, 900, 300, 0, 1);
+    Schiff* c = Setze(s, Holk, 900, 300, 1200, 300, 4, 0);
+    c->SetBesitzer(0);  // as the boarding that takes it does
+    s.WechsleFlotte(c, 0);
+    EXPECT_EQ(c->GetBesitzer(), 0);
+    EXPECT_EQ(c->GetVorBesitzer(), 4);
+}
+
 TEST_F(SchlachtLauf, FreigelassenesSchiffZaehltEinmal) {
     Seeschlacht s(0, 0, KeineFlotte);
     s.Zeichnen = false;
