@@ -29,6 +29,9 @@ constexpr uint64_t EreignisabstandNs = 2 * NsJeMs;
 /// Polls this close to each other, this many in a row, mean "the program only waits".
 constexpr uint64_t LeerlaufAbstandNs = 20'000;
 constexpr int LeerlaufAbfragen = 256;
+/// After such a sleep, while the program still only polls, this many suffice: it is known to wait,
+/// and each further frame of waiting costs an eighth of the polls, still dozens between two sleeps.
+constexpr int LeerlaufAbfragenDanach = 32;
 /// Longest step of a `Warte`: the script's commands keep their millisecond, the window's events
 /// come at least this often.
 constexpr uint64_t SkriptschrittNs = 1 * NsJeMs;
@@ -100,6 +103,8 @@ struct Maschine {
     uint64_t abfragen = 0, letzteEreignisse = 0;
     bool imPumpen = false;
     int dichte = 0;
+    bool wartetNur = false;         ///< the pump slept for idle polls, and the polls since were idle too
+    bool imRetraceGesehen = false;  ///< the last retrace check found the retrace
     uint64_t letzteAbfrage = 0;
 
     uint32_t zufall = 1;
@@ -264,7 +269,12 @@ bool BildGeaendert(bool& ganz, std::vector<Bildrechteck>& rechtecke) {
     }
     const int bytes = BytesJePixel(m.bpp);
     const std::size_t zeilenlaenge = static_cast<std::size_t>(m.breite) * bytes;
-    m.gezeigteZeilen.resize(zeilenlaenge * m.hoehe);
+    const std::size_t gesamt = zeilenlaenge * m.hoehe;
+    m.gezeigteZeilen.resize(gesamt);
+    // Most frames change nothing: rows without gaps between them are compared in one go first.
+    if (!ganz && static_cast<std::size_t>(m.zeilenbytes) == zeilenlaenge && m.start + gesamt <= m.speicher.size() &&
+        std::memcmp(m.gezeigteZeilen.data(), m.speicher.data() + m.start, gesamt) == 0)
+        return false;
     for (int y = 0; y < m.hoehe; ++y) {
         const uint64_t anfang = m.start + static_cast<uint64_t>(y) * m.zeilenbytes;
         if (anfang >= m.speicher.size()) break;
@@ -328,18 +338,24 @@ void PruefeFrame(uint64_t jetzt) {
 /// Sleeps to the next retrace when the program does nothing but poll (polls back to back) and nothing
 /// waits to be delivered: then it only waits, also while fades and ambient animations change the
 /// picture between its waits. Waking at the retrace keeps retrace waits exact and costs one wake-up
-/// a frame.
+/// a frame. A program that saw the retrace and polls on waits for its end: it wakes then instead,
+/// else every wake-up would find the retrace again.
 void SchlafeWennUntaetig(uint64_t jetzt) {
     Maschine& m = M();
     const uint64_t abstand = jetzt - m.letzteAbfrage;
     m.letzteAbfrage = jetzt;
     if (!m.maus.Leer() || !m.tasten.Leer() || abstand > LeerlaufAbstandNs) {
         m.dichte = 0;
+        m.wartetNur = false;
         return;
     }
-    if (++m.dichte < LeerlaufAbfragen) return;
+    if (++m.dichte < (m.wartetNur ? LeerlaufAbfragenDanach : LeerlaufAbfragen)) return;
     m.dichte = 0;
-    m.host->WarteBis((jetzt / FrameNs + 1) * FrameNs);
+    m.wartetNur = true;
+    const uint64_t frame = jetzt / FrameNs * FrameNs;
+    const bool retraceEnde = m.imRetraceGesehen && jetzt - frame < RetraceNs;
+    m.imRetraceGesehen = false;
+    m.host->WarteBis(retraceEnde ? frame + RetraceNs : frame + FrameNs);
     m.letzteAbfrage = m.host->Jetzt();
 }
 
@@ -645,7 +661,9 @@ void HoleDac(int erster, int anzahl, uint8_t* rgb) {
 
 bool ImRetrace() {
     Pumpe();
-    return M().host->Jetzt() % FrameNs < RetraceNs;
+    Maschine& m = M();
+    m.imRetraceGesehen = m.host->Jetzt() % FrameNs < RetraceNs;
+    return m.imRetraceGesehen;
 }
 
 // ---- time --------------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
-// The pump's cost on the window host (SDL's invisible driver): a poll with nothing to do, and a
-// program that only waits for a click.
+// The pump's cost on the window host (SDL's invisible driver): a poll with nothing to do, a
+// program that only waits for a click, and how long a wait for the retrace's end takes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -54,5 +55,25 @@ void WartenAufKlick(benchmark::State& state) {
     }
 }
 BENCHMARK(WartenAufKlick)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From inside the retrace to its end, polling as a retrace wait does (the retrace lasts a tenth of a
+// frame, 1.4 ms): the real time of one such wait, in ms, the largest of 50.
+void WartenAufRetraceEnde(benchmark::State& state) {
+    StarteUnsichtbar();
+    for (auto _ : state) {
+        double laengste = 0;
+        for (int i = 0; i < 50; ++i) {
+            while (!pc::ImRetrace()) {
+            }
+            const auto anfang = std::chrono::steady_clock::now();
+            while (pc::ImRetrace()) {
+            }
+            laengste = std::max(
+                laengste, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
+        }
+        state.counters["Laengste_ms"] = laengste;
+    }
+}
+BENCHMARK(WartenAufRetraceEnde)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
