@@ -83,6 +83,9 @@ void SetzeTimer(int hz, TimerRoutine routine);
 uint64_t Millisekunden();
 /// Let time pass, pumping (the program only waits).
 void Warte(int ms);
+/// For a measurement from outside: when KORDAVINE_MEASURE names a file, appends the line
+/// "NAME VALUE" to it at once (the process may be killed next); otherwise does nothing.
+void MeldeMesswert(const char* name, long long wert);
 /// Seconds since midnight, or KORDAVINE_SEED when it is set: what the programs seed the generator
 /// with (`SetzeZufallsSaat`); reading it changes nothing.
 uint32_t Tageszeit();

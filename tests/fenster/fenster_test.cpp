@@ -17,26 +17,14 @@
 #include <thread>
 #include <vector>
 
+#include "tests/hilfe/xvfb.h"
+
 // Last: its macros (None, Status) clash with names in the headers above.
 #include <X11/Xlib.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool Vorhanden(const char* programm) {
-    return std::system(("command -v " + std::string(programm) + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Ausgabe(const std::string& befehl) {
-    std::string text;
-    if (FILE* rohr = popen(befehl.c_str(), "r")) {
-        char puffer[256];
-        while (std::fgets(puffer, sizeof puffer, rohr)) text += puffer;
-        pclose(rohr);
-    }
-    return text;
-}
 
 pid_t Starte(const std::vector<std::string>& argumente, int ausgabe, const fs::path& ordner) {
     const pid_t pid = fork();
@@ -103,7 +91,7 @@ class Fenster : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* p : {"Xvfb", "xdotool", "import", "setxkbmap"})
-            if (!Vorhanden(p)) GTEST_SKIP() << p << " is missing";
+            if (!EigenerXserver::Vorhanden(p)) GTEST_SKIP() << p << " is missing";
         StarteXserver();
         ASSERT_GT(xserver_, 0) << "no Xvfb";
         LegeOrdnerAn();

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -66,3 +67,14 @@ private:
     pid_t pid_ = -1;
     std::string anzeige_;
 };
+
+/// The standard output of a shell command, such as xdotool's answer; empty when it could not run.
+inline std::string Ausgabe(const std::string& befehl) {
+    std::string text;
+    if (FILE* rohr = popen(befehl.c_str(), "r")) {
+        char puffer[256];
+        while (std::fgets(puffer, sizeof puffer, rohr)) text += puffer;
+        pclose(rohr);
+    }
+    return text;
+}

@@ -19,38 +19,15 @@
 #include "game/shell/spielstart.h"
 #include "game/shell/zugschleife.h"
 #include "scrmodul/core/start.h"
-#include "tests/hilfe/spielstandbau.h"
+#include "tests/hilfe/spiellaufwerk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-/// The build directory: the program lies in its bin/, the drives beside it.
-fs::path Bau() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
-/// A fresh drive C with the installed game, removed again at the end.
-class Laufwerk {
-public:
-    Laufwerk() {
-        char vorlage[] = "/tmp/kord-messung-XXXXXX";
-        if (mkdtemp(vorlage)) wurzel_ = vorlage;
-        if (!wurzel_.empty()) fs::copy(Bau() / "laufwerk_c", wurzel_, fs::copy_options::recursive);
-    }
-    ~Laufwerk() {
-        std::error_code fehler;
-        if (!wurzel_.empty()) fs::remove_all(wurzel_, fehler);
-    }
-    Laufwerk(const Laufwerk&) = delete;
-    Laufwerk& operator=(const Laufwerk&) = delete;
-    const fs::path& C() const { return wurzel_; }
-    bool Bereit() const { return !wurzel_.empty() && fs::exists(Bau() / "cd" / "KORDAVIN"); }
-
-private:
-    fs::path wurzel_;
-};
+using spiellaufwerk::Bau;
+using spiellaufwerk::Laufwerk;
 
 double Prozessorsekunden() {
     timespec t{};
@@ -159,11 +136,7 @@ void StadtansichtInRuhe(benchmark::State& state) {
             state.SkipWithError("the game's drives are not built");
             return;
         }
-        // the save is made in a child of its own, so that its game state stays out of the game's
-        const pid_t bauer = fork();
-        if (bauer == 0) _exit(SchreibeSpielstand({laufwerk.C(), Bau() / "cd", 1, 0}) ? 0 : 1);
-        int status = 0;
-        if (bauer < 0 || waitpid(bauer, &status, 0) != bauer || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!laufwerk.SchreibeAutosave()) {
             state.SkipWithError("the autosave could not be prepared");
             return;
         }

@@ -26,7 +26,7 @@
 #include "game/shell/zugschleife.h"
 #include "scrmodul/core/start.h"
 #include "tests/hilfe/foto.h"
-#include "tests/hilfe/spielstandbau.h"
+#include "tests/hilfe/spiellaufwerk.h"
 #include "tests/hilfe/spielwege.h"
 #include "tests/hilfe/xvfb.h"
 
@@ -35,40 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-/// The build directory: the programs lie in its bin/, the drives beside it.
-fs::path Bau() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
-/// A fresh drive C with the installed game and an autosave in London, removed again at the end.
-class Laufwerk {
-public:
-    explicit Laufwerk(const std::function<void()>& aendern) {
-        char vorlage[] = "/tmp/kord-fenstermessung-XXXXXX";
-        if (!mkdtemp(vorlage)) return;
-        wurzel_ = vorlage;
-        fs::copy(Bau() / "laufwerk_c", wurzel_, fs::copy_options::recursive);
-        // the save is made in a child of its own, so that its game state stays out of the game's
-        const pid_t bauer = fork();
-        if (bauer == 0) _exit(SchreibeSpielstand({wurzel_, Bau() / "cd", 1, 0}, aendern) ? 0 : 1);
-        int status = 0;
-        gespeichert_ =
-            bauer > 0 && waitpid(bauer, &status, 0) == bauer && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    ~Laufwerk() {
-        std::error_code fehler;
-        if (!wurzel_.empty()) fs::remove_all(wurzel_, fehler);
-    }
-    Laufwerk(const Laufwerk&) = delete;
-    Laufwerk& operator=(const Laufwerk&) = delete;
-    const fs::path& C() const { return wurzel_; }
-    fs::path Spielordner() const { return wurzel_ / "TALVO" / "KORIDEMO" / "KORDAVIN"; }
-    bool Bereit() const { return gespeichert_ && fs::exists(Bau() / "cd" / "KORDAVIN"); }
-
-private:
-    fs::path wurzel_;
-    bool gespeichert_ = false;
-};
+using spiellaufwerk::Bau;
+using spiellaufwerk::Laufwerk;
 
 // ---- figures from /proc --------------------------------------------------------------------------
 
@@ -116,7 +84,25 @@ Stand LiesStand(pid_t pid) {
 struct Ruhe {
     double prozent = 0, hauptfaden = 0;
     Stand ende;
+    int spaeteFrames = -1;
 };
+
+/// The sea battle's clock ticks this often a second.
+constexpr long long SchlachtTicksJeSekunde = 42;
+
+/// The battle's frames that started after their tick had come, from the game's report
+/// (KORDAVINE_MEASURE), not counting the battle's first second (whose first frame is always
+/// reported); -1 without the report, as before the battle.
+int SpaeteFrames(const fs::path& bericht) {
+    std::ifstream datei(bericht);
+    if (!datei) return -1;
+    int spaet = 0;
+    std::string name;
+    long long tick = 0;
+    while (datei >> name >> tick)
+        if (name == "spaeter_frame_tick" && tick >= SchlachtTicksJeSekunde) ++spaet;
+    return spaet;
+}
 
 Ruhe MissRuhe(pid_t pid, std::chrono::milliseconds dauer) {
     const Stand anfang = LiesStand(pid);
@@ -301,6 +287,9 @@ public:
         if (hin_ >= 0 && write(hin_, &byte, 1) != 1) return;
     }
 
+    /// The game's report of its measured moments, on its drive.
+    static fs::path Bericht(const Laufwerk& laufwerk) { return laufwerk.C() / "messwerte.txt"; }
+
 private:
     static void Umgebung(const Laufwerk& laufwerk) {
         setenv("KORDAVINE_DRIVE_C", laufwerk.C().c_str(), 1);
@@ -311,6 +300,7 @@ private:
         unsetenv("KORDAVINE_SCRIPT");
         // the same draws every run, as the scripted tests of these ways have them
         setenv("KORDAVINE_SEED", "7", 1);
+        setenv("KORDAVINE_MEASURE", Bericht(laufwerk).c_str(), 1);
         const int nichts = open("/dev/null", O_WRONLY);
         dup2(nichts, STDOUT_FILENO);
         dup2(nichts, STDERR_FILENO);
@@ -320,16 +310,6 @@ private:
     pid_t pid_ = -1;
     int hin_ = -1, zurueck_ = -1;
 };
-
-std::string Ausgabe(const std::string& befehl) {
-    std::string text;
-    if (FILE* rohr = popen(befehl.c_str(), "r")) {
-        char puffer[256];
-        while (std::fgets(puffer, sizeof puffer, rohr)) text += puffer;
-        pclose(rohr);
-    }
-    return text;
-}
 
 /// The game's window and its whole multiple of 640 x 480; an empty id when none came in 30 s.
 std::string FindeFenster(int& faktor) {
@@ -348,19 +328,21 @@ std::string FindeFenster(int& faktor) {
     return {};
 }
 
-/// Plays the stretches in the window or on the invisible driver and measures each one's rest.
-/// Empty when all went well, else why not.
+/// Plays the stretches in the window or on the invisible driver and measures each one's rest; the
+/// battle's late frames are counted to the end of the last one. Empty when all went well, else why not.
 std::string SpieleUndMiss(
     bool fenster, const std::function<void()>& aendern, const std::vector<Abschnitt>& abschnitte,
     std::vector<Ruhe>& gemessen, const std::function<void()>& amEnde = [] {}) {
-    const Laufwerk laufwerk(aendern);
-    if (!laufwerk.Bereit()) return "the game's drives or its autosave could not be prepared";
+    const Laufwerk laufwerk("kord-fenstermessung");
+    if (!laufwerk.Bereit() || !laufwerk.SchreibeAutosave(aendern))
+        return "the game's drives or its autosave could not be prepared";
     Spiel spiel;
     if (!fenster) {
         spiel.StarteUnsichtbar(laufwerk, abschnitte);
         for (const Abschnitt& a : abschnitte) {
             if (!spiel.WarteAufWeg()) return "the game ended on its way";
             gemessen.push_back(MissRuhe(spiel.Pid(), a.ruhe));
+            gemessen.back().spaeteFrames = SpaeteFrames(Spiel::Bericht(laufwerk));
             spiel.Gemessen();
         }
         return spiel.Laeuft() ? "" : "the game ended while it was measured";
@@ -388,6 +370,7 @@ std::string SpieleUndMiss(
         Spiele(a.weg, hand);
         if (!spiel.Laeuft()) return "the game ended on its way";
         gemessen.push_back(MissRuhe(spiel.Pid(), a.ruhe));
+        gemessen.back().spaeteFrames = SpaeteFrames(Spiel::Bericht(laufwerk));
         if (schuesse) grab("ruhe-" + std::to_string(gemessen.size()));
     }
     amEnde();
@@ -455,6 +438,11 @@ void Seeschlacht(benchmark::State& state, bool fenster) {
             return;
         }
         Zaehle(state, "", r[0]);
+        if (r[0].spaeteFrames < 0) {
+            state.SkipWithError("the battle reported no frame");
+            return;
+        }
+        state.counters["Spaete_Frames"] = r[0].spaeteFrames;
     }
 }
 BENCHMARK_CAPTURE(Seeschlacht, Fenster, true)->Iterations(1)->Unit(benchmark::kSecond);

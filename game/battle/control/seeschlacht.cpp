@@ -344,6 +344,8 @@ void Seeschlacht::UebernimmSchiff(Schiff* s) {
 void Seeschlacht::WarteAufTick() {
     // One frame per tick of the battle clock: every count of frames in the rules is then a count of ticks.
     if (!Takt || GetTick() < 0) return;
+    // A frame that finds its tick already come started late; a measurement reads each one.
+    if (GetTick() != LetzterTick) pc::MeldeMesswert("spaeter_frame_tick", GetTick());
     while (GetTick() == LetzterTick) pc::Warte(std::max(1, MsBisSchlachtTick()));
     LetzterTick = GetTick();
 }
