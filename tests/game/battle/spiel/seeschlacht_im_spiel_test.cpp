@@ -27,12 +27,19 @@
 #include "tests/hilfe/foto.h"
 #include "tests/hilfe/kordlauf.h"
 #include "tests/hilfe/spielstandbau.h"
+#include "tests/hilfe/spielwege.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using kordlauf::Lies;
+using spielwege::AktiveSeeschlacht;
+using spielwege::Angriff;
+using spielwege::NachAntwerpen;
+using spielwege::UnterFlaggeInLondon;
+using spielwege::Weiter;
+using spielwege::ZumTitel;
 
 /// Share of the pixels of a shot whose brightest channel reaches `schwelle`; -1 without the shot.
 double HellerAnteil(const fs::path& datei, int schwelle) {
@@ -93,21 +100,6 @@ public:
     std::string Schuesse, Ausgabe;
 };
 
-/// Hinrich in London under a flag, so that the sea map offers to attack the town ahead.
-void UnterFlaggeInLondon() {
-    Spieler& s = Spielerliste[0];
-    s.Spielerzustand = 1;
-    s.Proviantstand = 90;
-    s.Spielerstatus = 0;
-    s.Kapitaene = 3;
-    s.Geld = 5000;  // enough for the fine that Antwerpen asks of its attacker
-    // a galleon with a crew that wins a boarding
-    SchiffsPlatz& sp = s.Schiffe[0];
-    sp.Typ = 6, sp.Tonnage = sp.Tonnage2 = 150000, sp.Matr = 120, sp.RZ = sp.SZ = 100, sp.Fla = 1;
-    const int32_t bewaffnung[6] = {4, 8, 60, 5, 5, 5};
-    std::copy(std::begin(bewaffnung), std::end(bewaffnung), sp.Bewaffnung);
-}
-
 /// Pixels of a shot of which `passt` holds, inside the box (x0, y0)..(x1, y1); -1 without the shot.
 template <typename Passt>
 int ZaehlePixel(const fs::path& datei, int x0, int y0, int x1, int y1, Passt passt) {
@@ -128,19 +120,6 @@ std::string Halte(int x, int y, const char* knopf, int ms) {
            std::to_string(ms) + "\nup " + knopf + "\n";
 }
 
-constexpr const char* ZumTitel = "wait 3000\nclick 320 300\nwait 3000\n";
-/// "continue" in the title menu loads the autosave; the town view follows.
-constexpr const char* Weiter = "move 335 214\nwait 500\nclick 335 214\nwait 28000\n";
-/// The cabin by a right click, its writing things, the row "passive Seeschlacht", out again.
-constexpr const char* AktiveSeeschlacht =
-    "rclick\nwait 2000\nmove 185 370\nwait 300\nclick 185 370\nwait 2000\n"
-    "move 320 245\nwait 300\nclick 320 245\nwait 1000\nrclick\nwait 2000\nrclick\nwait 2000\n";
-/// The sea map by key and Antwerpen: a day at sea, then the cabin opens before the town.
-constexpr const char* NachAntwerpen = "key F3\nwait 3000\nmove 303 173\nwait 500\nclick 303 173\nwait 3000\n";
-/// From the cabin before the town: its map, Antwerpen, "Angreifen"; the battle starts after a film.
-constexpr const char* Angriff =
-    "move 490 405\nwait 300\nclick 490 405\nwait 3000\nmove 303 173\nwait 500\nclick 303 173\nwait 2000\n"
-    "move 175 378\nwait 300\nclick 175 378\nwait 6000\n";
 /// The same from the cabin, but "Einlaufen": the fleet puts into the town, whose people speak first.
 constexpr const char* Einlaufen =
     "move 490 405\nwait 300\nclick 490 405\nwait 3000\nmove 303 173\nwait 500\nclick 303 173\nwait 2000\n"
