@@ -584,10 +584,6 @@ INSTANTIATE_TEST_SUITE_P(London, Textseitenspiel,
                                          Textseite{"Kirche", 1743, 256}),
                          [](const auto& fall) { return std::string(fall.param.Name); });
 
-}  // namespace
-
-namespace {
-
 /// Pixels that differ between two shots inside (x0, y0)..(x1, y1); -1 when one is missing.
 int AndereBildpunkte(const Foto& a, const Foto& b, int x0, int y0, int x1, int y1) {
     if (a.Rgb.empty() || b.Rgb.empty() || a.W != b.W || a.H != b.H) return -1;
@@ -619,6 +615,44 @@ TEST_F(Gebaeudespiel, MengenkastenDerTaverneBleibtAmRandStehen) {
         EXPECT_EQ(AndereBildpunkte(offen, f, 480, 0, 620, 480), 0) << name;
     }
     EXPECT_EQ(AndereBildpunkte(offen, LeseFoto(Ordner / "zu.png"), 0, 0, 640, 80), 0) << "the view moved";
+}
+
+// A ship ordered at London's yard is built while the fleet lies in the roads: the cabin's wall
+// notice sets the days, twice, and an auction on the way is skipped by Escape. Back in the yard the
+// invoice comes, the typed name is the new ship's, and the sum still due is paid.
+TEST_F(Gebaeudespiel, BestellterNeubauWirdNachDerBauzeitAbgeholt) {
+    int32_t geld = 0, preis = 0;
+    Bereite([&] {
+        for (Stadt& t : Staedte) t.Versteigerungszaehler = -1;
+        geld = Spielerliste[0].Geld;
+        preis = Baukosten(London, 1);
+    });
+    const auto foto = [&](const std::string& name) { return "shot " + (Ordner / name).string() + ".png\n"; };
+    // the first type on the yard's list, its order and "yes"; out of the yard
+    const std::string bestellen = Werft() + Klick(150, 200) + Klick(350, 200) + Ja() + Rechts + Rechts;
+    // the cabin, its wall notice, the days on the scale (the pointer leaves the edge at once, so the
+    // view does not scroll), then the days pass
+    const auto reede = [&](int x, const char* name) {
+        std::string r = Klick(1190, 415, 3000) + Klick(487, 175, 2000) + "move " + std::to_string(x) +
+                        " 320\nwait 500\n" + foto(name) + "click " + std::to_string(x) + " 320\nmove 320 300\n";
+        for (int i = 0; i < 30; ++i) r += "wait 20000\nkey Esc\nwait 3000\n";
+        return r;
+    };
+    const std::string abholen = Werft() + foto("rechnung") + "type Graue Gans\nwait 500\nkey Enter\nwait 1000\n" +
+                                Klick(320, 300, 2500) + Rechts;
+    SpieleUndLies(bestellen + reede(635, "reede1") + reede(300, "reede2") + abholen);
+    if (IsSkipped()) return;
+    const Spieler& s = Spielerliste[0];
+    // the first type on the yard's list is the holk
+    const SchiffsPlatz* neu = nullptr;
+    for (const SchiffsPlatz& p : s.Schiffe)
+        if (p.Typ == 1) neu = &p;
+    ASSERT_NE(neu, nullptr) << "the new ship is not in the fleet";
+    EXPECT_STREQ(neu->Name.z, "Graue Gans");
+    EXPECT_EQ(neu->Tonnage, Neubautonnage(1));
+    EXPECT_EQ(s.AktiveSchiffe, 2);
+    for (const Bauauftrag& b : Bauauftraege[London]) EXPECT_FALSE(b.Besitzer == 0 && b.Tonnage > 0);
+    EXPECT_LT(s.Geld, geld - preis / 2) << "the order and the invoice are paid";
 }
 
 }  // namespace
