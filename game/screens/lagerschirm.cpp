@@ -193,11 +193,12 @@ struct Ladebuch {
         NimmFont(FontZweit);
         SchreibeText(Zeile(0), 68, 240, fmt::format("{}:", Texte.Kapazitaet.z).c_str(), Rechtsbuendig, 1);
         SetzeTextFarbe(4);
-        SchreibeText(Zeile(0), 328, 280,
+        // The right page's captions begin behind the book's spine (x 326 to 345).
+        SchreibeText(Zeile(0), 350, 258,
                      fmt::format("{} {} l", Texte.Haeuser.z, s.FreieGesLagerkapazitaet[Stadt]).c_str(), Linksbuendig,
                      1);
         SetzeTextFarbe(0);
-        SchreibeText(Zeile(11), 328, 280, fmt::format("{} {} kg {} l", Texte.Schiff.z, s.FKap, s.FRaum).c_str(),
+        SchreibeText(Zeile(11), 350, 258, fmt::format("{} {} kg {} l", Texte.Schiff.z, s.FKap, s.FRaum).c_str(),
                      Linksbuendig, 1);
         NimmFont(FontStandard);
         for (int r = 0; r < 10; ++r) {

@@ -207,6 +207,28 @@ TEST_P(Buchpfeile, StehenObenInIhrenKaesten) {
         EXPECT_EQ(unten, 0) << "arrow at " << x0;
     }
 }
+// The loading book's capacities of warehouse and fleet stand on the right page, not on the spine.
+TEST_F(Schirme, LadebuchSchreibtNichtAufDenBuchruecken) {
+    Haendler(0, Hamburg, {100000});
+    AktuellerSpieler = 0;
+    Spielerliste[0].GesLagerkapazitaet[Hamburg] = Spielerliste[0].FreieGesLagerkapazitaet[Hamburg] = 99000;
+    Skript("wait 100\nrclick\n");
+    WarenVerladen(0, Hamburg, 0);
+    // the header's line and the line below the rows, in the second font
+    NimmFont(FontZweit);
+    const int fh = FontHoehe();
+    for (int zeile : {0, 11}) {
+        const int unten = 120 + (fh + 1) * zeile;
+        int tinte = 0, rechts = 0;
+        for (int y = unten - fh + 1; y <= unten; ++y) {
+            for (int x = 326; x < 346; ++x) tinte += Schirm.Videospeicher[y * 640 + x] != 200;
+            for (int x = 346; x < 420; ++x) rechts += Schirm.Videospeicher[y * 640 + x] != 200;
+        }
+        EXPECT_EQ(tinte, 0) << "line " << zeile;
+        EXPECT_GT(rechts, 10) << "line " << zeile;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Buch, Buchpfeile,
                          testing::Values(Buchfall{"Kontorbuch", [] { Kontorbuch(0); }, "rclick\n"},
                                          Buchfall{"Ladebuch", [] { WarenVerladen(0, Hamburg, 0); }, "rclick\n"},
