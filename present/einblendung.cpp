@@ -15,9 +15,12 @@ void ZeichneSlot(Einblendung& e) {
     SetzeFont(e.Font);
     SetzeTextFarbe(e.Farbe);
     if (!e.Text) {
-        // erased in the slot's own font, so that the background comes back over the label's height
+        // erased in the slot's own font, so that the background comes back over the label's height;
+        // an outline reaches one pixel beyond the glyphs' cells on every side
         e.Benutzt = 0;
         SchreibeTextUmriss(e.Y, e.X, e.Breite, "", Linksbuendig, 1, e.Umriss & 0xFF);
+        if (e.Umriss != -1)
+            for (int d : {-1, 1}) SchreibeTextUmriss(e.Y + d, e.X - 1, e.Breite + 2, "", Linksbuendig, 1, 0);
     } else if (e.Umriss == -1) {
         SchreibeText(e.Y, e.X, e.Breite, e.Text, Linksbuendig, 0);
     } else {

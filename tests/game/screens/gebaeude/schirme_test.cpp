@@ -11,6 +11,7 @@
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
 #include "game/ui/spielschriften.h"
+#include "present/einblendung.h"
 #include "schirmwelt.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/schirm.h"
@@ -227,6 +228,27 @@ TEST_F(Schirme, LadebuchSchreibtNichtAufDenBuchruecken) {
         EXPECT_EQ(tinte, 0) << "line " << zeile;
         EXPECT_GT(rechts, 10) << "line " << zeile;
     }
+}
+
+// A hover label with its outline leaves nothing behind when it goes, not even the outline's pixels
+// beside and below the glyphs' cells.
+TEST_F(Schirme, SchildMitUmrissGehtGanz) {
+    static const char text[] = "Schreibzeug";
+    NimmFont(FontStandard);
+    SetzeTextFarbe(5);
+    NeueEinblendung(100, 50, TextBreite(text) + 2, text, 0, 0);
+    ZeichneEinblendungen();
+    int tinte = 0;
+    for (int y = 80; y < 110; ++y)
+        for (int x = 40; x < 200; ++x) tinte += Schirm.Videospeicher[y * 640 + x] != 200;
+    ASSERT_GT(tinte, 10);
+    NeueEinblendung(0, 0, 0, text, EinblendungWeg, 0);
+    ZeichneEinblendungen();
+    tinte = 0;
+    for (int y = 80; y < 110; ++y)
+        for (int x = 40; x < 200; ++x) tinte += Schirm.Videospeicher[y * 640 + x] != 200;
+    EXPECT_EQ(tinte, 0);
+    LoescheEinblendungen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Buch, Buchpfeile,
