@@ -268,4 +268,23 @@ TEST_F(GebauteTexte, EinSiegNenntKeinePriseDieEsNichtGibt) {
     EXPECT_FALSE(Texte.WG0157.Sicht().empty());
 }
 
+// The bargains list, the credit's debt and the privateer's log book carry headings that say what
+// they show; the older wording spoke of wanted goods, a credit paid out and the guild.
+TEST_F(GebauteTexte, UeberschriftenSagenWasDieSeitenZeigen) {
+    Sprache.Setze("DEU");
+    LadeIni();
+    LadeTexte();
+    const struct {
+        const char* Schluessel;
+        std::string_view Text, Teil;
+    } Faelle[] = {
+        {"WG0169", Texte.WG0169.Sicht(), "nstig beim H"},
+        {"WG0170", Texte.WG0170.Sicht(), "nichts g"},
+        {"WG0133", Texte.WG0133.Sicht(), "schuldet Ihr"},
+        {"WG0171", Texte.WG0171.Sicht(), "Logbuch der Freibeuter"},
+    };
+    for (const auto& f : Faelle)
+        EXPECT_NE(f.Text.find(f.Teil), std::string_view::npos) << f.Schluessel << ": " << f.Text;
+}
+
 }  // namespace
