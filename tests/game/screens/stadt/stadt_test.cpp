@@ -315,6 +315,29 @@ TEST_F(Stadt, MengenkastenDerTaverneBleibtStehen) {
     EXPECT_EQ(HoleScrollPos(), 447);
 }
 
+// A story falling due is asked for before the innkeeper speaks. The story here falls due while the
+// left button is held on the hiring table: the tavern looks for it as soon as the click is taken; the
+// old order opened the hire question first and looked again only with the button up.
+bool GeschichteErzaehlt = false;
+int GeschichteBeimDruck(int, int) {
+    if ((MausTasten() & 1) == 0) return 0;
+    GeschichteErzaehlt = true;
+    return 1;
+}
+
+TEST_F(Stadt, TaverneFragtNachDerGeschichteVorDemWirt) {
+    for (auto& v : Tavernenklickflaeche) v[1] = Hotspot{500, 200, 100, 100, 1};
+    Spielerliste[0].GesLagerkapazitaet[7] = 0;  // straight to the crew's question
+    GeschichteErzaehlt = false;
+    Ereignisroutine = GeschichteBeimDruck;
+    Skript(
+        "move 550 250\nwait 300\ndown left\nwait 1000\nup left\nwait 1000\nrclick\nwait 300\nrclick\nwait "
+        "300\nrclick\n");
+    TavernenSchirm(7);  // a town whose tavern fits the screen
+    Ereignisroutine = nullptr;
+    EXPECT_TRUE(GeschichteErzaehlt);
+}
+
 // A bidding key heard while the auctioneer calls waits for the next pass and is answered there: a
 // bidder who cannot pay is told so, as during the bidding. The time holds for the generator's seed:
 // the key falls into the second call (about 4.8 to 5.0 s of the script).
