@@ -327,7 +327,13 @@ void Schiff::UpdateEntern(int flotte2, const char* name2, int flotte1, const cha
         SchreibeText(280, 218, 200, "OK", Linksbuendig, 0);
         ZeichneRahmen(130, 268, 200, 14, 2, 0);
         MausZeigen();
-        if (SchlachtWarten.AufKlick) SchlachtWarten.AufKlick(130, 268, 200, 14);
+        // Player 2 plays at the keyboard: his box waits for Enter, player 1's for a click on "OK".
+        if (flotte2 >= 0 && p->Besitzer == flotte2 && SchlachtWarten.AufTaste) {
+            while ((SchlachtWarten.AufTaste() & 0xFF) != 13) {
+            }
+        } else if (SchlachtWarten.AufKlick) {
+            SchlachtWarten.AufKlick(130, 268, 200, 14);
+        }
     } else {
         std::snprintf(text, sizeof text, "Wir haben die %s %s", p->GetTypName(), p->Name);
         Zeile(172, 200, text);

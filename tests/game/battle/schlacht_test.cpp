@@ -322,3 +322,24 @@ TEST_F(SchlachtLauf, AnsichtFolgtDemFlaggschiff) {
 }
 
 }  // namespace
+
+// When the computer boards a ship, the box that tells it waits for Enter if the ship is player 2's,
+// who plays at the keyboard, and for a click on "OK" if it is player 1's.
+TEST_F(SchlachtLauf, EnterMeldungWartetAufDenSpielerDesSchiffs) {
+    static int klicks, tasten;
+    SchlachtWarten.AufKlick = [](int, int, int, int) { ++klicks; };
+    SchlachtWarten.AufTaste = [] { return ++tasten, 13; };
+    for (int flotte : {0, 1}) {
+        klicks = tasten = 0;
+        Seeschlacht s(0, 0, KeineFlotte);
+        s.Zeichnen = false;
+        Schiff* a = Setze(s, Holk, 300, 300, 900, 300, flotte, 1);
+        Schiff* b = Setze(s, Galeone, 340, 300, 900, 300, 4, 1);
+        b->BeginneEntern(a, 1, 0);
+        for (int i = 0; i < 64 && b->GetEnterAusgang() != 3; ++i)
+            b->UpdateEntern(1, "Wiebke", 0, "Ilsabe", nullptr, 14);
+        ASSERT_EQ(b->GetEnterAusgang(), 3) << "resolved";
+        EXPECT_EQ(klicks, flotte == 0 ? 1 : 0) << "fleet " << flotte;
+        EXPECT_EQ(tasten, flotte == 1 ? 1 : 0) << "fleet " << flotte;
+    }
+}
