@@ -322,9 +322,10 @@ TEST(Jahre, VierzigJahreMitVierSpielern) {
     EXPECT_GT(tage, 39 * 365) << "forty calendar years from the first turn";
 }
 
-TEST(Werft, SegelReparaturImDockUndZurueck) {
-    NeueWelt(1);
-    Spieler& s = Spielerliste[0];
+namespace {
+
+// Merchant 0 in London with one worn ship in his fleet, money, and the yard's materials in stock.
+SchiffsPlatz& WerftkundeInLondon(Spieler& s) {
     for (auto& schiff : s.Schiffe) schiff = SchiffsPlatz{};
     SchiffsPlatz& schiff = s.Schiffe[0];
     schiff.Typ = 2, schiff.Tonnage = 60000, schiff.SZ = 40, schiff.RZ = 100, schiff.Matr = 24, schiff.Flo = 1;
@@ -333,6 +334,15 @@ TEST(Werft, SegelReparaturImDockUndZurueck) {
     s.Geld = 1000000;
     BerechneLadung(0);
     for (int w : {7, 8, 10, 12, 20}) Staedte[London].Warenbestand[w] = 500000;
+    return schiff;
+}
+
+}  // namespace
+
+TEST(Werft, SegelReparaturImDockUndZurueck) {
+    NeueWelt(1);
+    Spieler& s = Spielerliste[0];
+    SchiffsPlatz& schiff = WerftkundeInLondon(s);
     for (auto& d : Werftplaetze[London]) d = Werftplatz{};
     // A second ship takes the load so that this one may leave the fleet.
     s.Schiffe[1] = schiff;
@@ -413,15 +423,7 @@ TEST(Werft, BeideAblehnungenUndFarbigeFrage) {
     NeueWelt(1);
     Werftmeldungen.clear();
     Schnittstelle.Werftmeldung = [](const char* k, int32_t) { Werftmeldungen.emplace_back(k); };
-    Spieler& s = Spielerliste[0];
-    for (auto& schiff : s.Schiffe) schiff = SchiffsPlatz{};
-    SchiffsPlatz& schiff = s.Schiffe[0];
-    schiff.Typ = 2, schiff.Tonnage = 60000, schiff.SZ = 40, schiff.RZ = 100, schiff.Matr = 24, schiff.Flo = 1;
-    s.AktiveSchiffe = 1;
-    s.Gkap = s.GRaum = 60000;
-    s.Geld = 1000000;
-    BerechneLadung(0);
-    for (int w : {7, 8, 10, 12, 20}) Staedte[London].Warenbestand[w] = 500000;
+    WerftkundeInLondon(Spielerliste[0]);
     for (auto& d : Werftplaetze[London]) d = Werftplatz{}, d.Typ = 1, d.Besitzer = 5;
     EXPECT_EQ(BerechneReparaturUmfang(London, 0, 0, 0), 0);
     EXPECT_EQ(Werftmeldungen, (std::vector<std::string>{"WG0008", "WG0009"}));
