@@ -11,6 +11,9 @@
 #include <string>
 #include <system_error>
 
+#include "game/shell/spielstart.h"
+#include "game/shell/zugschleife.h"
+#include "scrmodul/core/start.h"
 #include "tests/hilfe/spielstandbau.h"
 
 namespace spiellaufwerk {
@@ -18,6 +21,18 @@ namespace spiellaufwerk {
 /// The build directory of the running program: the programs lie in its bin/, the drives beside it.
 inline std::filesystem::path Bau() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+/// Plays kordplay without arguments in this process, as its main does, and ends the process: 5 when the
+/// game ended cleanly, 6 when it did not. For a benchmark's child, with its drives and host already set.
+[[noreturn]] inline void SpieleKordplay() {
+    char name[] = "kordplay";
+    char* argv[] = {name, nullptr};
+    const Befehlszeile zeile = LiesBefehlszeile(1, argv);
+    StarteSpiel(zeile);
+    if (!RichteSpielEin(zeile)) ScrmFehler(" Programm normal beendet! ");
+    Zugschleife();
+    _exit(BeendeSpiel() == 0 ? 5 : 6);
 }
 
 class Laufwerk {

@@ -16,9 +16,6 @@
 #include <string>
 #include <thread>
 
-#include "game/shell/spielstart.h"
-#include "game/shell/zugschleife.h"
-#include "scrmodul/core/start.h"
 #include "tests/hilfe/spiellaufwerk.h"
 
 namespace {
@@ -28,6 +25,7 @@ using namespace std::chrono_literals;
 
 using spiellaufwerk::Bau;
 using spiellaufwerk::Laufwerk;
+using spiellaufwerk::SpieleKordplay;
 
 double Prozessorsekunden() {
     timespec t{};
@@ -88,13 +86,7 @@ bool SpieleKind(const fs::path& c, Spieler spieler, Messwerte& werte) {
             if (write(schreiben, &w, sizeof w) != static_cast<ssize_t>(sizeof w)) _exit(4);
             _exit(0);
         }).detach();
-        char name[] = "kordplay";
-        char* argv[] = {name, nullptr};
-        const Befehlszeile zeile = LiesBefehlszeile(1, argv);
-        StarteSpiel(zeile);
-        if (!RichteSpielEin(zeile)) ScrmFehler(" Programm normal beendet! ");
-        Zugschleife();
-        _exit(BeendeSpiel() == 0 ? 5 : 6);
+        SpieleKordplay();
     }
     close(rohr[1]);
     const bool gelesen = kind > 0 && read(rohr[0], &werte, sizeof werte) == static_cast<ssize_t>(sizeof werte);

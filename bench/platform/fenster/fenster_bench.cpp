@@ -22,9 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include "game/shell/spielstart.h"
-#include "game/shell/zugschleife.h"
-#include "scrmodul/core/start.h"
 #include "tests/hilfe/foto.h"
 #include "tests/hilfe/spiellaufwerk.h"
 #include "tests/hilfe/spielwege.h"
@@ -37,6 +34,7 @@ using namespace std::chrono_literals;
 
 using spiellaufwerk::Bau;
 using spiellaufwerk::Laufwerk;
+using spiellaufwerk::SpieleKordplay;
 
 // ---- figures from /proc --------------------------------------------------------------------------
 
@@ -266,13 +264,7 @@ public:
                 if (write(melden, &byte, 1) != 1 || read(warten, &byte, 1) != 1) _exit(4);
             }
         }).detach();
-        char name[] = "kordplay";
-        char* argv[] = {name, nullptr};
-        const Befehlszeile zeile = LiesBefehlszeile(1, argv);
-        StarteSpiel(zeile);
-        if (!RichteSpielEin(zeile)) ScrmFehler(" Programm normal beendet! ");
-        Zugschleife();
-        _exit(BeendeSpiel() == 0 ? 5 : 6);
+        SpieleKordplay();
     }
 
     /// Waits until the child's thread has played its next way.
