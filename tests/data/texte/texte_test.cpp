@@ -269,7 +269,8 @@ TEST_F(GebauteTexte, EinSiegNenntKeinePriseDieEsNichtGibt) {
 }
 
 // The bargains list, the credit's debt and the privateer's log book carry headings that say what
-// they show; the older wording spoke of wanted goods, a credit paid out and the guild.
+// they show, and the court day's last line, after the chronicle, ends the audience; the older
+// wording spoke of wanted goods, a credit paid out, the guild and the chronicle still to come.
 TEST_F(GebauteTexte, UeberschriftenSagenWasDieSeitenZeigen) {
     Sprache.Setze("DEU");
     LadeIni();
@@ -278,10 +279,9 @@ TEST_F(GebauteTexte, UeberschriftenSagenWasDieSeitenZeigen) {
         const char* Schluessel;
         std::string_view Text, Teil;
     } Faelle[] = {
-        {"WG0169", Texte.WG0169.Sicht(), "nstig beim H"},
-        {"WG0170", Texte.WG0170.Sicht(), "nichts g"},
-        {"WG0133", Texte.WG0133.Sicht(), "schuldet Ihr"},
-        {"WG0171", Texte.WG0171.Sicht(), "Logbuch der Freibeuter"},
+        {"WG0169", Texte.WG0169.Sicht(), "nstig beim H"}, {"WG0170", Texte.WG0170.Sicht(), "nichts g"},
+        {"WG0133", Texte.WG0133.Sicht(), "schuldet Ihr"}, {"WG0171", Texte.WG0171.Sicht(), "Logbuch der Freibeuter"},
+        {"WG0190", Texte.WG0190.Sicht(), "Audienz"},
     };
     for (const auto& f : Faelle)
         EXPECT_NE(f.Text.find(f.Teil), std::string_view::npos) << f.Schluessel << ": " << f.Text;
