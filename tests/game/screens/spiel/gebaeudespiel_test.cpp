@@ -350,25 +350,86 @@ TEST_P(Gildenspiel, ZweiteEinlageErsetztDieErste) {
 }
 INSTANTIATE_TEST_SUITE_P(Geld, Gildenspiel, testing::Values(Gildenfall{12345678, 1000}, Gildenfall{300, 300}));
 
-// The court on 15 November: a merchant in London who has earned it is offered a title and takes it.
-TEST_F(Gebaeudespiel, TitelAmFuenfzehntenNovember) {
+/// Merchant p has earned a title: the crown's favour, every town's and a statesman's name.
+void Verdient(int p) {
+    Spieler& s = Spielerliste[p];
+    s.Landespunkte[England] = s.PolPunkte = 1000000;
+    for (Stadt& t : Staedte) t.AnsehenStadt[p] = 1000000;
+}
+
+// The court on 15 November: a merchant in London who has earned it is offered a title; he takes it,
+// or declines it and nothing changes.
+struct Hoffall {
+    const char* Name;
+    bool Annehmen;
+    const char* Danach;  ///< what the turn after the ceremony asks: a councillor's story speaks to one who declined
+};
+class Hoftag : public Gebaeudespiel, public testing::WithParamInterface<Hoffall> {};
+TEST_P(Hoftag, TitelAmFuenfzehntenNovember) {
+    const Hoffall f = GetParam();
     Bereite([] {
-        Spieler& s = Spielerliste[0];
         Jahr = 1565, Monat = 10, Monatstag = 14;
-        s.Reedezeit[London] = 1;  // the day passes before the merchant acts again
-        s.Landespunkte[England] = s.PolPunkte = 1000000;
-        for (Stadt& t : Staedte) t.AnsehenStadt[0] = 1000000, t.Versteigerungszaehler = -1;
+        Spielerliste[0].Reedezeit[London] = 1;  // the day passes before the merchant acts again
+        Verdient(0);
+        for (Stadt& t : Staedte) t.Versteigerungszaehler = -1;
     });
     // the opening, the towns' and the merchants' ranking, the document, the question, the chronicle
     const std::string feier = Klick(320, 240, 2500) + Klick(320, 240, 2500) + Klick(320, 240, 2500);
-    SpieleUndLies(feier + Klick(320, 240, 2500) + Klick(320, 240, 2500) + Ja() + Rechts + "wait 6000\n");
+    SpieleUndLies(feier + Klick(320, 240, 2500) + Klick(320, 240, 2500) + (f.Annehmen ? Ja() : Nein()) + Rechts +
+                  "wait 6000\n" + f.Danach);
     if (IsSkipped()) return;
     const Titel& t = Titelstand[0];
+    if (!f.Annehmen) {
+        EXPECT_EQ(t.Stufe, 0);
+        EXPECT_EQ(t.Stadt, -1);
+        EXPECT_EQ(Spielerliste[0].Rang, 0);
+        for (const Stadt& s : Staedte) EXPECT_EQ(s.AmtVergeben, 0) << s.Name.z;
+        return;
+    }
     EXPECT_GT(t.Stufe, 0);
     ASSERT_GE(t.Stadt, 0);
     EXPECT_EQ(Staedte[t.Stadt].Amtsinhaber, 0);
     EXPECT_EQ(Staedte[t.Stadt].AmtVergeben, 1);
     EXPECT_EQ(Spielerliste[0].Rang, t.Stufe);
+}
+INSTANTIATE_TEST_SUITE_P(Antwort, Hoftag,
+                         testing::Values(Hoffall{"Ja", true, ""}, Hoffall{"Nein", false, "click 320 240\nwait 2500\n"}),
+                         [](const testing::TestParamInfo<Hoffall>& i) { return std::string(i.param.Name); });
+
+// A game of four on the court day: the holder of Hamburg's title has lost the crown's favour and is
+// shown the document of his loss; the merchant who lies in Hamburg has earned a title but is not at
+// court, so he is neither listed nor asked. The others at court have earned nothing.
+TEST_F(Gebaeudespiel, TitelVerlorenUndFernVomHofNichtGefragt) {
+    ASSERT_TRUE(SchreibeSpielstand({C, Cd, 4, 0, true}, [] {
+        Jahr = 1565, Monat = 10, Monatstag = 14;
+        for (int p = 0; p < 4; ++p) {
+            Spieler& s = Spielerliste[p];
+            s.Standort = s.Zielstadt = p == 3 ? Hamburg : London;
+            s.Reisetage = 0;
+            for (int32_t& r : s.Reedezeit) r = 1;  // nobody acts before the day passes
+        }
+        Spielerliste[0].Rang = 1;
+        Spielerliste[0].PolPunkte = -1000;
+        Titelstand[0].Stufe = 1;
+        Titelstand[0].Stadt = Hamburg;
+        Staedte[Hamburg].AmtVergeben = 1;
+        Staedte[Hamburg].Amtsinhaber = 0;
+        Verdient(3);
+        for (Stadt& t : Staedte) t.Versteigerungszaehler = -1;
+    }));
+    // the opening, both rankings, the document of the loss, the chronicle
+    std::string feier;
+    for (int i = 0; i < 5; ++i) feier += Klick(320, 240, 2500);
+    SpieleUndLies(feier + Rechts + "wait 6000\n");
+    if (IsSkipped()) return;
+    EXPECT_EQ(Titelstand[0].Stufe, 0);
+    EXPECT_EQ(Titelstand[0].Stadt, -1);
+    EXPECT_EQ(Titelstand[0].Verluste, 1);
+    EXPECT_EQ(Spielerliste[0].Rang, 0);
+    EXPECT_EQ(Staedte[Hamburg].AmtVergeben, 0);
+    EXPECT_EQ(Staedte[Hamburg].Amtsinhaber, -1);
+    EXPECT_EQ(Titelstand[3].Stufe, 0);
+    EXPECT_EQ(Titelstand[3].Stadt, -1);
 }
 
 // The auction in London: a building that the merchant offered is sold while he looks on; he bids
