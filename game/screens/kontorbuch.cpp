@@ -283,9 +283,11 @@ void ZeichneGeschaefte(const Buchblatt& b) {
             if (v.WARENTERMIN_AKTIV != 1 || v.WARENART < 0 || v.WARENART >= AnzahlWaren) continue;
             const bool knapp = TageZwischen(Monatstag, Monat, Jahr, v.Tag, v.Monat, v.Jahr) <= 10;
             SetzeTextFarbe(knapp ? 2 : 0);
-            b.Text(Links, r, 0, Links.W,
-                   fmt::format("{} {}  {} {}", v.WARENMENGE / Einheit(v.WARENART), Texte.Ware[v.WARENART].z,
-                               v.PREIS_WARENTERMIN, Texte.Pfund.z));
+            // The units, the good's icon, then its name and the price per unit.
+            b.Text(Links, r, 0, 44, fmt::format("{}", v.WARENMENGE / Einheit(v.WARENART)), Rechtsbuendig);
+            if (b.Symbole) ZeigeBrush(b.Symbole, Warentypen[v.WARENART].Icon, Links.X + 48, b.Zeile(Links, r) - b.Fh);
+            b.Text(Links, r, 72, Links.W - 72,
+                   fmt::format("{}  {} {}", Texte.Ware[v.WARENART].z, v.PREIS_WARENTERMIN, Texte.Pfund.z));
             b.Text(Rechts, r, 0, 280, fmt::format("{}.{}.{} {}", v.Tag, v.Monat + 1, v.Jahr, Staedte[t].Name.z));
         } else {
             const Kreditangebot& k = Staedte[t].Kredite[b.Nr];
