@@ -285,6 +285,9 @@ TEST_F(GebauteTexte, UeberschriftenSagenWasDieSeitenZeigen) {
     };
     for (const auto& f : Faelle)
         EXPECT_NE(f.Text.find(f.Teil), std::string_view::npos) << f.Schluessel << ": " << f.Text;
+    // The warehouse's word heads its stock in the trade book and its houses in the ledger: it says
+    // nothing of free room, which the loading book gives beside it in litres.
+    EXPECT_EQ(Texte.Haeuser.Sicht().find("frei"), std::string_view::npos) << Texte.Haeuser.c_str();
 }
 
 }  // namespace
