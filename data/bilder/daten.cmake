@@ -95,3 +95,10 @@ kord_sprites(bilder/gilde/maroute.liste maroute.bru)
 foreach(satz zmeisttg zmeisttk aen_1fre aep_1pir)
     kord_sprites(bilder/innen/${satz}.liste ${satz}.bru)
 endforeach()
+# The town pages offered beside the buildings, all over the black board: the altar above the confessions, the
+# warehouse for sale in its six conditions, and the donation's alms block, its two spots and its two films.
+foreach(satz konfesbr lagzust spendbr1 spendbr2 spendbr3)
+    kord_sprites(bilder/tafel/${satz}.liste ${satz}.bru)
+endforeach()
+kord_sprites(bilder/tafel/spendenj.liste spendenj.aan)
+kord_sprites(bilder/tafel/spendenn.liste spendenn.aan)

@@ -1,7 +1,7 @@
 # Writes the copy lists of the installer's medium and maximal kinds from what the build put on the
 # CD, and their kori.ini templates from the minimal kind's, with the copied files' paths pointing
 # at the installed directory (>ZIELPFAD<) instead of the CD (>PFAD<):
-#   medium: the pictures, sprites, palettes, harbour animations and fonts (the sections
+#   medium: the pictures, sprites (with the sprite films, .aan), palettes, harbour animations and fonts (the sections
 #           [Higru.cfg], [Brush.cfg], [Pal.cfg], [Schmu.cfg] and [FONT.CFG]);
 #   maximal: every file of the CD's game directory, so that the game runs without the CD.
 # cmake -DCD=CD/KORDAVIN -DVORLAGE=kori_vorlage.ini -DZIEL=DIR -P kopierlisten.cmake
@@ -19,7 +19,7 @@ foreach(datei IN LISTS dateien)
     string(TOLOWER ${datei} klein)
     # pictures, sprites, palettes and fonts (no extension); the harbour animations are the .dat files
     # that are not battle maps
-    if(klein MATCHES "\\.(piz|pzz|bru|spr|rle|pal)$" OR NOT klein MATCHES "\\."
+    if(klein MATCHES "\\.(piz|pzz|bru|spr|aan|rle|pal)$" OR NOT klein MATCHES "\\."
        OR (klein MATCHES "\\.dat$" AND NOT klein MATCHES "^schla"))
         string(APPEND mittel "${datei}\n")
     endif()

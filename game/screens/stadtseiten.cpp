@@ -8,6 +8,7 @@
 
 #include "game/screens/gebaeudeschleife.h"
 #include "game/screens/schirmschleife.h"
+#include "game/screens/szenen.h"
 #include "game/screens/urkunden.h"
 #include "game/state/datendateien.h"
 #include "game/state/spielzustand.h"
@@ -27,6 +28,18 @@
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/rles.h"
 #include "scrmodul/input/maus.h"
+
+namespace {
+
+/// Draws sprite n of the set in `datei` at the place stored with it; nothing when the set is missing.
+void ZeigeSpriteAmOrt(const char* datei, int n) {
+    if (RlesSet* set = LoadBrush(datei)) {
+        ZeigeAmOrt(set, n);
+        FreiBrush(set);
+    }
+}
+
+}  // namespace
 
 void Rathausschirm(int stadt) {
     UebernehmeWahl(CodeRathaus);
@@ -128,6 +141,8 @@ void Stadtinfo(int stadt) {
     const Stadt& s = Staedte[stadt];
     ZeigeOrtsbild(62);
     ZeigeBild(0);
+    ZeigeSpriteAmOrt("konfesbr.bru", 0);
+    HoleBildschirm();
     NimmFont(FontStandard);
     SetzeTextFarbe(1);
     const int fh = FontHoehe();
@@ -162,15 +177,25 @@ int32_t Spende(int stadt, int spieler, int32_t betrag) {
 void Kirchenspende(int stadt, int spieler) {
     ZeigeOrtsbild(62);
     ZeigeBild(0);
+    // the alms block, the gift's and the leaving's spots
+    for (const char* satz : {"spendbr1.bru", "spendbr2.bru", "spendbr3.bru"}) ZeigeSpriteAmOrt(satz, 0);
+    HoleBildschirm();
     NimmFont(FontStandard);
-    SetzeTextFarbe(0);
+    // chalk on the black board
+    SetzeTextFarbe(1);
+    const int fh = FontHoehe();
     SchreibeText(60, 20, 600, Texte.WG0183.z, Zentriert, 1);
-    SchreibeText(160, 430, 200, Texte.WG0184.z, Linksbuendig, 1);
-    SchreibeText(280, 430, 200, Texte.WG0213.z, Linksbuendig, 1);
+    // each label right of its spot, on the spot's middle
+    SchreibeText(160 + 30 + fh / 3, 440, 190, Texte.WG0184.z, Linksbuendig, 1);
+    SchreibeText(280 + 30 + fh / 3, 440, 190, Texte.WG0213.z, Linksbuendig, 1);
     for (;;) {
         const int tasten = MausTasten();
         if (tasten & 2) break;
-        if ((tasten & 1) && MausImBereich(370, 280, 60, 60)) break;
+        if ((tasten & 1) && MausImBereich(370, 280, 60, 60)) {
+            WarteLoslassen();
+            SpieleSpritefolge("spendenn.aan", 12);
+            break;
+        }
         if (!((tasten & 1) && MausImBereich(370, 160, 60, 60))) continue;
         WarteLoslassen();
         int32_t betrag = 0;
@@ -184,9 +209,10 @@ void Kirchenspende(int stadt, int spieler) {
             if (t & 3) break;
         }
         WarteLoslassen();
-        Spende(stadt, spieler, betrag);
+        if (Spende(stadt, spieler, betrag) > 0) SpieleSpritefolge("spendenj.aan", 12);
         break;
     }
+    SetzeTextFarbe(0);
     WarteLoslassen();
     ZeigeKirche(stadt);
 }
@@ -231,7 +257,7 @@ void Stadtkasse(int stadt, int spieler) {
     ZeigeOrtsbild(62);
     ZeigeBild(0);
     NimmFont(FontStandard);
-    SetzeTextFarbe(0);
+    SetzeTextFarbe(1);  // chalk on the black board
     const int fh = FontHoehe() + 2;
     auto zeile = [&](int n, const std::string& text) {
         SchreibeText(80 + n * fh, 20, 600, text.c_str(), Zentriert, 1);
@@ -329,17 +355,17 @@ void GebaeudeAnbieten(int spieler, int stadt) {
     NimmFont(FontStandard);
     const int fh = FontHoehe() + 1;
     auto zeichne = [&] {
-        SetzeTextFarbe(0);
+        SetzeTextFarbe(1);  // chalk on the black board, marked rows red
         SchreibeText(60, 20, 600, Texte.WG0070.z, Zentriert, 1);
         for (int r = 0; r < 10; ++r) {
             const std::string zeile =
                 r < n ? fmt::format("{}. {}: {} %, {} {}", r + 1, Texte.WG0029.z, Gebaeudeliste[liste[r]].Zustand,
                                     Gebaeudeliste[liste[r]].NutzKapazitaet / 1000, Texte.Kubikmeter.z)
                       : std::string("...............");
-            SetzeTextFarbe(r < n && markiert[r] ? 2 : 0);
+            SetzeTextFarbe(r < n && markiert[r] ? 2 : 1);
             SchreibeText(100 + r * fh, 60, 520, zeile.c_str(), Linksbuendig, 1);
         }
-        SetzeTextFarbe(0);
+        SetzeTextFarbe(1);
         SchreibeText(100 + 11 * fh, 60, 300, Texte.Versteigerung.z, Linksbuendig, 1);
     };
     zeichne();
@@ -371,7 +397,7 @@ void Gebaeudemarkt(int stadt) {
     ZeigeOrtsbild(62);
     ZeigeBild(0);
     NimmFont(FontStandard);
-    SetzeTextFarbe(0);
+    SetzeTextFarbe(1);  // chalk on the black board
     const int fh = FontHoehe() + 2;
     SchreibeText(60, 20, 600, fmt::format("{} {} {}", Texte.WG0031.z, Staedte[stadt].Name.z, Texte.WG0032.z).c_str(),
                  Zentriert, 1);
@@ -382,7 +408,10 @@ void Gebaeudemarkt(int stadt) {
             angebot = i;
     if (angebot >= 0 && ZaehleGebaeude(spieler) < 10) {
         const Gebaeude& g = Gebaeudeliste[angebot];
-        SchreibeText(100, 20, 600, Texte.ZustandH[Zustandsklasse(g.Zustand)].z, Zentriert, 1);
+        const int klasse = Zustandsklasse(g.Zustand);
+        SchreibeText(100, 20, 600, Texte.ZustandH[klasse].z, Zentriert, 1);
+        // sprite 0 shows the building as new, sprite 5 falling down
+        ZeigeSpriteAmOrt("lagzust.bru", 5 - klasse);
         SchreibeText(100 + fh, 20, 600,
                      fmt::format("{}: {} {}", Texte.Preis.z, Gebaeudepreis(angebot, stadt), Texte.Pfund.z).c_str(),
                      Zentriert, 1);
@@ -434,10 +463,7 @@ void ZeigeNachrichtenbild(int art) {
         case 12: datei = "nakerker.bru"; break;
         default: return;
     }
-    if (RlesSet* set = LoadBrush(datei)) {
-        ZeigeAmOrt(set, 0);
-        FreiBrush(set);
-    }
+    ZeigeSpriteAmOrt(datei, 0);
 }
 
 void Nachrichtenbrett() {
@@ -448,7 +474,11 @@ void Nachrichtenbrett() {
         ZeigeBild(0);
         NimmFont(FontStandard);
         SetzeTextFarbe(0);
-        SchreibeText(3 * FontHoehe(), 100, 440, Texte.WG0055.z, Zentriert, 1);
+        const int fh = FontHoehe();
+        SchreibeText(3 * fh, 100, 440, Texte.WG0055.z, Zentriert, 1);
+        const char links[2] = {static_cast<char>(171), 0}, rechts[2] = {static_cast<char>(187), 0};
+        SchreibeText(70 + fh, 100, 40, links, Linksbuendig, 1);
+        SchreibeText(70 + fh, 500, 40, rechts, Linksbuendig, 1);
         const Stadtnachricht& e = t.Nachrichten[n];
         const int ort = std::clamp(e.Wert, 0, AnzahlStaedte - 1);
         const char* wappen = StadtwappenDatei(ort);

@@ -159,17 +159,16 @@ void FilmSzene(const char* datei, const char* text) {
     NaechsterUntertitel = nullptr;
 }
 
-bool LogbuchSzene() {
-    ZeigeBildDatei("logb001.piz");
-    RlesSet* bilder = LoadBrush("logbuch.spr");
+bool SpieleSpritefolge(const char* datei, int anzahl) {
+    RlesSet* bilder = LoadBrush(datei);
     if (!bilder) return false;
     MausVerstecken();
-    // The needle's frames share the place stored with them, over the compass on the left page. Each is
-    // drawn over the book as it lay before the first, so that the swing shows one needle at a time.
+    // The frames share the place stored with the first. Each is drawn over what lay there before the
+    // first, so that nothing of the last frame stays where the next one is transparent.
     int platz[4] = {-1, -1, 0, 0};  // both -1: the size query also gives the stored place
     RlesSet* grund =
         BrushGroesse(bilder, 0, platz) ? HoleBereich(platz[2], platz[3], platz[0] & 0x7FFF, platz[1]) : nullptr;
-    for (int i = 0; i < 14 && i < BrushAnzahl(bilder); ++i) {
+    for (int i = 0; i < anzahl && i < BrushAnzahl(bilder); ++i) {
         if (grund) ZeigeBrush(grund, 0, platz[2], platz[3]);
         ZeigeAmPlatz(bilder, i);
         WarteRetrace(8);
@@ -178,6 +177,12 @@ bool LogbuchSzene() {
     if (grund) FreiBrush(grund);
     FreiBrush(bilder);
     return true;
+}
+
+bool LogbuchSzene() {
+    ZeigeBildDatei("logb001.piz");
+    // the compass needle swinging to rest over the left page
+    return SpieleSpritefolge("logbuch.spr", 14);
 }
 
 void SchwarzerSchirm() {

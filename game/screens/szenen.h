@@ -10,6 +10,9 @@ void PiratenSzene(int spieler, int schiffe, const char* zeile1, const char* zeil
 void SturmSzene(int spieler, int staerke, const char* text);
 /// A game animation with its overlay line (only while the game-animation option is on).
 void FilmSzene(const char* datei, const char* text);
+/// The first `anzahl` sprites of the set in `datei` in turn at their stored place, 8 retraces apart
+/// (the pointer hidden meanwhile); false when the set is missing.
+bool SpieleSpritefolge(const char* datei, int anzahl);
 /// logb001.piz and the 14 pictures of logbuch.spr in turn; false when the sprites are missing.
 bool LogbuchSzene();
 /// The black screen before a battle: the visible 640 x 480 cleared to colour 0.
