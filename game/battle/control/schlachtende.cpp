@@ -86,7 +86,11 @@ void Seeschlacht::ZeigeEndBildschirme() {
     if (Fonts[0]) SetzeFont(Fonts[0]);
     const bool tasten = SiegerFlotte == FlotteSpieler[1];
     int index = 0, wahl = 0;
-    bool ende = false, gedrueckt = false;
+    bool ende = false;
+    // A press counts only after the button has been seen up: one held from the battle or from the
+    // opening pause answers nothing. The press chooses its row, the release carries it out.
+    bool losgelassen = false;
+    int gedruecktAuf = -1;
     // The bare picture for a moment, its water moving, until a button is pressed.
     SetzeZeichenSeite(seite);
     StreckeHintergrund(0, 0, 640, 480, 0, 0, 640, 480);
@@ -143,11 +147,14 @@ void Seeschlacht::ZeigeEndBildschirme() {
         } else {
             for (int i = 0; i < 3; ++i)
                 if (MausImBereich(200, 365 + 15 * i, 240, 14)) wahl = i;
-            const int knopf = MausTasten();
-            if (knopf == 1)
-                gedrueckt = true;
-            else if (gedrueckt)
-                gedrueckt = false, gewaehlt = wahl;
+            if (MausTasten() == 1) {
+                if (losgelassen) gedruecktAuf = wahl;
+                losgelassen = false;
+            } else {
+                losgelassen = true;
+                gewaehlt = gedruecktAuf;
+                gedruecktAuf = -1;
+            }
         }
         ZeichneRahmen(200, 365 + 15 * wahl, 240, 14, 2, 0);
         RotiereWasserFarben();
