@@ -47,12 +47,18 @@ int Seeschlacht::BearbeiteUnterdeck(int flotte, Schiff*& schiff, int taste, int 
     }
     static int losgelassen = 1;
     const bool imWinkel = MausImBereich(215, 320, 60, 45), imBlaettern = MausImBereich(475, 350, 165, 130);
+    // The button-up flag lets a held button browse once, and raise or lower the elevation every
+    // second pass.
+    int modus = -1;
+    for (int i = 0; i < 3; ++i)
+        if (MausImBereich(8, 318 + 16 * i, 160, 16)) modus = i;
     if (knopf == 1) {
-        for (int i = 0; i < 3; ++i)
-            if (MausImBereich(8, 318 + 16 * i, 160, 16)) b.Breitseite = i, losgelassen = 0;
-        if (imBlaettern && losgelassen)
-            schiff = Blaettere(liste, schiff, 1), losgelassen = 0;
-        else if (MausImBereich(290, 275, 46, 77))
+        if (modus >= 0) {
+            b.Breitseite = modus;
+            losgelassen = 0;
+        } else if (imBlaettern) {
+            if (losgelassen) schiff = Blaettere(liste, schiff, 1), losgelassen = 0;
+        } else if (MausImBereich(290, 275, 46, 77))
             return 1;
         else if (imWinkel && losgelassen) {
             if (b.Elevation < 45) b.Elevation += 3;

@@ -1,6 +1,7 @@
 // Both players' input, the lower deck and the fleet overview, on battles constructed directly.
 #include "game/battle/control/seeschlacht.h"
 #include "platform/maschine.h"
+#include "scrmodul/input/maus.h"
 #include "umgebung.h"
 
 using namespace schlachtpruefung;
@@ -250,6 +251,47 @@ TEST_F(Spieler, UnterdeckMitTasten) {
 }  // namespace
 
 namespace {
+
+// Player 1 on the lower deck: a held button browses once; a press on a broadside row clears the
+// button-up flag, so dragging on to the fleet's pictures does not browse; the elevation box steps
+// every second pass while held.
+TEST_F(Spieler, UnterdeckMitGehaltenerMaustaste) {
+    struct Schritt {
+        int x, y, knopf;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Schritt> schritte;
+        int schiff;  // index into player 1's fleet of the ship shown at the end
+        int breitseite, elevation;
+    };
+    const Fall faelle[] = {
+        {"left held on the fleet", {{500, 400, 1}, {500, 400, 1}, {500, 400, 1}, {500, 400, 1}}, 1, 1, 30},
+        {"right held on the fleet", {{500, 400, 2}, {500, 400, 2}, {500, 400, 2}}, 2, 1, 30},
+        {"twice clicked on the fleet", {{500, 400, 1}, {500, 400, 0}, {500, 400, 1}}, 2, 1, 30},
+        {"from a broadside row to the fleet", {{50, 358, 1}, {500, 400, 1}, {500, 400, 1}}, 0, 2, 30},
+        {"left held on the angle", {{240, 340, 1}, {240, 340, 1}, {240, 340, 1}, {240, 340, 1}}, 0, 1, 36},
+        {"right held on the angle", {{240, 340, 2}, {240, 340, 2}, {240, 340, 2}}, 0, 1, 24},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Seeschlacht s(0, 0, KeineFlotte);
+        s.Zeichnen = false;
+        Schiff* flotte[3] = {Setze(s, Holk, 300, 300, 0, 1), Setze(s, Pinasse, 400, 300, 0, 0),
+                             Setze(s, Fregatte, 500, 300, 0, 0)};
+        s.Bedienung1.Elevation = 30;
+        Schiff* zeige = flotte[0];
+        s.BearbeiteUnterdeck(0, zeige, 0, 0);  // the flag as on entering with no button held
+        for (const Schritt& st : f.schritte) {
+            MausSetze(st.x, st.y);
+            ASSERT_EQ(MausX(), st.x);
+            EXPECT_EQ(s.BearbeiteUnterdeck(0, zeige, 0, st.knopf), 0);
+        }
+        EXPECT_EQ(zeige, flotte[f.schiff]);
+        EXPECT_EQ(s.Bedienung1.Breitseite, f.breitseite);
+        EXPECT_EQ(s.Bedienung1.Elevation, f.elevation);
+    }
+}
 
 TEST_F(Spieler, FlaggschiffeAuseinanderHebenDieStufe) {
     Seeschlacht s(0, 0, 1);
