@@ -399,7 +399,14 @@ void Seeschlacht::BewegeObjekte(int seite, bool mitEntern) {
                 reihe.push_back(AddSchiffToFlotte(std::move(salve), KeineFlotte, 0));
         }
         if (o->GetTyp() != TypKugel) {
-            if (mitEntern) static_cast<Schiff*>(o)->PruefeEntern(AlleSchiffe());
+            // Contacts in the order of the object list, by depth: the first one touched is boarded.
+            if (mitEntern) {
+                std::vector<Schiff*> schiffe;
+                schiffe.reserve(Objektliste.size());
+                for (auto& p : Objektliste)
+                    if (p->GetTyp() != TypKugel) schiffe.push_back(static_cast<Schiff*>(p.get()));
+                static_cast<Schiff*>(o)->PruefeEntern(schiffe);
+            }
         } else {
             for (auto& anderes : Objektliste)
                 if (anderes.get() != o) o->Kollidiert(anderes.get());

@@ -183,6 +183,19 @@ TEST_F(SchlachtLauf, EnternEndetAuchWennDerPartnerVerschwindet) {
     EXPECT_FALSE(a->IstEntert()) << "and so of one that is deleted";
 }
 
+// A ship touching two enemies at once boards the first of them in the object list, which is sorted
+// by depth, not the first that joined the battle.
+TEST_F(SchlachtLauf, EnternNimmtDenErstenKontaktNachTiefe) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Schiff* a = Setze(s, Galeone, 1000, 1000, 1500, 1000, 0, 1);
+    Setze(s, Holk, 1010, 1010, 1500, 1010, 4, 1);
+    Schiff* vorn = Setze(s, Holk, 1005, 1005, 1500, 1005, 4, 0);
+    ASSERT_EQ(s.Objekte()[1].get(), vorn) << "nearer the top of the map, so earlier in the list";
+    ASSERT_TRUE(s.Frame());
+    EXPECT_EQ(a->GetEnterPartner(), vorn);
+}
+
 TEST_F(SchlachtLauf, WrackBeginntKeinEntern) {
     Seeschlacht s(0, 0, KeineFlotte);
     s.Zeichnen = false;
