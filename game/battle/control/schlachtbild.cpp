@@ -232,27 +232,35 @@ void Seeschlacht::DrawSchlachtStatus() {
         int StatusX, KompassX, KursX, SegelX, LadenX[2], HinweisX;
     };
     static constexpr Platz plaetze[2] = {{10, 31, 78, 30, {50, 70}, 10}, {500, 540, 587, 510, {550, 590}, 480}};
+    // In layers: both flagships' panels, then the charge gauges, then each player's menu and hints,
+    // so that player 1's menu lies over player 2's compass where the two meet.
     for (int p = 0; p < 2; ++p) {
         Schiff* fs = Flaggschiff(FlotteSpieler[p]);
+        if (!fs) continue;
         const Platz& pl = plaetze[p];
-        Bedienung& b = p == 0 ? Bedienung1 : Bedienung2;
-        if (fs) {
-            SetzeTextFarbe(1);
-            std::snprintf(zeile, sizeof zeile, "%c %d %c", fs->GetStatusBackbord(), fs->GetKanonenkugeln(),
-                          fs->GetStatusSteuerbord());
-            SchreibeText(400, pl.StatusX, 60, zeile, Linksbuendig, 0);
-            if (GameSprites) ZeigeSetBild(GameSprites, 12, pl.KompassX, 380, seite);
-            fs->DrawKurs(pl.KursX, 426);
-            std::snprintf(zeile, sizeof zeile, "%s (%c)", fs->GetSegelText(), fs->GetStatusSegel());
-            SchreibeText(470, pl.SegelX, 140, zeile, Linksbuendig, 0);
-            const int laden[2] = {b.LadenBackbord ? b.LadungBackbord : -1, b.LadenSteuerbord ? b.LadungSteuerbord : -1};
-            for (int i = 0; i < 2; ++i) {
-                if (laden[i] < 0 || fs->GetKanonenkugeln() <= 0 || !LadenSprites) continue;
-                int g[4] = {0, 0, 0, 0};
-                BrushGroesse(LadenSprites, laden[i], g);
-                ZeigeSetBild(LadenSprites, laden[i], pl.LadenX[i] - g[0] / 2, 50 - g[1] / 2, seite);
-            }
+        SetzeTextFarbe(1);
+        std::snprintf(zeile, sizeof zeile, "%c %d %c", fs->GetStatusBackbord(), fs->GetKanonenkugeln(),
+                      fs->GetStatusSteuerbord());
+        SchreibeText(400, pl.StatusX, 60, zeile, Linksbuendig, 0);
+        if (GameSprites) ZeigeSetBild(GameSprites, 12, pl.KompassX, 380, seite);
+        fs->DrawKurs(pl.KursX, 426);
+        std::snprintf(zeile, sizeof zeile, "%s (%c)", fs->GetSegelText(), fs->GetStatusSegel());
+        SchreibeText(470, pl.SegelX, 140, zeile, Linksbuendig, 0);
+    }
+    for (int p = 0; p < 2; ++p) {
+        Schiff* fs = Flaggschiff(FlotteSpieler[p]);
+        const Bedienung& b = p == 0 ? Bedienung1 : Bedienung2;
+        if (!fs || fs->GetKanonenkugeln() <= 0 || !LadenSprites) continue;
+        const int laden[2] = {b.LadenBackbord ? b.LadungBackbord : -1, b.LadenSteuerbord ? b.LadungSteuerbord : -1};
+        for (int i = 0; i < 2; ++i) {
+            if (laden[i] < 0) continue;
+            int g[4] = {0, 0, 0, 0};
+            BrushGroesse(LadenSprites, laden[i], g);
+            ZeigeSetBild(LadenSprites, laden[i], plaetze[p].LadenX[i] - g[0] / 2, 50 - g[1] / 2, seite);
         }
+    }
+    for (int p = 0; p < 2; ++p) {
+        const Bedienung& b = p == 0 ? Bedienung1 : Bedienung2;
         if (b.MenueOffen) {
             if (GameSprites) ZeigeSetBild(GameSprites, 13, b.MenueX, b.MenueY, seite);
             ZeichneRahmen(b.MenueX + 5, b.MenueY + 31 + 17 * b.MenueZeile, 200, 17, 1, 5);
@@ -265,7 +273,7 @@ void Seeschlacht::DrawSchlachtStatus() {
         }
         if (b.WahlZiel || b.WahlPosition || b.Markierung) {
             SetzeTextFarbe(b.WahlZiel ? 5 : 3);
-            SchreibeText(350, pl.HinweisX, 200, "Bitte Ziel w\x84hlen...", Linksbuendig, 0);
+            SchreibeText(350, plaetze[p].HinweisX, 200, "Bitte Ziel w\x84hlen...", Linksbuendig, 0);
             if (b.Markierung) SchreibeText(b.MarkerY, b.MarkerX, 50, "#", Linksbuendig, 0);
         }
     }

@@ -18,6 +18,7 @@
 #include "scrmodul/core/start.h"
 #include "scrmodul/graphics/bild.h"
 #include "scrmodul/graphics/rles.h"
+#include "scrmodul/graphics/schirm.h"
 #include "scrmodul/graphics/seiten.h"
 #include "umgebung.h"
 
@@ -163,6 +164,29 @@ TEST_F(Bildschirm, WasserfarbenMitIhrenVerzoegerungen) {
     EXPECT_EQ(gewechselt[0], 6);
     EXPECT_EQ(gewechselt[1], 10);
     EXPECT_EQ(gewechselt[2], 18);
+    delete s;
+}
+
+// The panel is drawn in layers: player 1's order menu lies over player 2's compass and over his
+// charging gauge where they meet.
+TEST_F(Bildschirm, TafelInSchichten) {
+    auto* s = new Seeschlacht(0, 0, 1);
+    s->RichteSchirmEin("kori.ini");
+    Setze(s, Holk, 300, 300, 0, 1);
+    Setze(s, Holk, 500, 300, 1, 1);
+    Setze(s, Pinasse, 400, 400, 4, 1);
+    s->RunSeeschlacht(1);
+    Seeschlacht::Bedienung& b = s->Bedienung1;
+    uint8_t* seite = nullptr;
+    int linear = 0, versatz = 0;
+    HoleSeite(HoleZeichenSeite(), seite, linear, versatz);
+    b.MenueOffen = 1, b.MenueX = 410, b.MenueY = 285, b.MenueZeile = 4;  // the row's frame runs along y 384
+    s->DrawSchlachtStatus();
+    EXPECT_EQ(seite[384 * 640 + 550], SchirmFarbe(5)) << "player 1's menu frame over player 2's compass";
+    b.MenueY = 5, b.MenueZeile = 0;                                     // along y 52
+    s->Bedienung2.LadenBackbord = 1, s->Bedienung2.LadungBackbord = 0;  // its gauge at (540..560, 45..55)
+    s->DrawSchlachtStatus();
+    EXPECT_EQ(seite[52 * 640 + 550], SchirmFarbe(5)) << "and over player 2's gauge";
     delete s;
 }
 
