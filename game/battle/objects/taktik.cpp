@@ -293,7 +293,9 @@ void Schiff::UpdateEntern(int flotte2, const char* name2, int flotte1, const cha
     char text[128];
     const bool computer = Besitzer == FlotteComputer;
     const Schiff& spielerSchiff = computer ? *p : *this;
-    const char* name = (flotte2 >= 0 && spielerSchiff.Besitzer == flotte2) ? name2 : name1;
+    // Whose ship it is, read before a take-over below gives it to the computer.
+    const bool vonSpieler2 = flotte2 >= 0 && spielerSchiff.Besitzer == flotte2;
+    const char* name = vonSpieler2 ? name2 : name1;
     MausVerstecken();
     if (set) ZeigeSetBild(set, bild, 120, 140, zeichen);
     ZeichneRahmen(122, 142, 216, 146, computer ? 3 : 2, spielerSchiff.Besitzer == 0 ? 2 : 3);
@@ -328,7 +330,7 @@ void Schiff::UpdateEntern(int flotte2, const char* name2, int flotte1, const cha
         ZeichneRahmen(130, 268, 200, 14, 2, 0);
         MausZeigen();
         // Player 2 plays at the keyboard: his box waits for Enter, player 1's for a click on "OK".
-        if (flotte2 >= 0 && p->Besitzer == flotte2 && SchlachtWarten.AufTaste) {
+        if (vonSpieler2 && SchlachtWarten.AufTaste) {
             while ((SchlachtWarten.AufTaste() & 0xFF) != 13) {
             }
         } else if (SchlachtWarten.AufKlick) {

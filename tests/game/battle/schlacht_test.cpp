@@ -342,17 +342,24 @@ TEST_F(SchlachtLauf, EnterMeldungWartetAufDenSpielerDesSchiffs) {
     static int klicks, tasten;
     SchlachtWarten.AufKlick = [](int, int, int, int) { ++klicks; };
     SchlachtWarten.AufTaste = [] { return ++tasten, 13; };
-    for (int flotte : {0, 1}) {
-        klicks = tasten = 0;
-        Seeschlacht s(0, 0, KeineFlotte);
-        s.Zeichnen = false;
-        Schiff* a = Setze(s, Holk, 300, 300, 900, 300, flotte, 1);
-        Schiff* b = Setze(s, Galeone, 340, 300, 900, 300, 4, 1);
-        b->BeginneEntern(a, 1, 0);
-        for (int i = 0; i < 64 && b->GetEnterAusgang() != 3; ++i)
-            b->UpdateEntern(1, "Wiebke", 0, "Ilsabe", nullptr, 14);
-        ASSERT_EQ(b->GetEnterAusgang(), 3) << "resolved";
-        EXPECT_EQ(klicks, flotte == 0 ? 1 : 0) << "fleet " << flotte;
-        EXPECT_EQ(tasten, flotte == 1 ? 1 : 0) << "fleet " << flotte;
-    }
+    // Over several seeds, so that the ship is released, taken or sunk: a ship taken belongs to the
+    // computer when its box waits, yet it was player 2's.
+    int genommen = 0;
+    for (int flotte : {0, 1})
+        for (uint32_t saat = 1; saat <= 8; ++saat) {
+            klicks = tasten = 0;
+            pc::SetzeZufallsSaat(saat);
+            Seeschlacht s(0, 0, KeineFlotte);
+            s.Zeichnen = false;
+            Schiff* a = Setze(s, Holk, 300, 300, 900, 300, flotte, 1);
+            Schiff* b = Setze(s, Galeone, 340, 300, 900, 300, 4, 1);
+            b->BeginneEntern(a, 1, 0);
+            for (int i = 0; i < 64 && b->GetEnterAusgang() != 3; ++i)
+                b->UpdateEntern(1, "Wiebke", 0, "Ilsabe", nullptr, 14);
+            ASSERT_EQ(b->GetEnterAusgang(), 3) << "resolved";
+            EXPECT_EQ(klicks, flotte == 0 ? 1 : 0) << "fleet " << flotte << ", seed " << saat;
+            EXPECT_EQ(tasten, flotte == 1 ? 1 : 0) << "fleet " << flotte << ", seed " << saat;
+            genommen += flotte == 1 && a->GetBesitzer() == 4;
+        }
+    EXPECT_GT(genommen, 0);
 }
