@@ -12,6 +12,13 @@ namespace spielwege {
 
 /// The title menu after the intro, waiting for a choice.
 inline constexpr const char* ZumTitel = "wait 3000\nclick 320 300\nwait 3000\n";
+/// "1. Spielbeginn" in the title menu: one merchant, Hinrich with the Seeadler, the first coat of
+/// arms, no introduction, "Gleich im Hafen von London"; London's town view of the first turn.
+inline constexpr const char* NeuesSpiel =
+    "move 320 172\nwait 500\nclick 320 172\nwait 3000\n"
+    "type 1\nwait 700\nkey Enter\nwait 3000\ntype Hinrich\nwait 700\nkey Enter\n"
+    "wait 4500\ntype Seeadler\nwait 700\nkey Enter\nwait 3000\n"
+    "click 160 280\nwait 2000\nmove 300 160\nwait 500\nclick 300 160\nwait 40000\n";
 /// "continue" in the title menu loads the autosave; London's town view follows.
 inline constexpr const char* Weiter = "move 335 214\nwait 500\nclick 335 214\nwait 28000\n";
 /// The cabin by a right click, its writing things, the row "passive Seeschlacht", out again.

@@ -151,12 +151,7 @@ TEST_F(Kordplay, SpielbeginnNachFortsetzenAufLeererSeite) {
     EXPECT_LT(anders, 200);  // a few pixels of the fading questions reach into the band
 }
 
-// From the title: a new game of one player, Hinrich with the Seeadler, to London's town view.
-constexpr const char* NeuesSpielSkript =
-    "move 320 172\nwait 500\nclick 320 172\nwait 3000\n"
-    "type 1\nwait 700\nkey Enter\nwait 3000\ntype Hinrich\nwait 700\nkey Enter\n"
-    "wait 4500\ntype Seeadler\nwait 700\nkey Enter\nwait 3000\n"
-    "click 160 280\nwait 2000\nmove 300 160\nwait 500\nclick 300 160\nwait 40000\n";
+constexpr const char* NeuesSpielSkript = spielwege::NeuesSpiel;
 
 TEST_F(Kordplay, NeuesSpielBisZumErstenZug) {
     const std::string skript = std::string(ZumTitel) + NeuesSpielSkript;

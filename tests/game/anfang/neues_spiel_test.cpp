@@ -1,0 +1,114 @@
+// A new game played from the title in the real kordplay under the scripted host, as the README
+// tells a player: a merchant of one ship waits in London's roads, stay after stay on the cabin's
+// wall notice, until 1561, the year from which pirates fall on fleets of two ships.
+//
+// The game is played in runs: the first starts it from the title, each further run continues the
+// autosave from the title and spends one stay. After each run the autosave tells where the game
+// stands, so a run that went astray shows at once as a date that did not move, and the script of
+// a stay does not depend on what the stays before it met (auctions, stories, the year's chronicle).
+// KORD_BEHALTEN keeps the scratch directory with the drive, the last script and its shots.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "game/state/spielzustand.h"
+#include "tests/hilfe/foto.h"
+#include "tests/hilfe/kordlauf.h"
+#include "tests/hilfe/spielstandbau.h"
+#include "tests/hilfe/spielwege.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Days since 1 January 1558, with months of 31 days: enough to order two dates.
+int Tageszahl() {
+    return (Jahr - 1558) * 372 + Monat * 31 + Monatstag;
+}
+
+class NeuesSpiel : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!Bau.Fehlt.empty()) GTEST_SKIP() << Bau.Fehlt;
+        Ordner = kordlauf::NeuerOrdner("neues-spiel");
+        ASSERT_FALSE(Ordner.empty());
+        C = Ordner / "c";
+        kordlauf::NeuesLaufwerk(Bau, C);
+    }
+    void TearDown() override {
+        std::error_code fehler;
+        if (!Ordner.empty() && !std::getenv("KORD_BEHALTEN")) fs::remove_all(Ordner, fehler);
+    }
+    /// Plays `skript`, then reads the autosave; false when the run failed or wrote none.
+    bool Spiele(const std::string& skript) {
+        // a run takes seconds; one that hangs is ended
+        const kordlauf::Ergebnis e = kordlauf::Spiele(Bau, Ordner, C, skript, 7, 240);
+        Ausgabe = e.Ausgabe;
+        return e.Status == 99 && LiesSpielstand({C, Bau.Cd, 1, 0});
+    }
+    std::string Schuss(const std::string& name) const { return "shot " + (Ordner / name).string() + ".png\n"; }
+
+    const kordlauf::Bau Bau;
+    fs::path Ordner, C;
+    std::string Ausgabe;
+};
+
+/// A stay in the roads: the sea map by F3 and a right click back from it into the cabin (a game
+/// continued may open in the cabin or in the town view: this reaches the cabin from both), the notice on its wall,
+/// the pointer at the screen's right edge for the most days, a click. While the days pass, Escape
+/// leaves each auction to the others and a click at the left of the screen answers a story's
+/// question with its last line (the one that takes nothing on), and a right click closes the year's
+/// chronicle (in the town view after the stay it opens the cabin, and the next one leaves it).
+std::string AufDieReede(const std::string& schuss) {
+    std::string s =
+        "key F3\nwait 3000\nrclick\nwait 2000\nmove 487 175\nwait 600\nclick 487 175\nwait 2000\n"
+        "move 320 320\nwait 300\nmove 639 320\nwait 500\n" +
+        schuss + "click 639 320\nmove 320 300\n";
+    for (int i = 0; i < 30; ++i)
+        s += "wait 3000\nkey Esc\nwait 300\nmove 100 443\nwait 200\nclick 100 443\nwait 300\nrclick\nwait "
+             "1500\nrclick\n";
+    return s;
+}
+
+TEST_F(NeuesSpiel, AMerchantWaitsInLondonsRoadsUntil1561) {
+    // The title's "1. Spielbeginn": one merchant, Hinrich with the Seeadler, the first coat of arms,
+    // no introduction, "Gleich im Hafen von London"; the first turn writes the autosave.
+    ASSERT_TRUE(Spiele(std::string(spielwege::ZumTitel) + spielwege::NeuesSpiel)) << Ausgabe;
+    EXPECT_EQ(Jahr, 1558);
+    EXPECT_EQ(Spielerliste[0].Standort, London);
+    EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 1);
+
+    // The roads of London cost nothing: a stay is the notice's most days, 99.
+    for (int stay = 0; Jahr < 1561; ++stay) {
+        ASSERT_LT(stay, 12) << "three years of stays did not reach 1561";
+        const int vorher = Tageszahl();
+        const std::string schuss = stay == 0 ? Schuss("reede") : std::string();
+        ASSERT_TRUE(Spiele(std::string(spielwege::ZumTitel) + spielwege::Weiter + AufDieReede(schuss))) << Ausgabe;
+        const int tage = Tageszahl() - vorher;
+        ASSERT_GE(tage, 99) << "stay " << stay << " ended on " << int(Monatstag) << "." << int(Monat) + 1 << "."
+                            << Jahr;
+        ASSERT_LE(tage, 110) << "stay " << stay;
+        ASSERT_EQ(Spielerliste[0].Standort, London);
+        ASSERT_EQ(Spielerliste[0].Reedezeit[London], 0);
+    }
+    // The notice's scale of the first stay stands on its parchment over the middle of the cabin.
+    const Foto reede = LeseFoto(Ordner / "reede.png");
+    ASSERT_FALSE(reede.Rgb.empty());
+    int pergament = 0;
+    for (int y = 140; y < 330; ++y)
+        for (int x = 170; x < 470; ++x) {
+            const uint8_t* p = Pixel(reede, x, y);
+            pergament += p[0] > 220 && p[1] > 190 && p[2] > 160;
+        }
+    EXPECT_GT(pergament, 40000);
+    EXPECT_EQ(Jahr, 1561);
+    // What the README says of a merchant who only waited: his ship and under 1000 Pfund, too little
+    // for a second ship and its captain.
+    EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 1);
+    EXPECT_GT(Spielerliste[0].Geld, 0);
+    EXPECT_LT(Spielerliste[0].Geld, 1000);
+}
+
+}  // namespace
