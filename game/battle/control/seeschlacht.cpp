@@ -98,7 +98,7 @@ void Seeschlacht::SetSpieler2(int flotte, const char* name) {
 }
 
 void Seeschlacht::SetComputerSpieler(int flotte, const char* name) {
-    (void)flotte;  // the computer always commands fleet 4, as the bridge fills it
+    FlotteComputerSpieler = flotte;  // the ships themselves: the bridge fills fleet 4
     NamenKopie[2] = name ? name : "";
     ComputerName = name ? NamenKopie[2].c_str() : nullptr;
 }
@@ -442,6 +442,14 @@ void Seeschlacht::RotiereWasserFarben() {
     }
 }
 
+void Seeschlacht::Moewe() {
+    // Now and then a seagull.
+    if (SchlachtZufall() % 30 == 0 && SchlachtKlangAktiv == 1) {
+        if (SchlachtSoundTabelle[8].Anzahl == 0) InitSchlachtSound(8);
+        PlaySchlachtSound(8);
+    }
+}
+
 bool Seeschlacht::Frame() {
     WarteAufTick();
     if (Zoom == 4) {
@@ -501,11 +509,7 @@ bool Seeschlacht::Frame() {
     BewegeObjekte(seite, true);
     WeicheAlleAus();
     if (Zeichnen) DrawSchlachtStatus();
-    // Now and then a seagull.
-    if (SchlachtZufall() % 30 == 0 && SchlachtKlangAktiv == 1) {
-        if (SchlachtSoundTabelle[8].Anzahl == 0) InitSchlachtSound(8);
-        PlaySchlachtSound(8);
-    }
+    Moewe();
     // The players' input; either may ask for the lower deck, after which the map is loaded again.
     if (BearbeiteMausSpieler1() == 2 && Zeichnen) {
         ShowUnterdeck(FlotteSpieler[0], Flaggschiff(FlotteSpieler[0]));

@@ -104,6 +104,14 @@ public:
     /// The panel's figures of a fleet; the condition is a mean for player 1 and a running halving
     /// for the others.
     FlottenWerte BerechneFlottenWerte(int flotte, bool spieler1) const;
+    /// One line of the panel: baseline, left edge, text colour and text.
+    struct TafelZeile {
+        int Y, X, Farbe;
+        std::string Text;
+    };
+    /// The panel's lines: a block for player 1, player 2 and the computer, each only when that
+    /// player has a fleet in the battle.
+    std::vector<TafelZeile> FlottenTafel() const;
     void ZeichneFlottenTafel();
 
     /// The lower deck of a player's fleet, starting at a ship.
@@ -152,6 +160,8 @@ public:
     int FlotteSpieler[2];
     const char* SpielerName[2] = {nullptr, nullptr};
     const char* ComputerName = nullptr;
+    /// The computer player's fleet; none until one is set up.
+    int FlotteComputerSpieler = KeineFlotte;
     RlesSet* GameSprites = nullptr;
     /// Whether frames are drawn to the pages (off for a battle run without a screen).
     bool Zeichnen = true;
@@ -215,6 +225,8 @@ private:
     void BewegeObjekte(int seite, bool mitEntern);
     void WeicheAlleAus();
     void RotiereWasserFarben();
+    /// Now and then a seagull is heard, once a frame in the battle and in the overview.
+    void Moewe();
     int Wasserphase[3] = {6, 3, 3}, Wasserverzug[3] = {2, 4, 8};
 
     std::vector<std::unique_ptr<SchlachtObjekt>> Objektliste;

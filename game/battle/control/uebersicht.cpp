@@ -1,5 +1,7 @@
 // The fleet overview: the battle as boxes on the small map, and each fleet's figures beside it.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "game/battle/control/seeschlacht.h"
 #include "platform/maschine.h"
@@ -34,31 +36,43 @@ Seeschlacht::FlottenWerte Seeschlacht::BerechneFlottenWerte(int f, bool spieler1
     return w;
 }
 
-void Seeschlacht::ZeichneFlottenTafel() {
+std::vector<Seeschlacht::TafelZeile> Seeschlacht::FlottenTafel() const {
     static constexpr const char* typen[7] = {
         "Pinassen:", "Holks:", "Fregatten:", "Fleuten:", "Karacken:", "Karavellen:", "Galeonen:"};
-    const int bloecke[3] = {FlotteSpieler[0], FlotteSpieler[1], FlotteComputer};
+    // Blanks between a type and its count in player 1's block, which line the counts up in its
+    // font; the other blocks have one more.
+    static constexpr int luecken[7] = {5, 8, 4, 6, 5, 3, 5};
+    const int bloecke[3] = {FlotteSpieler[0], FlotteSpieler[1], FlotteComputerSpieler};
     const char* namen[3] = {SpielerName[0], SpielerName[1], ComputerName};
+    std::vector<TafelZeile> zeilen;
+    // Player 2's block and the computer's share one place: only a player in the battle has one.
     for (int b = 0; b < 3; ++b) {
         if (!GueltigeFlotteNr(bloecke[b])) continue;
-        const int y0 = b == 0 ? 50 : 250;
-        const FlottenWerte w = BerechneFlottenWerte(bloecke[b], b == 0);
+        const bool spieler1 = b == 0;
+        const int y0 = spieler1 ? 50 : 250;
+        const FlottenWerte w = BerechneFlottenWerte(bloecke[b], spieler1);
         char zeile[128];
-        SetzeTextFarbe(5);
-        SchreibeText(y0, 350, 300, namen[b] ? namen[b] : "", Linksbuendig, 0);
-        SetzeTextFarbe(1);
+        zeilen.push_back({y0, 350, 5, namen[b] ? namen[b] : ""});
         for (int t = 0; t < 7; ++t) {
-            std::snprintf(zeile, sizeof zeile, "%s  %d", typen[t], w.Typen[t]);
-            SchreibeText(y0 + 20 + 10 * t, 370, 300, zeile, Linksbuendig, 0);
+            std::snprintf(zeile, sizeof zeile, "%s%*s%d", typen[t], luecken[t] + (spieler1 ? 0 : 1), "", w.Typen[t]);
+            zeilen.push_back({y0 + 20 + 10 * t, 370, 1, zeile});
         }
         std::snprintf(zeile, sizeof zeile, "%s %d", "Noch verf\x81gbare Kanonenkugeln:", w.Kugeln);
-        SchreibeText(y0 + 100, 370, 300, zeile, Linksbuendig, 0);
+        zeilen.push_back({y0 + 100, 370, 1, zeile});
         std::snprintf(zeile, sizeof zeile, "%s %d %%", "Gesamtzustand der Flotte:", w.Zustand / 10);
-        SchreibeText(y0 + 120, 370, 300, zeile, Linksbuendig, 0);
+        zeilen.push_back({y0 + 120, 370, 1, zeile});
         std::snprintf(zeile, sizeof zeile, "%s %f", "Kampfkraft der Flotte:", w.Kampfkraft);
-        SchreibeText(y0 + 140, 370, 300, zeile, Linksbuendig, 0);
+        zeilen.push_back({y0 + 140, 370, 1, zeile});
         std::snprintf(zeile, sizeof zeile, "%s %f", "Kampfkraft der Besatzungen:", w.KampfkraftBesatzungen);
-        SchreibeText(y0 + 150, 370, 300, zeile, Linksbuendig, 0);
+        zeilen.push_back({y0 + 150, 370, 1, zeile});
+    }
+    return zeilen;
+}
+
+void Seeschlacht::ZeichneFlottenTafel() {
+    for (const TafelZeile& z : FlottenTafel()) {
+        SetzeTextFarbe(z.Farbe);
+        SchreibeText(z.Y, z.X, 300, z.Text.c_str(), Linksbuendig, 0);
     }
 }
 
@@ -66,17 +80,17 @@ bool Seeschlacht::UebersichtsFrame() {
     const int seite = SchlachtZeichenseite;
     if (Zeichnen) {
         SetzeZeichenSeite(seite);
-        StreckeHintergrund(0, 0, 640, 480, 0, 0, 640, 480);
+        KopiereSeitenInhalt(SeiteHintergrund, seite);
     }
+    RotiereWasserFarben();
     const int stufe = Zoom;
     Zoom = 4;
-    BewegeObjekte(seite, false);
+    BewegeObjekte(seite, false);  // no boarding starts while the overview is shown
     WeicheAlleAus();
     Zoom = stufe;
-    if (Zeichnen) {
-        ZeichneFlottenTafel();
-        SetzeSichtSeite(seite);
-    }
+    if (Zeichnen) ZeichneFlottenTafel();
+    Moewe();
+    if (Zeichnen) SetzeSichtSeite(seite);
     SchlachtZeichenseite ^= 1;
     SortiereObjekte();
     UpdateWind();
@@ -89,21 +103,23 @@ void Seeschlacht::ZeigeFlottenUebersicht() {
     if (Zeichnen) {
         LadeSchlachtBild(ort.Flottenbild, 0, 1);
         if (LadeBild(ort.Uebersicht) == 0) StreckeHintergrund(0, 0, 639, 479, 20, 20, 256, 192);
-        KopiereSeitenInhalt(0, 2);  // the composed screen is what every frame of the overview starts from
+        // The composed screen, on the page the picture was shown on, is what every frame starts from.
+        KopiereSeitenInhalt(SchlachtZeichenseite, SeiteHintergrund);
         MausZeigen();
         for (int i = 0; i < 33; ++i) {
             SetzeHelle(-256 + 8 * i);
             WarteRetrace(1);
         }
     }
+    SchlachtZeichenseite ^= 1;  // the first frame is drawn on the page not shown
     LeereTastaturPuffer();
-    for (int taste = 0; taste != '\r';) {
-        WarteAufTick();  // one frame per tick here too
+    // A battle that ends meanwhile goes on here until the player leaves; the frame loop then ends it.
+    for (int taste = 0; taste != '\r' && !MausTasten();) {
         taste = PruefeTaste() ? HoleTaste() : 0;
         if (taste == 'p') Pausiere();  // until p again, as in the battle
-        if (MausTasten()) break;
-        if (!UebersichtsFrame()) break;
+        WarteAufTick();                // one frame per tick here too
+        UebersichtsFrame();
     }
     LeereTastaturPuffer();
-    Zoom = 3;
+    --Zoom;
 }

@@ -139,32 +139,40 @@ TEST_F(Bildschirm, NachDemUnterdeckKommtDieSchlacht) {
     }
 }
 
-// The water's three colour ranges step on every 3rd, 5th and 9th frame from the first; their
-// first step shows the picture's own colours, so they first change in frames 6, 10 and 18.
+// The water's three colour ranges step on every 3rd, 5th and 9th frame from the first, in the
+// battle and in the fleet overview; their first step shows the picture's own colours, so they
+// first change in frames 6, 10 and 18.
 TEST_F(Bildschirm, WasserfarbenMitIhrenVerzoegerungen) {
-    auto* s = new Seeschlacht(0, 0, KeineFlotte);
-    s->RichteSchirmEin("kori.ini");
-    Setze(s, Holk, 300, 300, 0, 1);
-    Setze(s, Holk, 2000, 1500, 4, 1);
-    s->RunSeeschlacht(0);
-    auto bereich = [](int erste, int n) {
-        std::vector<uint8_t> rgb(static_cast<size_t>(3 * n));
-        pc::HoleDac(erste, n, rgb.data());
-        return rgb;
-    };
-    const int erste[3] = {224, 230, 233}, anzahl[3] = {6, 3, 3};
-    std::vector<uint8_t> anfang[3];
-    for (int b = 0; b < 3; ++b) anfang[b] = bereich(erste[b], anzahl[b]);
-    int gewechselt[3] = {0, 0, 0};
-    for (int frame = 1; frame <= 20; ++frame) {
-        ASSERT_TRUE(s->Frame());
-        for (int b = 0; b < 3; ++b)
-            if (!gewechselt[b] && bereich(erste[b], anzahl[b]) != anfang[b]) gewechselt[b] = frame;
+    for (const bool uebersicht : {false, true}) {
+        SCOPED_TRACE(uebersicht ? "overview" : "battle");
+        auto* s = new Seeschlacht(0, 0, KeineFlotte);
+        s->RichteSchirmEin("kori.ini");
+        Setze(s, Holk, 300, 300, 0, 1);
+        Setze(s, Holk, 2000, 1500, 4, 1);
+        s->RunSeeschlacht(0);
+        auto bereich = [](int erste, int n) {
+            std::vector<uint8_t> rgb(static_cast<size_t>(3 * n));
+            pc::HoleDac(erste, n, rgb.data());
+            return rgb;
+        };
+        const int erste[3] = {224, 230, 233}, anzahl[3] = {6, 3, 3};
+        std::vector<uint8_t> anfang[3];
+        for (int b = 0; b < 3; ++b) anfang[b] = bereich(erste[b], anzahl[b]);
+        int gewechselt[3] = {0, 0, 0};
+        for (int frame = 1; frame <= 20; ++frame) {
+            if (uebersicht)
+                s->UebersichtsFrame();
+            else
+                ASSERT_TRUE(s->Frame());
+            for (int b = 0; b < 3; ++b)
+                if (!gewechselt[b] && bereich(erste[b], anzahl[b]) != anfang[b]) gewechselt[b] = frame;
+        }
+        EXPECT_EQ(gewechselt[0], 6);
+        EXPECT_EQ(gewechselt[1], 10);
+        EXPECT_EQ(gewechselt[2], 18);
+        delete s;
+        pc::Warte(1000);
     }
-    EXPECT_EQ(gewechselt[0], 6);
-    EXPECT_EQ(gewechselt[1], 10);
-    EXPECT_EQ(gewechselt[2], 18);
-    delete s;
 }
 
 // The panel is drawn in layers: player 1's order menu lies over player 2's compass and over his

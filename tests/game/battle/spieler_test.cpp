@@ -1,4 +1,6 @@
 // Both players' input, the lower deck and the fleet overview, on battles constructed directly.
+#include <vector>
+
 #include "game/battle/control/seeschlacht.h"
 #include "platform/maschine.h"
 #include "scrmodul/input/maus.h"
@@ -195,6 +197,95 @@ TEST_F(Spieler, FlottenwerteMittelUndHalbierung) {
     const auto w2 = s.BerechneFlottenWerte(1, false);
     EXPECT_EQ(w2.Zustand, 1000) << "halving from 1000 with two whole ships";
     EXPECT_GT(w2.Kampfkraft, 0.0);
+}
+
+// The panel's blocks: player 1's at the top, player 2's or the computer's below, each only for a
+// player in the battle, with the type lines spaced as each block's columns need.
+TEST_F(Spieler, FlottentafelJeSpielerImKampf) {
+    struct Fall {
+        const char* Name;
+        int Spieler2;
+        bool Computer;
+        std::vector<const char*> Koepfe;  // the names heading the blocks, top first
+    };
+    const Fall faelle[] = {
+        {"player 1 and the computer, as the game plays", KeineFlotte, true, {"Erster", "Feind"}},
+        {"two players and no computer", 1, false, {"Erster", "Zweiter"}},
+        {"player 1 alone", KeineFlotte, false, {"Erster"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        Seeschlacht s(0, 0, f.Spieler2);
+        s.Zeichnen = false;
+        s.SetSpieler1(0, "Erster");
+        if (f.Spieler2 != KeineFlotte) s.SetSpieler2(1, "Zweiter");
+        if (f.Computer) s.SetComputerSpieler(4, "Feind");
+        Setze(s, Holk, 300, 300, 0, 1);
+        Setze(s, Holk, 400, 300, 0, 0);
+        Setze(s, Galeone, 1300, 300, 1, 1);
+        Setze(s, Pinasse, 2000, 1500, 4, 1);
+        const auto zeilen = s.FlottenTafel();
+        std::vector<const char*> koepfe;
+        for (const auto& z : zeilen)
+            if (z.Farbe == 5) koepfe.push_back(z.Text.c_str());
+        ASSERT_EQ(koepfe.size(), f.Koepfe.size());
+        for (size_t i = 0; i < koepfe.size(); ++i) EXPECT_STREQ(koepfe[i], f.Koepfe[i]);
+        ASSERT_EQ(zeilen.size(), 12 * koepfe.size());
+        EXPECT_EQ(zeilen[0].Y, 50);
+        EXPECT_EQ(zeilen[2].Text, "Holks:        2");
+        EXPECT_EQ(zeilen[7].Text, "Galeonen:     0");
+        if (koepfe.size() < 2) continue;
+        EXPECT_EQ(zeilen[12].Y, 250);
+        EXPECT_EQ(zeilen[12].X, 350);
+        EXPECT_EQ(zeilen[13].Text, f.Computer ? "Pinassen:      1" : "Pinassen:      0");
+        EXPECT_EQ(zeilen[14].Text, "Holks:         0");
+        EXPECT_EQ(zeilen[19].Text, f.Computer ? "Galeonen:      0" : "Galeonen:      1");
+        EXPECT_EQ(zeilen[19].Y, 330);
+        EXPECT_EQ(zeilen[23].Y, 400);
+    }
+}
+
+// A battle that ends while the overview is shown goes on there until the player leaves it; the
+// sunken flagship has left its fleet, its counter and the list of all ships meanwhile.
+TEST_F(Spieler, UebersichtBleibtBisZumVerlassen) {
+    Seeschlacht s(0, 0, KeineFlotte);
+    s.Zeichnen = false;
+    Setze(s, Holk, 300, 300, 0, 1);
+    Schiff* feind = Setze(s, Holk, 2000, 1500, 4, 1);
+    // Hits until the hull is gone: it sinks.
+    for (int i = 0; i < 50 && !feind->IstSinkend() && !feind->IstExplodierend(); ++i) feind->UpdateSchiffZustand(5000);
+    ASSERT_TRUE(feind->IstSinkend() || feind->IstExplodierend());
+    pc::SkriptAnhaengen("wait 4000\nkey Enter\n");
+    const int32_t vorher = GetTick();
+    s.SetzeZoom(4);
+    s.ZeigeFlottenUebersicht();
+    EXPECT_GE(GetTick() - vorher, 4 * 42) << "left by Enter, not by the battle's end";
+    EXPECT_TRUE(s.Flotte(4).empty());
+    EXPECT_EQ(s.Zaehler(4, Holk + 3), 0);
+    EXPECT_EQ(AlleSchiffe().size(), 1u);
+    EXPECT_TRUE(s.IstSchlachtZuEnde());
+}
+
+// Now and then a seagull, in the overview as in the battle: its sound is loaded the first time.
+TEST_F(Spieler, MoeweAuchInDerUebersicht) {
+    for (const bool uebersicht : {false, true}) {
+        SCOPED_TRACE(uebersicht ? "overview" : "battle");
+        Seeschlacht s(0, 0, KeineFlotte);
+        s.Zeichnen = false;
+        Setze(s, Holk, 300, 300, 0, 1);
+        Setze(s, Holk, 2000, 1500, 4, 1);
+        SchlachtKlangAktiv = 1;
+        if (uebersicht) {
+            pc::SkriptAnhaengen("wait 5000\nkey Enter\n");
+            s.SetzeZoom(4);
+            s.ZeigeFlottenUebersicht();
+        } else {
+            s.RunSeeschlacht(200);
+        }
+        SchlachtKlangAktiv = 0;
+        EXPECT_EQ(SchlachtSoundTabelle[8].Anzahl, 1);
+        while (SchlachtSoundTabelle[8].Anzahl > 0) RemoveSchlachtSound(8);
+    }
 }
 
 // The overview's pause ends on p alone: an Enter typed meanwhile does not leave the overview.
