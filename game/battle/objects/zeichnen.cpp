@@ -129,6 +129,14 @@ int SchlachtObjekt::ZeigeKartenPunkt() {
     return 1;
 }
 
+void SchlachtObjekt::ZeigeKartenPunktBeschriftet() {
+    ZeigeKartenPunkt();
+    if (!Beschriftung) return;
+    const int px = (X - AusschnittX) * 10 / 100, py = (Y - AusschnittY) * 10 / 100;
+    SetzeTextFarbe(1);
+    SchreibeText(py + 18 + 5, px + 18 + 7, 20, Beschriftung.get(), Linksbuendig, 0);
+}
+
 int SchlachtObjekt::DrawObjekt(int seite) {
     if (Zoom == 4) {
         ZeigeKartenPunkt();
@@ -139,8 +147,24 @@ int SchlachtObjekt::DrawObjekt(int seite) {
         }
         return 1;
     }
-    ZeigeSprite(0, seite);
-    if (Typ != TypKugel) ZeigeSpriteVersetzt(1, 0, HoleScanTabelle("3r"), HoleScanTabelle("2t"), 0, 151, 1, seite);
+    // Slot 0 centred, then for anything but a cannonball slot 1 aligned on it, both at their full
+    // size scaled and with the one colour change, whatever the fleet: only the ship types show it.
+    int w0, h0;
+    GetSpriteGroesse(0, w0, h0);
+    w0 = Massstab() * w0 / 100;
+    h0 = Massstab() * h0 / 100;
+    const int sx = ScreenX(), sy = ScreenY();
+    if (w0 <= 0 || h0 <= 0 || !(sx < w0 + 640 && sy < h0 + 480)) return 1;
+    ZeigeSetBildSkaliert(Sprites[0], Bild, sx - w0 / 2, sy - h0 / 2, seite, w0, h0, 0);
+    int w1, h1;
+    GetSpriteGroesse(1, w1, h1);
+    if (Typ == TypKugel || w1 <= 0 || h1 <= 0) return 1;
+    const ScanPunkt* a = HoleScanTabelle("3r");
+    const ScanPunkt* b = HoleScanTabelle("2t");
+    const int i = std::clamp(Bild, 0, ScanEintraege - 1);
+    ZeigeSetBildUmgefaerbt(Sprites[1], Bild, Massstab() * (b[i].x - a[i].x) / 100 + sx - w0 / 2,
+                           Massstab() * (b[i].y - a[i].y) / 100 + sy - h0 / 2, seite, Massstab() * w1 / 100,
+                           Massstab() * h1 / 100, 0, 0, 151, 1);
     return 1;
 }
 

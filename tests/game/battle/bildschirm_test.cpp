@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,88 @@ TEST_F(Bildschirm, TafelInSchichten) {
     s->Bedienung2.LadenBackbord = 1, s->Bedienung2.LadungBackbord = 0;  // its gauge at (540..560, 45..55)
     s->DrawSchlachtStatus();
     EXPECT_EQ(seite[52 * 640 + 550], SchirmFarbe(5)) << "and over player 2's gauge";
+    delete s;
+}
+
+// In the fleet overview each ship is a box on the small map with its type's letter right of it,
+// whole on the screen wherever in the world the ship is.
+TEST_F(Bildschirm, UebersichtZeigtSchiffeMitBeschriftung) {
+    struct Fall {
+        int X, Y;
+    };
+    for (const Fall f : {Fall{300, 300}, Fall{1500, 0}, Fall{0, 1919}, Fall{2540, 1000}}) {
+        SCOPED_TRACE(testing::Message() << f.X << ", " << f.Y);
+        auto* s = new Seeschlacht(0, 0, KeineFlotte);
+        s->RichteSchirmEin("kori.ini");
+        Setze(s, Pinasse, f.X, f.Y, 0, 1);
+        Setze(s, Holk, 1280, 960, 4, 1);
+        s->RunSeeschlacht(0);
+        s->UebersichtsFrame();
+        uint8_t* seite = nullptr;
+        int linear = 0, versatz = 0;
+        HoleSeite(HoleSichtSeite(), seite, linear, versatz);
+        seite += versatz;
+        const int px = f.X / 10 + 18, py = f.Y / 10 + 18;  // the box's corner
+        const uint8_t kasten = seite[(py + 2) * 640 + px + 2];
+        EXPECT_NE(kasten, 1) << "the box";
+        int tinte = 0;
+        for (int y = py - 4; y < py + 6; ++y)
+            for (int x = px + 6; x < px + 14; ++x) tinte += seite[y * 640 + x] != 1 && seite[y * 640 + x] != kasten;
+        EXPECT_GT(tinte, 6) << "the letter right of the box";
+        delete s;
+        pc::Warte(1000);
+    }
+}
+
+// The ship types show the pennant (colour 11 of the rigging) in their fleet's colour, a
+// flagship's one step lighter; the root drawing keeps it as drawn, whatever the fleet.
+TEST_F(Bildschirm, WimpelInDerFlottenfarbe) {
+    class Rohobjekt : public SchlachtObjekt {
+    public:
+        Rohobjekt() : SchlachtObjekt(0, 0, 320, 240, 800, 240, 4, 2) {
+            InitBrush(*this, 8, 0);  // a hull and a rigging
+            InitBrush(*this, 9, 1);
+        }
+        ~Rohobjekt() override {
+            RemoveBrush(*this, 8, 0);
+            RemoveBrush(*this, 9, 1);
+        }
+    };
+    struct Fall {
+        const char* Name;
+        bool Schiff;
+        int Farbe, Flagge, Wimpel;
+    };
+    const Fall faelle[] = {{"root, fleet 0", false, 2, 0, 11},      {"ship, fleet 0", true, 2, 0, 13},
+                           {"flagship, fleet 0", true, 2, 1, 15},   {"ship, fleet 1", true, 3, 0, 9},
+                           {"flagship, computer", true, 6, 1, 147}, {"salvage, no fleet", true, 5, 0, 11}};
+    auto* s = new Seeschlacht(0, 0, KeineFlotte);
+    s->RichteSchirmEin("kori.ini");
+    const int seite = HoleZeichenSeite();
+    uint8_t* pixel = nullptr;
+    int linear = 0, versatz = 0;
+    HoleSeite(seite, pixel, linear, versatz);
+    pixel += versatz;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        std::unique_ptr<SchlachtObjekt> o;
+        if (f.Schiff)
+            o = BaueSchiff(Holk, 320, 240, 800, 240, 0);
+        else
+            o = std::make_unique<Rohobjekt>();
+        o->SetKartenFarbe(f.Farbe);
+        if (f.Schiff) static_cast<Schiff*>(o.get())->SetFlaggschiff(f.Flagge);
+        o->SetZoom(0);
+        o->SetZoom(0);
+        std::memset(pixel + 200 * 640, 0, 80 * 640);
+        o->DrawObjekt(seite);
+        std::map<int, int> farben;
+        for (int y = 200; y < 280; ++y)
+            for (int x = 280; x < 360; ++x) ++farben[pixel[y * 640 + x]];
+        EXPECT_GT(farben[f.Wimpel], 0);
+        for (int andere : {9, 10, 13, 14, 15, 145, 146, 147})
+            EXPECT_TRUE(andere == f.Wimpel || farben[andere] == 0) << andere;
+    }
     delete s;
 }
 
