@@ -1,0 +1,178 @@
+// The battle drawn with the game's own pictures, sprites and fonts from the built data disc, on
+// battles constructed directly: the fleet overview, which the game reaches only at level 4, and
+// the ships at the closest level. KORD_SCHUESSE names a directory that keeps the shots for a look.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/battle/control/seeschlacht.h"
+#include "platform/maschine.h"
+#include "scrmodul/core/start.h"
+#include "scrmodul/graphics/seiten.h"
+#include "tests/hilfe/foto.h"
+#include "tests/hilfe/kordlauf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A scratch directory that holds every file of the data disc, as the battle reads them from its
+/// own directory; the machine started once for the whole program.
+class Umgebung : public testing::Environment {
+public:
+    void SetUp() override {
+        const kordlauf::Bau bau;
+        if (!bau.Fehlt.empty()) {
+            Fehlt = bau.Fehlt;
+            return;
+        }
+        Ordner = kordlauf::NeuerOrdner("kord-schlachtbilder");
+        for (const auto& e : fs::directory_iterator(bau.Cd / "KORDAVIN"))
+            fs::create_symlink(e.path(), Ordner / e.path().filename());
+        fs::current_path(Ordner);
+        setenv("KORDAVINE_DRIVE_C", Ordner.c_str(), 1);
+        pc::SetzeSkript("", false);
+        ScrmInit(0, nullptr);
+        BrushPfad[0] = HigruPfad[0] = '\0';
+    }
+    void TearDown() override {
+        if (!Ordner.empty()) fs::remove_all(Ordner);
+    }
+    static inline std::string Fehlt;
+    fs::path Ordner;
+};
+
+const auto* const Angemeldet = testing::AddGlobalTestEnvironment(new Umgebung);
+
+class Schlachtbilder : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!Umgebung::Fehlt.empty()) GTEST_SKIP() << Umgebung::Fehlt;
+        Uhr = std::make_unique<Schlachtuhr>(42);
+        AktuelleSchlachtuhr = Uhr.get();
+        AlleSchiffe().clear();
+    }
+    void TearDown() override {
+        AlleSchiffe().clear();
+        AktuelleSchlachtuhr = nullptr;
+        Uhr.reset();
+        pc::Warte(1000);
+    }
+    /// A ship of type `typ` in a fleet at a point of the land mask (a start point), heading east.
+    static Schiff* Setze(Seeschlacht& s, int typ, int mx, int my, int flotte, int flagge) {
+        auto schiff = ErzeugeSchiffTyp(typ, 0, 0, 4 * mx, 4 * my, 4 * mx + 400, 4 * my);
+        SchiffsDaten d;
+        d.Id = ++Id;
+        d.Besitzer = flotte;
+        d.Rumpf = d.Takelage = 100;  // percent
+        schiff->LadeSchiffsDaten(d);
+        return static_cast<Schiff*>(s.AddSchiffToFlotte(std::move(schiff), flotte, flagge));
+    }
+    /// A shot of the screen, kept in KORD_SCHUESSE when that is set.
+    static void Knipse(const char* name) {
+        const char* ziel = std::getenv("KORD_SCHUESSE");
+        if (ziel) pc::Bildschirmfoto((fs::path(ziel) / name).c_str());
+    }
+    /// The page on show.
+    static const uint8_t* Sichtseite() {
+        uint8_t* seite = nullptr;
+        int linear = 0, versatz = 0;
+        HoleSeite(HoleSichtSeite(), seite, linear, versatz);
+        return seite + versatz;
+    }
+    std::unique_ptr<Schlachtuhr> Uhr;
+    static inline int Id = 0;
+};
+
+}  // namespace
+
+namespace {
+
+// Edinburgh's overview with both fleets at their start points, one of them at the map's top
+// edge: every ship's box carries its letter, whole and beside it; both blocks of the panel are
+// written; the water moves between two shots.
+TEST_F(Schlachtbilder, Flottenuebersicht) {
+    Seeschlacht s(1, 0, KeineFlotte);
+    s.RichteSchirmEin("kori.ini");
+    s.SetSpieler1(0, "Ilsabe Quendt");
+    s.SetComputerSpieler(4, "Hark Oltmanns");
+    const int punkte[6][3] = {{Galeone, 35, 20},   {Fregatte, 200, 50}, {Pinasse, 280, 45},
+                              {Karacke, 500, 115}, {Holk, 415, 65},     {Fleute, 340, 125}};
+    Schiff* schiffe[6];
+    for (int i = 0; i < 6; ++i)
+        schiffe[i] = Setze(s, punkte[i][0], punkte[i][1], punkte[i][2], i < 3 ? 0 : 4, i % 3 == 0);
+    const fs::path ziel = std::getenv("KORD_SCHUESSE") ? fs::path(std::getenv("KORD_SCHUESSE")) : fs::current_path();
+    const fs::path a = ziel / "uebersicht_a.png", b = ziel / "uebersicht_b.png";
+    pc::SkriptAnhaengen("wait 1500\nshot " + a.string() + "\nwait 200\nshot " + b.string() + "\nkey Enter\n");
+    s.SetzeZoom(4);
+    s.ZeigeFlottenUebersicht();
+    EXPECT_EQ(s.Zoomstufe(), 3);
+
+    // The last frame still shows: what differs from the composed background is drawn on it.
+    uint8_t* grund = nullptr;
+    int linear = 0, versatz = 0;
+    HoleSeite(SeiteHintergrund, grund, linear, versatz);
+    grund += versatz;
+    const uint8_t* bild = Sichtseite();
+    auto gezeichnet = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += bild[y * 640 + x] != grund[y * 640 + x];
+        return n;
+    };
+    for (Schiff* schiff : schiffe) {
+        SCOPED_TRACE(schiff->GetTypName());
+        const int px = schiff->GetX() / 10 + 18, py = schiff->GetY() / 10 + 18;
+        EXPECT_GE(py - 10, 0) << "the letter's top on the screen";
+        EXPECT_EQ(gezeichnet(px, py, px + 5, py + 5), 25) << "the box";
+        EXPECT_GT(gezeichnet(px + 6, py - 10, px + 18, py + 6), 8) << "the letter right of the box";
+    }
+    EXPECT_GT(gezeichnet(350, 30, 640, 210), 1000) << "player 1's block";
+    EXPECT_GT(gezeichnet(350, 230, 640, 410), 1000) << "the computer's block";
+
+    const Foto fa = LeseFoto(a), fb = LeseFoto(b);
+    ASSERT_FALSE(fa.Rgb.empty());
+    ASSERT_FALSE(fb.Rgb.empty());
+    int bewegt = 0;
+    for (int y = 240; y < 480; ++y)
+        for (int x = 0; x < 320; ++x) bewegt += std::memcmp(Pixel(fa, x, y), Pixel(fb, x, y), 3) != 0;
+    EXPECT_GT(bewegt, 1000) << "the sea below the small map cycles its colours";
+}
+
+// At the closest level the pennants fly in their fleet's colour, the flagships' a step lighter.
+TEST_F(Schlachtbilder, WimpelDerFlotten) {
+    Seeschlacht s(1, 0, KeineFlotte);
+    s.RichteSchirmEin("kori.ini");
+    s.SetSpieler1(0, "Ilsabe Quendt");
+    s.SetComputerSpieler(4, "Hark Oltmanns");
+    s.SetzeZoom(0);
+    struct Fall {
+        int Typ, Flotte, Flagge, Wimpel;
+    };
+    const Fall faelle[4] = {{Galeone, 0, 1, 15}, {Fregatte, 0, 0, 13}, {Karacke, 4, 1, 147}, {Fleute, 4, 0, 145}};
+    Schiff* schiffe[4];
+    for (int i = 0; i < 4; ++i)
+        schiffe[i] = Setze(s, faelle[i].Typ, 60 + 30 * (i % 2), 40 + 25 * (i / 2), faelle[i].Flotte, faelle[i].Flagge);
+    s.RunSeeschlacht(1);
+    Knipse("wimpel.png");
+    const uint8_t* bild = Sichtseite();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(schiffe[i]->GetTypName());
+        int x = 0, y = 0;
+        schiffe[i]->GetBildschirmPosition(x, y);
+        int wimpel = 0;
+        for (int v = std::max(0, y - 60); v < std::min(480, y + 20); ++v)
+            for (int u = std::max(0, x - 40); u < std::min(640, x + 40); ++u)
+                wimpel += bild[v * 640 + u] == faelle[i].Wimpel;
+        EXPECT_GT(wimpel, 0);
+    }
+}
+
+}  // namespace
