@@ -175,4 +175,28 @@ TEST_F(Schlachtbilder, WimpelDerFlotten) {
     }
 }
 
+// The end screen of a won battle and the lower deck, for a look (KORD_SCHUESSE).
+TEST_F(Schlachtbilder, EndbildschirmUndUnterdeck) {
+    auto* s = new Seeschlacht(1, 0, KeineFlotte);
+    s->RichteSchirmEin("kori.ini");
+    s->SetSpieler1(0, "Ilsabe Quendt");
+    s->SetComputerSpieler(4, "Hark Oltmanns");
+    Setze(*s, Galeone, 140, 100, 0, 1);
+    Setze(*s, Fregatte, 170, 100, 0, 0);
+    Schiff* feind = Setze(*s, Karacke, 500, 115, 4, 1);
+    Setze(*s, Holk, 415, 65, 4, 0);
+    const fs::path ziel = std::getenv("KORD_SCHUESSE") ? fs::path(std::getenv("KORD_SCHUESSE")) : fs::current_path();
+    s->RunSeeschlacht(1);
+    pc::SkriptAnhaengen("move 70 420\ndown right\nwait 100\nup\nwait 800\nshot " + (ziel / "unterdeck.png").string() +
+                        "\nclick 20 342\nwait 300\nshot " + (ziel / "unterdeck_halbe.png").string() +
+                        "\nclick 310 300\nwait 500\n");
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(s->Frame());
+    for (int i = 0; i < 50 && !feind->IstSinkend() && !feind->IstExplodierend(); ++i) feind->UpdateSchiffZustand(5000);
+    pc::SkriptAnhaengen("wait 8000\nshot " + (ziel / "ende.png").string() + "\nclick 320 405\nwait 500\nshot " +
+                        (ziel / "ende_ok.png").string() + "\nclick 320 355\nwait 500\n");
+    s->RunSeeschlacht(-1);
+    EXPECT_TRUE(s->IstBeendet());
+    delete s;
+}
+
 }  // namespace
