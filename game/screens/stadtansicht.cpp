@@ -325,8 +325,8 @@ void ZeigeWerftschiff(int n) {
     ZeigeAmPlatz(Werftschiffe, n);
 }
 
-void ZeigeZustandsseiten(int spieler, int stadt) {
-    if (spieler < 0 || spieler > 11 || stadt < 0 || stadt > 12) return;
+std::vector<std::vector<std::string>> Zustandsseiten(int spieler, int stadt) {
+    if (spieler < 0 || spieler > 11 || stadt < 0 || stadt > 12) return {};
     const Spieler& s = Spielerliste[spieler];
     const Stadt& t = Staedte[stadt];
     std::vector<std::vector<std::string>> seiten(3);
@@ -351,6 +351,12 @@ void ZeigeZustandsseiten(int spieler, int stadt) {
     b.push_back(fmt::sprintf("Quest: Status %d  Nummer %d  Fortsetzen %d  Menuecode %d/%d", Questdaten.Status,
                              Questdaten.Questnummer, Questdaten.Fortsetzen, Questdaten.Menuecode,
                              Questdaten.MenuecodeGesetzt));
+    // Quest locks exist for the four human players only: one digit per lock byte.
+    if (spieler < 4) {
+        std::string sperren = "Sperren ";
+        for (const int8_t sperre : Questdaten.Questsperren[spieler]) sperren += fmt::sprintf("%d", sperre);
+        b.push_back(sperren);
+    }
     for (const auto& icon : Questicons)
         if (icon.Name.c_str()[0]) b.push_back(fmt::sprintf("  Icon %s", icon.Name.c_str()));
     auto& c = seiten[2];
@@ -359,6 +365,12 @@ void ZeigeZustandsseiten(int spieler, int stadt) {
     for (int g = 0; g < 30; ++g)
         if (s.Lagerbestand[stadt][g] > 0)
             c.push_back(fmt::sprintf("  %s: %d kg", Texte.Ware[g].c_str(), s.Lagerbestand[stadt][g]));
+    return seiten;
+}
+
+void ZeigeZustandsseiten(int spieler, int stadt) {
+    const std::vector<std::vector<std::string>> seiten = Zustandsseiten(spieler, stadt);
+    if (seiten.empty()) return;
     const int farbe = HoleTextFarbe();
     NimmFont(FontKlein);
     WarteLoslassen();

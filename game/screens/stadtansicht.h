@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "scrmodul/graphics/rles.h"
 
@@ -53,6 +55,8 @@ void ZeigeWerftschiff(int n);
 /// Offered, without a caller: pages of one merchant's and one town's state over a grey screen,
 /// a page per left click, until a right click.
 void ZeigeZustandsseiten(int spieler, int stadt);
+/// Their lines, page by page; none for a merchant or town out of range.
+std::vector<std::vector<std::string>> Zustandsseiten(int spieler, int stadt);
 
 /// Offered, without a caller: 1 (after its message) when the building `art` is closed on the
 /// town's rest day.
