@@ -432,6 +432,8 @@ void ZeigeBuch() {
 }
 
 void ZeigeSonderwaren(int stadt) {
+    // The click on the label that opened the list is still held: it must not close it again.
+    WarteLoslassen();
     NimmFont(FontStandard);
     const int hoehe = FontHoehe() * 16 + 48;
     const int x = 36, y = 240 - hoehe / 2;
@@ -558,6 +560,9 @@ void Haendlerschirm(int stadt) {
             WarteLoslassen();
         }
         if (oben(3) && links) {
+            // The label comes off first: drawn into the picture, it would lie under the list and come
+            // back with what the list puts back, where nothing erases it any more.
+            for (int i = 0; i < 4; ++i) PruefeSchild(schild, i, false, zeichnen, loeschen, &lage);
             LoescheEinblendungen();
             schild = Schildzustand{};
             StoppeOrtsanimation();
