@@ -102,3 +102,8 @@ foreach(satz konfesbr lagzust spendbr1 spendbr2 spendbr3)
 endforeach()
 kord_sprites(bilder/tafel/spendenj.liste spendenj.aan)
 kord_sprites(bilder/tafel/spendenn.liste spendenn.aan)
+# The news board's pictures: the arms of the town a piece of news comes from, and one picture for each kind of news.
+foreach(satz hamburbr edinbubr londonbr antwerbr lehavrbr larochbr bayonnbr lacorubr lissabbr cadicebr barcelbr algierbr
+        nabrand napluend nawinter nagetrei nawein nahunger naratten napest nakerker)
+    kord_sprites(bilder/tafel/${satz}.liste ${satz}.bru)
+endforeach()

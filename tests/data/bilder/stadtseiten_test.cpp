@@ -1,8 +1,8 @@
 // The town pages that no building opens, on this build's data: a child process starts the game as
 // kordplay does and calls each page with a script that shoots it. The board's sprites must lie where
 // the pages draw them (the town page's altar, the warehouse by its condition, the alms block with its
-// two spots), the donation's films must show every frame in order at their place, and the news board
-// its page arrows.
+// two spots, the news board's arms and pictures), the donation's films must show every frame in order
+// at their place, and the news board its page arrows.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -83,11 +83,15 @@ std::string FilmSkript(int x, int y, const fs::path& ordner, const std::string& 
         seite(Schuss(ordner / fmt::format("markt_{}.png", zustand), "rclick\n"), [] { Gebaeudemarkt(London); });
     }
 
-    Stadtnachricht& n = Staedte[London].Nachrichten[0];
-    n.Inhalt.Setze("In Hamburg brannte ein Speicher am Hafen nieder.");
-    n.Art = 2, n.Wert = Hamburg, n.Monatstag = 3, n.Monat = 4;
-    Staedte[London].Nachrichten[1].Inhalt.Setze("");
-    seite(Schuss(ordner / "brett.png", "rclick\n"), [] { Nachrichtenbrett(); });
+    // two pieces of news: a fire in Hamburg, then a prisoner in Algier on the next page
+    Stadtnachricht* n = Staedte[London].Nachrichten;
+    n[0].Inhalt.Setze("In Hamburg brannte ein Speicher am Hafen nieder.");
+    n[0].Art = 2, n[0].Wert = Hamburg, n[0].Monatstag = 3, n[0].Monat = 4;
+    n[1].Inhalt.Setze("Ein Kapitaen sitzt in Algier im Kerker.");
+    n[1].Art = 12, n[1].Wert = Algier, n[1].Monatstag = 9, n[1].Monat = 5;
+    n[2].Inhalt.Setze("");
+    seite(Schuss(ordner / "brett_0.png", "click 520 85\n") + Schuss(ordner / "brett_1.png", "rclick\n"),
+          [] { Nachrichtenbrett(); });
 
     // a gift of half the money (the pointer in the middle), then leaving without one
     seite(Schuss(ordner / "spende.png", "click 400 190\nwait 200\n") + FilmSkript(320, 420, ordner, "spendenj"),
@@ -202,17 +206,26 @@ TEST_F(Stadtseiten, SpendeUndGehenSpielenIhreFilmeBildFuerBild) {
     }
 }
 
-TEST_F(Stadtseiten, NachrichtenbrettZeigtSeineBlaetterpfeile) {
-    const Foto f = Schuss("brett.png");
-    // the arrows stand in their spots (100 and 500, 70, 40 x 30) in black on the paper
-    for (const int x0 : {100, 500}) {
-        int schwarz = 0;
-        for (int y = 70; y < 100; ++y)
-            for (int x = x0; x < x0 + 40; ++x) {
-                const uint8_t* p = Pixel(f, x, y);
-                schwarz += p[0] < 40 && p[1] < 40 && p[2] < 40;
-            }
-        EXPECT_GT(schwarz, 20) << "no arrow at x " << x0;
+TEST_F(Stadtseiten, NachrichtenbrettZeigtWappenBildUndBlaetterpfeile) {
+    // each page: the arms of the news' town at (100, 110), the picture of its kind at its place
+    const struct {
+        const char *Schuss, *Wappen, *Bild;
+    } seiten[] = {{"brett_0.png", "stadtwappen_00.png", "nachrichten_00.png"},
+                  {"brett_1.png", "stadtwappen_11.png", "nachrichten_08.png"}};
+    for (const auto& seite : seiten) {
+        const Foto f = Schuss(seite.Schuss);
+        EXPECT_GT(Deckung(f, LesePng(Quelle(seite.Wappen)), 100, 110), .97) << seite.Schuss;
+        EXPECT_GT(Deckung(f, LesePng(Quelle(seite.Bild)), 440, 130), .97) << seite.Schuss;
+        // the arrows stand in their spots (100 and 500, 70, 40 x 30) in black on the paper
+        for (const int x0 : {100, 500}) {
+            int schwarz = 0;
+            for (int y = 70; y < 100; ++y)
+                for (int x = x0; x < x0 + 40; ++x) {
+                    const uint8_t* p = Pixel(f, x, y);
+                    schwarz += p[0] < 40 && p[1] < 40 && p[2] < 40;
+                }
+            EXPECT_GT(schwarz, 20) << seite.Schuss << ": no arrow at x " << x0;
+        }
     }
 }
 
