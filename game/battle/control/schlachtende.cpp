@@ -177,11 +177,16 @@ void Seeschlacht::ZeigeEndBildschirme() {
     SetzeSichtSeite(seite);
     bool unten = false;
     for (;;) {
-        pc::Warte(10);
         if (tasten) {
-            if (PruefeTaste() && HoleTaste() == '\r') break;
+            // Each try polls the mouse too, so that Alt+X and a closed window end the program here.
+            const bool enter = PruefeTaste() && HoleTaste() == '\r';
+            LeereTastaturPuffer();
+            if (enter) break;
+            WarteRetrace(5);
+            MausTasten();
             continue;
         }
+        pc::Warte(10);
         const int knopf = MausTasten();
         if (knopf == 1 && MausImBereich(250, 348, 140, 14))
             unten = true;

@@ -427,6 +427,28 @@ TEST_F(Bildschirm, EndbildschirmNimmtNurEinenNeuenDruck) {
     delete s;
 }
 
+// Player 2 answers the end screens at the keyboard; Alt+X ends the program on the last one too.
+TEST_F(Bildschirm, EndbildschirmDesZweitenSpielersEndetMitAltX) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto* s = new Seeschlacht(0, 0, 1);
+            s->RichteSchirmEin("kori.ini");
+            s->SpielerName[0] = "Ilsabe";
+            s->SpielerName[1] = "Wiebke";
+            Schiff* a = Setze(s, Holk, 300, 300, 0, 1);
+            Setze(s, Holk, 500, 300, 1, 1);
+            a->SetEnterErgebnis(2);
+            // "Ende" two rows down, then Alt+X on the "OK" screen.
+            pc::SkriptAnhaengen(
+                "wait 8000\nkey 2\nwait 200\nkey 2\nwait 200\nkey Enter\nwait 500\nkey Alt+X\n"
+                "wait 300\n");
+            s->RunSeeschlacht(-1);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "");
+}
+
 // A battle that ends in a frame that fades for a zoom change still shows its end screen lit.
 TEST_F(Bildschirm, EndbildschirmNachZoomblendeHell) {
     auto* s = new Seeschlacht(0, 0, KeineFlotte);
