@@ -68,6 +68,14 @@ std::string Pfad(const char* verzeichnis, const char* name) {
 
 }  // namespace
 
+long Dateilaenge(const char* pfad) {
+    Strom* f = StdOpen(pfad, "rb");
+    if (!f) return -1;
+    const long n = StdLaenge(f);
+    StdClose(f);
+    return n;
+}
+
 void KartenFenster(int stufe, int& w, int& h) {
     switch (stufe) {
         case 0: w = 320, h = 240; break;

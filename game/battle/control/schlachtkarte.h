@@ -28,6 +28,9 @@ extern char SchlachtScanPfad[64];
 /// Window of a zoom level in map pixels (levels 0..3; level 3 is the whole map).
 void KartenFenster(int stufe, int& w, int& h);
 
+/// Length of a file in bytes, -1 when it cannot be opened.
+long Dateilaenge(const char* pfad);
+
 /// Checks a map file image and its row index: the size 1280 x 960, one offset per row inside the
 /// data, and every row coding exactly the width. Empty when sound, else what is wrong.
 std::string PruefeKarte(const std::vector<uint8_t>& karte, const std::vector<uint8_t>& index);

@@ -88,6 +88,8 @@ TEST_F(Landmaske, BitsUndFehlendeDatei) {
     std::ofstream("maske.bmp", std::ios::binary)
         .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
     LadeLandMaske("maske.bmp");
+    EXPECT_EQ(Dateilaenge("maske.bmp"), 62 + 480 * 80);
+    EXPECT_EQ(Dateilaenge("fehlt.bmp"), -1);
     EXPECT_EQ(IstLand(0, 479), 1);
     EXPECT_EQ(IstLand(1, 479), 0);
     EXPECT_EQ(IstLand(-1, 0), 0);
