@@ -253,9 +253,10 @@ void SpieleSeeschlachtNeu() {
     AktuelleSchlachtuhr = Uhr;
     Schlacht->RichteSchirmEin("kori.ini");
     SchlachtSoundEinstellung = SchlachtSoundAn != 0 ? 1 : 0;  // the battle entry's setting
+    if (!StelleFlottenAuf(*Schlacht)) return;                 // without a ship no interactive battle
+    // After the fleets: the enemy merchant is the one drawn with the last enemy ship.
     Schlacht->SetSpieler1(PLAYER_1, Schlachtanhang1.Name.c_str());
     Schlacht->SetComputerSpieler(PLAYER_COMPUTER, Schlachtanhang1.Zufallshaendler.c_str());
-    if (!StelleFlottenAuf(*Schlacht)) return;  // without a ship no interactive battle
     Schlacht->RunSeeschlacht(-1);
     SchreibeErgebnisseZurueck(*Schlacht);
     Schlacht->ClearSeeschlacht();

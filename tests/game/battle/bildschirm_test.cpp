@@ -14,6 +14,7 @@
 #include "../../hilfe/testfont.h"
 #include "game/battle/control/bruecke.h"
 #include "game/battle/control/seeschlacht.h"
+#include "game/state/texttabelle.h"
 #include "game/world/seeschlacht.h"
 #include "platform/maschine.h"
 #include "scrmodul/core/start.h"
@@ -486,11 +487,14 @@ TEST_F(Bildschirm, SpieleSeeschlachtNeuBisZumEnde) {
     t.Typ = Holk, t.Verw = 0, t.Fla = 1, t.RZ = 80, t.SZ = 90, t.Matr = 30, t.Kapitaene = 1, t.Tonnage = 50000;
     t.Ausruestung[0] = 6, t.Ausruestung[1] = 4, t.Ausruestung[2] = 40;
     t.Name.Setze("Ilsabe");
+    for (auto& name : Texte.Piratenname) name.Setze("Jasko Brandt");  // the enemy merchant, drawn with his ship
     // Should the player win, the end screens get their answers late.
     pc::SkriptAnhaengen("wait 600000\nclick 300 400\nwait 300\nclick 300 355\n");
     SpieleSeeschlachtNeu();
     ASSERT_NE(AktuelleSeeschlacht, nullptr);
     EXPECT_TRUE(AktuelleSeeschlacht->IstBeendet());
+    ASSERT_NE(AktuelleSeeschlacht->ComputerName, nullptr);
+    EXPECT_STREQ(AktuelleSeeschlacht->ComputerName, "Jasko Brandt") << "the end screens name the enemy merchant";
     EXPECT_TRUE(AktuelleSeeschlacht->Objekte().empty()) << "the objects go with the battle's end";
     EXPECT_TRUE(AlleSchiffe().empty());
     EXPECT_NE(AktuelleSchlachtuhr, nullptr) << "battle and clock stay until the next battle or the end";
