@@ -4,7 +4,8 @@ and the overviews, so the water cycles move their sea too:
   batstart.png  the start picture: the sea with a parchment plate in the middle
   layout35.png, flottegr.png  the fleet overview: a chart frame at (20, 20, 256, 192), dark ground from x 350
   endschla.png  the end screen: light parchment for black text, from the headings to the decision panel, on the sea
-  untrdeck.png  the lower deck: a muster roll on the planks under the texts (to y 380, x 288), the hatch
+  untrdeck.png  the lower deck: a muster roll on the planks under the texts (to y 380, x 288), with the
+                broadside modes on a darker slat for their yellow frame (4..171 x 314..369), the hatch
                 (290, 275, 46, 77), the fleet roll in the browse box (475, 350, 165, 130) and the elevation
                 wedge (215, 320, 60, 45)
 Run again after a change: python3 male.py
@@ -153,6 +154,12 @@ def unterdeck(zufall):
     kanone(deck, 138, 226, GOLD + 3)
     kanone(deck, 200, 226, EISEN + 3)
     kugeln(deck, 253, 226)
+    # The broadside modes on an oiled slat nailed to the roll: the yellow frame around the chosen mode
+    # (7, 317 + 16 x mode, 162, 18) shows on it, where it would fade on the light paper.
+    flaeche(deck, 4, 314, 172, 370, lambda x, y: HOLZ + (7 if (x * 5 + y * 11) % 23 else 6))
+    rahmen(deck, 5, 315, 166, 54, HOLZ + 3, 1)
+    for nx, ny in ((6, 316), (168, 316), (6, 366), (168, 366)):
+        deck[ny * W + nx] = EISEN + 5
     # The elevation wedge, on the roll: a quadrant over a dark slot for its gauge.
     flaeche(deck, 215, 320, 275, 365, lambda x, y: 70 if (x - 215) * 45 > (365 - y) * 60 - 600 else 67)
     rahmen(deck, 215, 320, 60, 45, HOLZ + 1, 1)

@@ -15,6 +15,7 @@
 #include "game/battle/control/seeschlacht.h"
 #include "platform/maschine.h"
 #include "scrmodul/core/start.h"
+#include "scrmodul/graphics/schirm.h"
 #include "scrmodul/graphics/seiten.h"
 #include "tests/hilfe/foto.h"
 #include "tests/hilfe/kordlauf.h"
@@ -197,6 +198,33 @@ TEST_F(Schlachtbilder, EndbildschirmUndUnterdeck) {
     s->RunSeeschlacht(-1);
     EXPECT_TRUE(s->IstBeendet());
     delete s;
+}
+
+// On the lower deck the frame around the chosen broadside mode, thin and in colour 5, stands out
+// from the picture along each of its three places.
+TEST_F(Schlachtbilder, BreitseitenrahmenHebtSichAb) {
+    Seeschlacht s(1, 0, KeineFlotte);
+    s.RichteSchirmEin("kori.ini");
+    s.ZeigeSchlachtBild("UNTRDECK.PIZ", 0, 0);
+    uint8_t* bild = nullptr;
+    int linear = 0, versatz = 0;
+    HoleSeite(SeiteHintergrund, bild, linear, versatz);
+    bild += versatz;
+    auto helle = [](int farbe) {
+        uint8_t rgb[3];
+        pc::HoleDac(farbe, 1, rgb);
+        return 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2];  // of 63
+    };
+    const double rahmen = helle(SchirmFarbe(5));
+    for (int art = 0; art < 3; ++art) {
+        SCOPED_TRACE(art);
+        const int oben = 317 + 16 * art, unten = oben + 17;
+        double grund = 0;
+        int n = 0;
+        for (int x = 7; x < 169; ++x)
+            for (int y : {oben, unten}) grund += helle(bild[y * 640 + x]), ++n;
+        EXPECT_GT(rahmen - grund / n, 15.0) << "of 63";
+    }
 }
 
 }  // namespace
