@@ -82,6 +82,9 @@ void Seeschlacht::RichteSchirmEin(const char* iniDatei) {
         Fonts[i] = LadeFont(namen[i]);
         if (!Fonts[i]) ScrmFehler("LadeFont : <%s>", namen[i]);
     }
+    // The overview's panel lines its counts up by blanks and stands its lines 10 pixels apart: it
+    // needs a face of fixed width and at most 10 rows of ink, which the battle's own faces are not.
+    Tafelfont = LadeFont("f_klein");
     SetzeFont(Fonts[1]);
     for (auto [set, name] : {std::pair{&LadenSprites, "LADEN.RLE"}, std::pair{&GameSprites, "GAME.RLE"},
                              std::pair{&WinkelSprites, "WINKEL.RLE"}}) {

@@ -53,6 +53,8 @@ Seeschlacht::~Seeschlacht() {
             if (f) ScrmFree(f);
             f = nullptr;
         }
+        if (Tafelfont) ScrmFree(Tafelfont);
+        Tafelfont = nullptr;
     }
 }
 

@@ -241,6 +241,8 @@ private:
     int BildZustand = 0;        // 1 the picture buffer holds sea and map, 0 the overview
     bool SchirmEingerichtet = false;
     FontKopf* Fonts[3] = {};  // plain, bold, title
+    /// The game's small face of fixed width for the overview's figures, where it is on the disc.
+    FontKopf* Tafelfont = nullptr;
     FontKopf* AlterFont = nullptr;
     int Zoom = 3;
     int AnsichtX = 0, AnsichtY = 0;

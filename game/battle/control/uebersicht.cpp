@@ -8,6 +8,7 @@
 #include "scrmodul/core/start.h"
 #include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/bild.h"
+#include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/palette.h"
 #include "scrmodul/graphics/seiten.h"
 #include "scrmodul/input/maus.h"
@@ -70,10 +71,13 @@ std::vector<Seeschlacht::TafelZeile> Seeschlacht::FlottenTafel() const {
 }
 
 void Seeschlacht::ZeichneFlottenTafel() {
+    FontKopf* vorher = HoleFont();
+    if (Tafelfont) SetzeFont(Tafelfont);
     for (const TafelZeile& z : FlottenTafel()) {
         SetzeTextFarbe(z.Farbe);
         SchreibeText(z.Y, z.X, 300, z.Text.c_str(), Linksbuendig, 0);
     }
+    SetzeFont(vorher);
 }
 
 bool Seeschlacht::UebersichtsFrame() {

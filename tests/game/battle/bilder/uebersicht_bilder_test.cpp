@@ -137,6 +137,20 @@ TEST_F(Schlachtbilder, Flottenuebersicht) {
     }
     EXPECT_GT(gezeichnet(350, 30, 640, 210), 1000) << "player 1's block";
     EXPECT_GT(gezeichnet(350, 230, 640, 410), 1000) << "the computer's block";
+    // The counts of the seven type lines stand in one column in both blocks: the blanks before
+    // them line them up in a face of fixed width.
+    for (const int y0 : {50, 250}) {
+        int links = 640, rechts = 0;
+        for (int t = 0; t < 7; ++t) {
+            const int unten = y0 + 20 + 10 * t;
+            int x = 639, luecke = 0;
+            while (x > 370 && gezeichnet(x, unten - 9, x + 1, unten + 1) == 0) --x;  // the count's right edge
+            for (; x > 370 && luecke < 4; --x) luecke = gezeichnet(x, unten - 9, x + 1, unten + 1) ? 0 : luecke + 1;
+            links = std::min(links, x + 5);
+            rechts = std::max(rechts, x + 5);
+        }
+        EXPECT_LE(rechts - links, 2) << "block at " << y0;
+    }
 
     const Foto fa = LeseFoto(a), fb = LeseFoto(b);
     ASSERT_FALSE(fa.Rgb.empty());
