@@ -847,6 +847,8 @@ void VerwirfEingaben() {
     if (m.host->IstVirtuell()) VerwirfSkriptrest(m.host->Skriptteil());
     m.tasten.Leere();
     m.maus.Leere();
+    // The dropped changes may hold a button's release: every button is up, as after a reset.
+    m.knoepfe = 0;
 }
 
 bool Bildschirmfoto(const char* hostPfad) {

@@ -189,7 +189,8 @@ void SetzeSkript(std::string_view text, bool endeBeiSchluss = true);
 /// Appends commands to the running script (tests inject input this way).
 void SkriptAnhaengen(std::string_view text);
 /// Drops the input not yet taken by the program: the script's commands not yet run and the keys and
-/// mouse changes waiting for it. A test calls this so that its case does not read the last one's rest.
+/// mouse changes waiting for it; both buttons are up afterwards. A test calls this so that its case
+/// does not read the last one's rest.
 void VerwirfEingaben();
 /// What the monitor shows now, as a PNG file. False when it cannot be written.
 bool Bildschirmfoto(const char* hostPfad);

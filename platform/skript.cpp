@@ -188,6 +188,8 @@ public:
     void VerwirfRest() {
         naechster_ = schritte_.size();
         faellig_ = uhr_;
+        // A release that the dropped rest would have played must not be missing from the next script.
+        gedrueckt_ = 0;
     }
 
     uint64_t Jetzt() override { return uhr_; }

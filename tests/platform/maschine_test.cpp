@@ -103,6 +103,32 @@ TEST_F(Maschine, DieMausroutineHoertJedeAenderungUndMausSetzeKommtNichtZurueck) 
     pc::SetzeMausRoutine(0, nullptr);
 }
 
+// A case that ends on a press leaves its release unplayed, or played and not yet taken. Dropping
+// the rest of the input leaves both buttons up, and the next case's click is seen whole.
+TEST_F(Maschine, VerworfeneEingabenLassenKeinenKnopfGedrueckt) {
+    struct Fall {
+        const char* rest;
+        int knopf;
+        const char* klick;
+    };
+    for (const Fall f : {Fall{"down left\nwait 1000\nup left\n", 1, "click 10 10\nrclick\n"},
+                         Fall{"down right\nup right\n", 2, "click 20 20\nrclick\n"}}) {
+        pc::SkriptAnhaengen(f.rest);
+        int x, y, tasten = 0;
+        for (int i = 0; i < 1000 && tasten == 0; ++i) pc::HoleMaus(x, y, tasten);
+        ASSERT_EQ(tasten, f.knopf) << f.rest;
+        pc::VerwirfEingaben();
+        pc::HoleMaus(x, y, tasten);
+        EXPECT_EQ(tasten, 0) << f.rest;
+        Ereignisse.clear();
+        pc::SetzeMausRoutine(0x1F, MerkeEreignis);
+        pc::SkriptAnhaengen(f.klick);
+        Polle(10000);
+        pc::SetzeMausRoutine(0, nullptr);
+        EXPECT_EQ(Ereignisse, (std::vector<int>{1, 2, 4, 8, 16})) << f.rest;
+    }
+}
+
 TEST_F(Maschine, BreiteBildschirmeNehmenBildkoordinaten) {
     pc::SetzeMausBereich(1920 * 4 - 1, 480 * 4 - 1);
     pc::SetzeMausFenster(600, 1920);
