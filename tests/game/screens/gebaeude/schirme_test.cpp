@@ -1,8 +1,10 @@
 // Screens driven by scripted clicks: the loading book moves goods, the ledger picks a flagship,
 // and a shot of each with large sums.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "game/screens/kontorbuch.h"
 #include "game/screens/lagerschirm.h"
@@ -14,6 +16,7 @@
 #include "present/einblendung.h"
 #include "schirmwelt.h"
 #include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/rles.h"
 #include "scrmodul/graphics/schirm.h"
 #include "tests/hilfe/foto.h"
 #include "tests/hilfe/testfont.h"
@@ -285,6 +288,102 @@ TEST_F(Schirme, GebaeudereparaturSchreibtAufIhrenRahmenUndGibtDenGrundZurueck) {
     for (int y = 241; y <= 250; ++y)
         for (int x = 92 + 100; x < 92 + 140; ++x) tinte += Pixel(bild, x, y)[0] < 100;
     EXPECT_GT(tinte, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The ledger with its type and goods icons: sprite n of each set a block of its own colour, so that a
+// page shows which icon stands where.
+class Kontorbuchsymbole : public Schirme {
+protected:
+    static constexpr int Typfarbe = 100, Warenfarbe = 140;
+    void SetUp() override {
+        Schirme::SetUp();
+        const auto bloecke = [](int n, uint8_t farbe) {
+            std::vector<SpriteVorlage> s(n);
+            for (int i = 0; i < n; ++i) s[i] = {12, 8, std::vector<uint8_t>(96, static_cast<uint8_t>(farbe + i))};
+            return s;
+        };
+        ASSERT_GT(SchreibeBrush("typ.bru", BaueRlesSet(bloecke(7, Typfarbe))), 0);
+        ASSERT_GT(SchreibeBrush("kbicon.bru", BaueRlesSet(bloecke(30, Warenfarbe))), 0);
+        for (int g = 0; g < AnzahlWaren; ++g) {
+            Warentypen[g].Einheit = Warentypen[g].Volumen = 100;
+            Warentypen[g].Icon = static_cast<int8_t>(g);
+            Texte.Ware[g].Setze("Ware");
+        }
+        Haendler(0, Hamburg, {100000, 100000});
+        Spielerliste[0].Schiffe[0].Fla = 1;
+        Spielerliste[0].Schiffe[1].Typ = 3;
+    }
+    /// Pixels of colour `farbe` in the box.
+    static int Farbe(uint8_t farbe, int x0, int y0, int w, int h) {
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) n += Schirm.Videospeicher[y * 640 + x] == farbe;
+        return n;
+    }
+    /// Clicks on the right page arrow `n` times.
+    static std::string Blaettere(int n) {
+        std::string s = "wait 100\n";
+        for (int i = 0; i < n; ++i) s += "click 555 415\nwait 100\n";
+        return s;
+    }
+    // The rows of a 9 pixel font: the ships' names at 97 + 39 n, the guns in the cargo from 302 in steps
+    // of 10 in the order 24, 28, 29, 25, 26, 27, the loot page's lines at 88 + 10 r.
+    static constexpr int Schiffzeile(int n) { return 97 + 39 * n; }
+};
+
+TEST_F(Kontorbuchsymbole, BewaffnungZeigtTypenUndGeschuetzeMitSymbolen) {
+    for (int g = 24; g < 30; ++g) Spielerliste[0].Ladung[g] = 300;
+    Skript(Blaettere(2) + "rclick\n");
+    Kontorbuch(0);
+    // Every ship its type's icon beside its name, the flagship too.
+    EXPECT_GT(Farbe(Typfarbe + 1, 232, Schiffzeile(0) - 9, 12, 9), 50);
+    EXPECT_GT(Farbe(Typfarbe + 3, 232, Schiffzeile(1) - 9, 12, 9), 50);
+    // Each gun in the cargo with its icon at the end of its line.
+    static constexpr int Reihenfolge[6] = {24, 28, 29, 25, 26, 27};
+    for (int r = 0; r < 6; ++r) {
+        const int zeile = Schiffzeile(5) + 10 * (r + 1);
+        EXPECT_GT(Farbe(static_cast<uint8_t>(Warenfarbe + Reihenfolge[r]), 246, zeile - 9, 12, 9), 50)
+            << "good " << Reihenfolge[r];
+    }
+}
+
+TEST_F(Kontorbuchsymbole, BeuteseiteZeigtDenProviantMitSymbolen) {
+    Spielerliste[0].Spielerzustand = 2;
+    for (int g = 3; g <= 5; ++g) Spielerliste[0].Ladung[g] = 500;
+    Skript(Blaettere(8) + "rclick\n");
+    Kontorbuch(0);
+    for (int g = 3; g <= 5; ++g) {
+        const int zeile = 88 + 10 * (3 + g);
+        EXPECT_GT(Farbe(static_cast<uint8_t>(Warenfarbe + g), 246, zeile - 9, 12, 9), 50) << "good " << g;
+    }
+}
+
+TEST_F(Kontorbuchsymbole, GeschuetzvorratFolgtDerGeradeEingestelltenZelle) {
+    // Four guns of the first column aboard, none in the cargo. A click on the cell takes them off: while
+    // the new count is set, the cargo's line already shows the four, as the page shows them once the
+    // count is committed (the pointer did not move: nothing goes back aboard).
+    Spielerliste[0].Schiffe[0].Bewaffnung[2] = 4;  // the first column
+    ASSERT_EQ(Geschuetzzahl(0, 0, 0), 4);
+    const std::string vorher = (Ordner / "vorher.png").string(), beim = (Ordner / "beim.png").string(),
+                      nachher = (Ordner / "nachher.png").string();
+    Skript(Blaettere(2) + "move 350 92\nwait 100\nshot " + vorher + "\nclick 350 92\nwait 300\nshot " + beim +
+           "\nclick 350 92\nwait 300\nshot " + nachher + "\nrclick\n");
+    Kontorbuch(0);
+    EXPECT_EQ(Spielerliste[0].Ladung[24], 400);
+    const ::Foto a = LeseFoto(vorher), b = LeseFoto(beim), c = LeseFoto(nachher);
+    ASSERT_FALSE(a.Rgb.empty() || b.Rgb.empty() || c.Rgb.empty());
+    const auto gleich = [](const ::Foto& p, const ::Foto& q) {
+        for (int y = Schiffzeile(5) + 1; y <= Schiffzeile(5) + 10; ++y)
+            for (int x = 68; x < 246; ++x)
+                if (!std::equal(Pixel(p, x, y), Pixel(p, x, y) + 3, Pixel(q, x, y))) return false;
+        return true;
+    };
+    EXPECT_FALSE(gleich(a, c)) << "the committed page shows the guns in the cargo";
+    EXPECT_TRUE(gleich(b, c)) << "the line while setting shows them already";
 }
 
 }  // namespace
