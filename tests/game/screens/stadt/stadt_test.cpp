@@ -1,8 +1,11 @@
 // The town screens driven by scripted clicks and keys from a prepared game state: the trade book's
 // limits and trades with their refusals, the sea map, the cabin at sea, the hot keys and the town
 // view, and the title menu to a new game.
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include <filesystem>
 #include "game/screens/haendler.h"
@@ -12,6 +15,7 @@
 #include "game/screens/taverne.h"
 #include "game/screens/titelmenue.h"
 #include "game/screens/versteigerung.h"
+#include "game/screens/werftschirme.h"
 #include "game/state/neuesspiel.h"
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
@@ -21,6 +25,8 @@
 #include "game/world/spielerschnittstelle.h"
 #include "platform/maschine.h"
 #include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/rles.h"
+#include "scrmodul/graphics/schirm.h"
 #include "scrmodul/graphics/seiten.h"
 #include "scrmodul/input/maus.h"
 #include "tests/hilfe/foto.h"
@@ -363,6 +369,36 @@ TEST_F(Stadt, BieterOhneGeldHoertImRufSeineAbsage) {
         for (int x = 150; x < 490; ++x) kasten += Pixel(bild, x, y)[0] > 200;
     EXPECT_GT(kasten, 1000);
     EXPECT_EQ(gewinner, 5);
+}
+
+// The yard's ship sprites are there for whoever draws a yard ship while the yard is open, and gone
+// with it. Sprite n is a block of colour 60 + n at its stored place (40 + 30 n, 300).
+int Werftschiffpunkte = 0;
+int ZeichneWerftschiffFuenf(int, int) {
+    ZeigeWerftschiff(5);
+    int punkte = 0;
+    for (int y = 300; y < 310; ++y)
+        for (int x = 190; x < 210; ++x) punkte += Schirm.Videospeicher[y * 640 + x] == 65;
+    Werftschiffpunkte = std::max(Werftschiffpunkte, punkte);
+    return 0;
+}
+
+TEST_F(Stadt, WerftschiffKommtAusDemSatzDerWerft) {
+    std::vector<SpriteVorlage> schiffe(8);
+    for (int n = 0; n < 8; ++n)
+        schiffe[n] = {20, 10, std::vector<uint8_t>(200, static_cast<uint8_t>(60 + n)), 40 + 30 * n, 300};
+    ASSERT_GT(SchreibeBrush("werftsch.bru", BaueRlesSet(schiffe)), 0);
+    Werftschiffpunkte = 0;
+    Ereignisroutine = ZeichneWerftschiffFuenf;
+    Skript("wait 300\nrclick\n");
+    Werftbildschirm(3);
+    Ereignisroutine = nullptr;
+    EXPECT_EQ(Werftschiffpunkte, 200);
+    // Closed, the yard has taken its set along: nothing is drawn.
+    std::memset(Schirm.Videospeicher + 300 * 640, 0, 640 * 10);
+    Werftschiffpunkte = 0;
+    ZeichneWerftschiffFuenf(0, 0);
+    EXPECT_EQ(Werftschiffpunkte, 0);
 }
 
 TEST_F(Stadt, StadtansichtOhneSchiffWartetZehnTage) {
