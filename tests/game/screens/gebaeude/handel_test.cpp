@@ -1,13 +1,22 @@
 // The yard's market and hand-over, the warehouse's loading, building repair and manufactory, and
 // the goods selection after a battle.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "game/screens/lagerschirm.h"
 #include "game/screens/warenauswahl.h"
 #include "game/screens/werftschirme.h"
 #include "game/state/spielzustand.h"
 #include "game/state/texttabelle.h"
+#include "game/ui/spielschriften.h"
+#include "game/ui/tasten.h"
 #include "game/world/werft.h"
 #include "platform/maschine.h"
 #include "schirmwelt.h"
+#include "scrmodul/graphics/bild.h"
+#include "scrmodul/graphics/font.h"
+#include "scrmodul/graphics/schirm.h"
 
 namespace {
 
@@ -109,6 +118,44 @@ TEST_F(Markt, VerkaufBleibtOffenWennDerMarktVollIst) {
     EXPECT_GE(pc::Millisekunden() - vorher, 3000u);
     EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 2);
     EXPECT_EQ(Staedte[Hamburg].Verkauf[3].Besitzer, 0);
+}
+
+// The new-build panel's money stands right of its caption at x 206, on entry and again after an
+// order; its field ends at the parchment's edge (x 298), and a long sum keeps all its digits there.
+TEST_F(Markt, NeubaugeldStehtInSeinemFeld) {
+    for (const bool bestellen : {false, true}) {
+        SCOPED_TRACE(bestellen ? "after an order" : "on entry");
+        Haendler(0, Hamburg, {10000});
+        AktuellerSpieler = 0;
+        Spielerliste[0].Geld = 1234567890;
+        for (auto& b : Bauauftraege[Hamburg]) b = Bauauftrag{};
+        for (int w : {7, 8, 10, 12, 20}) Staedte[Hamburg].Warenbestand[w] = 50000000;
+        for (int w = 5; w <= 10; ++w) Staedte[Hamburg].Preis[w] = 10;
+        Staedte[Hamburg].Einwohner = 40000;
+        Baujahr[Hamburg][1] = 1500;
+        Texte.WG0012.Setze("Geld");
+        Texte.Pfund.Setze("Pfund");
+        std::memset(Schirm.Videospeicher, 200, 640 * 480);
+        HoleBildschirm();
+        // The confirm spot, yes; the right button.
+        Skript(std::string("wait 100\n") +
+               (bestellen ? "move 350 150\nwait 100\nclick 350 150\nwait 100\nclick 180 405\nwait 100\n" : "") +
+               "move 500 300\nwait 100\nrclick\n");
+        NeubauBestellung(Hamburg);
+        WarteLoslassen();  // as the yard does after its sub-screens
+        EXPECT_EQ(Bauauftraege[Hamburg][0].Tonnage > 0, bestellen);
+        NimmFont(FontStandard);
+        const std::string ziffern = std::to_string(Spielerliste[0].Geld);
+        ASSERT_GT(TextBreite((ziffern + " Pfund").c_str()), 92) << "a sum too long for the field";
+        int links = 640, rechts = -1;
+        for (int y = 40 - 8; y <= 40; ++y)
+            for (int x = 100; x < 640; ++x)
+                if (Schirm.Videospeicher[y * 640 + x] != 200) links = std::min(links, x), rechts = std::max(rechts, x);
+        EXPECT_GE(links, 206);
+        EXPECT_LE(links, 208);
+        EXPECT_LT(rechts, 298);
+        EXPECT_GE(rechts, 206 + TextBreite(ziffern.c_str()) - 3);
+    }
 }
 
 TEST_F(Markt, DockWartezeitHoechstensVierzehn) {
