@@ -143,7 +143,7 @@ int Schiff::LandUnterRumpf() {
 
 void Schiff::ZeichneNormal(int seite) {
     if (Zoom >= 4) {
-        ZeigeKartenPunktBeschriftet();
+        ZeigeKartenPunktBeschriftet(Flaggschiff != 0);
         return;
     }
     ZeigeSprite(0, seite);
@@ -157,7 +157,7 @@ void Schiff::ZeichneEndAnimation(int slot, int bezugSlot, const char* tabA, cons
     const int d = (GetRichtung() * 15 + 90) % 120;
     const int bild = d + AnimBild;
     if (Zoom >= 4) {
-        ZeigeKartenPunktBeschriftet();
+        ZeigeKartenPunktBeschriftet(Flaggschiff != 0);
         return;
     }
     if (zweiterSlot >= 0) {

@@ -128,9 +128,10 @@ public:
     int ZeichneRahmenBei(int w, int h, int dicke, int farbe);
     int FuelleRechteckBei(int w, int h, int farbe);
     int ZeigeKartenPunkt();
-    /// A ship on the overview's small map: its box, and its label right of the box with the
-    /// baseline on the box's lower edge, so that no label of a ship in the world leaves the screen.
-    void ZeigeKartenPunktBeschriftet();
+    /// A ship on the overview's small map: its box, a flagship's ringed in white, and its label
+    /// right of the box with the baseline on the box's lower edge, so that no label of a ship in
+    /// the world leaves the screen.
+    void ZeigeKartenPunktBeschriftet(bool flaggschiff);
     int DrawMarkierung(int farbe);
     int DrawKurs(int a, int b);
 

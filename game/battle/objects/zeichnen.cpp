@@ -129,10 +129,10 @@ int SchlachtObjekt::ZeigeKartenPunkt() {
     return 1;
 }
 
-void SchlachtObjekt::ZeigeKartenPunktBeschriftet() {
-    ZeigeKartenPunkt();
-    if (!Beschriftung) return;
+void SchlachtObjekt::ZeigeKartenPunktBeschriftet(bool flaggschiff) {
     const int px = (X - AusschnittX) * 10 / 100, py = (Y - AusschnittY) * 10 / 100;
+    if (ZeigeKartenPunkt() && flaggschiff) ZeichneRahmen(px + 17, py + 17, 7, 7, 1, 1);
+    if (!Beschriftung) return;
     SetzeTextFarbe(1);
     SchreibeText(py + 18 + 5, px + 18 + 7, 20, Beschriftung.get(), Linksbuendig, 0);
 }

@@ -200,18 +200,19 @@ TEST_F(Bildschirm, TafelInSchichten) {
     delete s;
 }
 
-// In the fleet overview each ship is a box on the small map with its type's letter right of it,
-// whole on the screen wherever in the world the ship is.
+// In the fleet overview each ship is a box on the small map, a flagship's ringed, with its type's
+// letter right of it, whole on the screen wherever in the world the ship is.
 TEST_F(Bildschirm, UebersichtZeigtSchiffeMitBeschriftung) {
     struct Fall {
-        int X, Y;
+        int X, Y, Flagge;
     };
-    for (const Fall f : {Fall{300, 300}, Fall{1500, 0}, Fall{0, 1919}, Fall{2540, 1000}}) {
+    for (const Fall f : {Fall{300, 300, 0}, Fall{1500, 0, 1}, Fall{0, 1919, 1}, Fall{2540, 1000, 1}}) {
         SCOPED_TRACE(testing::Message() << f.X << ", " << f.Y);
         auto* s = new Seeschlacht(0, 0, KeineFlotte);
         s->RichteSchirmEin("kori.ini");
-        Setze(s, Pinasse, f.X, f.Y, 0, 1);
-        Setze(s, Holk, 1280, 960, 4, 1);
+        Setze(s, Holk, 1280, 960, 0, 1 - f.Flagge);
+        Setze(s, Pinasse, f.X, f.Y, 0, f.Flagge);
+        Setze(s, Holk, 1280, 600, 4, 1);
         s->RunSeeschlacht(0);
         s->UebersichtsFrame();
         uint8_t* seite = nullptr;
@@ -221,9 +222,11 @@ TEST_F(Bildschirm, UebersichtZeigtSchiffeMitBeschriftung) {
         const int px = f.X / 10 + 18, py = f.Y / 10 + 18;  // the box's corner
         const uint8_t kasten = seite[(py + 2) * 640 + px + 2];
         EXPECT_NE(kasten, 1) << "the box";
+        EXPECT_EQ(seite[(py - 1) * 640 + px + 2] != 1, f.Flagge == 1) << "the flagship's ring";
+        EXPECT_EQ(seite[(py + 5) * 640 + px + 5] != 1, f.Flagge == 1);
         int tinte = 0;
         for (int y = py - 4; y < py + 6; ++y)
-            for (int x = px + 6; x < px + 14; ++x) tinte += seite[y * 640 + x] != 1 && seite[y * 640 + x] != kasten;
+            for (int x = px + 7; x < px + 14; ++x) tinte += seite[y * 640 + x] != 1 && seite[y * 640 + x] != kasten;
         EXPECT_GT(tinte, 6) << "the letter right of the box";
         delete s;
         pc::Warte(1000);
