@@ -64,6 +64,7 @@ struct Kit {
     SDL_AudioDeviceID geraet = 0;
     bool gestartet = false, audioSubsystem = false;
     uint64_t ticks = 0, gerenderteBilder = 0;
+    bool synthStill = false;                 ///< no song, no voice, and the synth's last block was silent
     std::array<int, 16> kanalLautstaerke{};  // CC 7 as the song sent it
     std::array<int, 16> kanalSkala{};
     std::vector<float> summe, links, rechts;
@@ -228,6 +229,25 @@ bool SongsSpielen() {
     return false;
 }
 
+/// The synthesiser's output (full scale 1) below which a block counts as silent: 120 dB down, far
+/// below the last bit of the 16-bit mix.
+constexpr float SynthStille = 1e-6f;
+
+/// The reverb works on silence as hard as on music, every block the device asks for: once no song
+/// plays, no voice sounds and the release and reverb have died away, the synthesiser is not
+/// rendered until one of them sounds again.
+bool SynthSchweigt() {
+    Kit& k = K();
+    return k.synthStill && fluid_synth_get_active_voice_count(k.synth) == 0;
+}
+
+void MerkeSynthStille(size_t bilder, bool songs) {
+    Kit& k = K();
+    float spitze = 0;
+    for (size_t i = 0; i < bilder; ++i) spitze = std::max({spitze, std::fabs(k.links[i]), std::fabs(k.rechts[i])});
+    k.synthStill = !songs && fluid_synth_get_active_voice_count(k.synth) == 0 && spitze < SynthStille;
+}
+
 void RendereUngesperrt(int16_t* ziel, size_t bilder, bool immer) {
     Kit& k = K();
     if (k.summe.size() < 2 * bilder) {
@@ -240,8 +260,10 @@ void RendereUngesperrt(int16_t* ziel, size_t bilder, bool immer) {
     float digital = haupt * static_cast<float>(sdMixerLevel[1]) / 127.0f * DigitalVerstaerkung;
     for (Stimme& s : k.stimmen)
         if (s.aktiv) MischeStimme(s, k.summe.data(), bilder, digital);
-    if (k.synth && (immer || SongsSpielen())) {
+    const bool songs = k.synth && SongsSpielen();
+    if (k.synth && (songs || (immer && !SynthSchweigt()))) {
         fluid_synth_write_float(k.synth, static_cast<int>(bilder), k.links.data(), 0, 1, k.rechts.data(), 0, 1);
+        MerkeSynthStille(bilder, songs);
         float musik = haupt * static_cast<float>(sdMixerLevel[2]) / 127.0f * MusikVerstaerkung * 32767.0f;
         for (size_t i = 0; i < bilder; ++i) {
             k.summe[2 * i] += k.links[i] * musik;
@@ -332,6 +354,7 @@ bool StarteSynth() {
     fluid_settings_setint(k.einstellungen, "synth.threadsafe-api", 0);
     EinOpenMpFaden();
     k.synth = new_fluid_synth(k.einstellungen);
+    k.synthStill = false;
     if (!k.synth || fluid_synth_sfload(k.synth, sf, 1) == FLUID_FAILED) {
         if (!gemeldet) std::fprintf(stderr, "Sound: the soundfont %s does not load; music is off.\n", sf);
         gemeldet = true;

@@ -1,5 +1,5 @@
-// The mixer against real time: 16 voices, and a six-part song through the synthesizer. The counter
-// "xEchtzeit" is seconds of sound rendered per second of CPU.
+// The mixer against real time: 16 voices, a six-part song through the synthesizer, and silence with
+// the synthesizer ready. The counter "xEchtzeit" is seconds of sound rendered per second of CPU.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -102,5 +102,25 @@ void SechsteiligesLied(benchmark::State& state) {
     sdShutdown();
 }
 BENCHMARK(SechsteiligesLied);
+
+// The synthesiser ready and nothing playing, as under most screens of the game: the device still
+// asks for a block every 23 ms.
+void StilleMitSynth(benchmark::State& state) {
+    Starte(true);
+    if (sdNoMusic) {
+        state.SkipWithError("no soundfont");
+        return;
+    }
+    std::vector<int16_t> mix(2 * Block);
+    int64_t bilder = 0;
+    for (auto _ : state) {
+        sdRender(mix);
+        benchmark::DoNotOptimize(mix.data());
+        bilder += Block;
+    }
+    Echtzeit(state, bilder);
+    sdShutdown();
+}
+BENCHMARK(StilleMitSynth);
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -162,6 +164,54 @@ TEST_F(Kit, SongNotesAppearAndTheSongEnds) {
     sdStopSong(song);
     EXPECT_EQ(sdSongStatus(song), INT32_MAX);
     std::free(daten);
+}
+
+// Rendered in the device's blocks: the synthesiser rests once a block of it was silent.
+std::vector<int16_t> RendereInBloecken(size_t bloecke) {
+    std::vector<int16_t> alles, block(2 * 1024);
+    for (size_t i = 0; i < bloecke; ++i) {
+        sdRender(block);
+        alles.insert(alles.end(), block.begin(), block.end());
+    }
+    return alles;
+}
+
+TEST_F(Kit, ASongsReleaseAndReverbSoundOutAndASongAfterTheSilenceSoundsTheSame) {
+    const std::vector<uint8_t> lied = EinNoteMidi(69);
+    const uint16_t song = sdPlaySong(lied.data(), static_cast<uint32_t>(lied.size()), 0, 0);
+    if (song == SdKeinHandle) GTEST_SKIP() << "no soundfont on this machine";
+    const auto erstes = RendereInBloecken(3 * SdAusgaberate / 1024);  // the note ends after a second
+    ASSERT_EQ(sdSongStatus(song), INT32_MAX);
+    size_t letztes = 0;
+    for (size_t i = 0; i < erstes.size(); ++i)
+        if (erstes[i] != 0) letztes = i / 2;
+    EXPECT_GT(letztes, SdAusgaberate * 11 / 10) << "the release and the reverb still sound after the song";
+    EXPECT_LT(letztes, SdAusgaberate * 5 / 2) << "and die away";
+
+    sdStopSong(song);
+    RendereInBloecken(SdAusgaberate / 1024);  // silence: the synthesiser rests
+    const uint16_t wieder = sdPlaySong(lied.data(), static_cast<uint32_t>(lied.size()), 0, 0);
+    const auto zweites = RendereInBloecken(3 * SdAusgaberate / 1024);
+    // The player's events fall on the synthesiser's blocks of 64 frames: a song begun at another
+    // moment may begin a few frames later. From its first sound on it is the same.
+    const auto beginn = [](const std::vector<int16_t>& mix) {
+        return static_cast<size_t>(std::find_if(mix.begin(), mix.end(), [](int16_t s) { return s != 0; }) -
+                                   mix.begin()) &
+               ~size_t{1};
+    };
+    const size_t a = beginn(erstes), b = beginn(zweites);
+    ASSERT_LT(std::max(a, b) - std::min(a, b), 2u * 64);
+    // The reverb's modulation runs on with the rendered frames, so a song later sounds a little
+    // different in its last bits: the difference stays far below the song itself.
+    double unterschied = 0, signal = 0;
+    for (size_t i = 0; a + i < erstes.size() && b + i < zweites.size(); ++i) {
+        const double d = erstes[a + i] - zweites[b + i];
+        unterschied += d * d;
+        signal += static_cast<double>(erstes[a + i]) * erstes[a + i];
+    }
+    EXPECT_GT(signal, 0);
+    EXPECT_LT(unterschied, 1e-5 * signal) << "the song sounds as it did the first time";
+    sdStopSong(wieder);
 }
 
 TEST_F(Kit, TheTickAdvancesVoicesWithoutADevice) {
