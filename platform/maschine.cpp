@@ -36,6 +36,10 @@ constexpr int LeerlaufAbfragenDanach = 32;
 /// come at least this often.
 constexpr uint64_t SkriptschrittNs = 1 * NsJeMs;
 constexpr uint64_t FensterschrittNs = 10 * NsJeMs;
+/// A picture that stood still for this many frame checks (half a second) is checked only every
+/// `PruefabstandInRuhe`th frame while nothing gives cause to look sooner.
+constexpr int RuhigeFrames = 35;
+constexpr int PruefabstandInRuhe = 4;
 
 // BIOS data area offsets (from 400h).
 constexpr int BiosUmschalt = 0x17, BiosUmschaltErweitert = 0x18, BiosKopf = 0x1A, BiosEnde = 0x1C,
@@ -76,6 +80,9 @@ struct Maschine {
     std::vector<uint8_t> gezeigteZeilen;
     Monitorbild bild;  ///< what the window host shows, converted where it changed
     std::vector<Bildrechteck> geaendert;
+    int ruhigeFrames = 0;        ///< frame checks in a row that found the picture unchanged
+    int ausgelassen = 0;         ///< frame checks left out since the last one
+    bool anlassZumSehen = true;  ///< input, a retrace read or a new video state since the last check
 
     // Timer.
     TimerRoutine timer = nullptr;
@@ -207,8 +214,12 @@ int VirtuelleBreite() {
 
 void LiefereEingaben(uint64_t jetzt) {
     Maschine& m = M();
-    while (const auto aenderung = m.maus.Naechste(jetzt, m.abfragen)) Wende(*aenderung);
+    while (const auto aenderung = m.maus.Naechste(jetzt, m.abfragen)) {
+        m.anlassZumSehen = true;
+        Wende(*aenderung);
+    }
     while (const auto taste = m.tasten.Naechste(jetzt, RingBelegt())) {
+        m.anlassZumSehen = true;
         SetzeUmschalter(taste->umschalter);
         if (taste->wort != 0 && (taste->scancode & 0x80) == 0) LegeInRing(taste->wort);
         if (m.tastatur) m.tastatur(taste->scancode);
@@ -310,11 +321,11 @@ bool BildGeaendert(bool& ganz, std::vector<Bildrechteck>& rechtecke) {
     return ganz || !rechtecke.empty();
 }
 
-/// Hands the host what changed since it was shown last.
-void ZeigeWennGeaendert() {
+/// Hands the host what changed since it was shown last. False when nothing did.
+bool ZeigeWennGeaendert() {
     Maschine& m = M();
     bool ganz = false;
-    if (!BildGeaendert(ganz, m.geaendert)) return;
+    if (!BildGeaendert(ganz, m.geaendert)) return false;
     // Only what changed is converted; the host then scales and uploads only that.
     if (ganz || m.bild.breite != m.breite || m.bild.hoehe != m.hoehe ||
         m.bild.pixel.size() != static_cast<std::size_t>(m.breite) * m.hoehe) {
@@ -324,6 +335,24 @@ void ZeigeWennGeaendert() {
         for (const Bildrechteck& r : m.geaendert) WandleUm(m.bild, r);
     }
     m.host->Zeige(m.bild, m.geaendert);
+    return true;
+}
+
+/// Whether this frame's check of the picture may be left out. A window's picture that stood still
+/// for half a second is compared only every fourth frame, unless input came, the program read the
+/// retrace or set palette, display start or mode since the last check: a still screen costs a
+/// quarter of the compares, and a change after the stillness that none of these announce shows at
+/// most three frames late. The program's own timing is untouched; the scripted host checks always.
+bool PruefungAuslassen() {
+    Maschine& m = M();
+    if (m.host->IstVirtuell() || m.anlassZumSehen || m.ruhigeFrames < RuhigeFrames ||
+        m.ausgelassen + 1 >= PruefabstandInRuhe) {
+        m.anlassZumSehen = false;
+        m.ausgelassen = 0;
+        return false;
+    }
+    ++m.ausgelassen;
+    return true;
 }
 
 void PruefeFrame(uint64_t jetzt) {
@@ -332,7 +361,8 @@ void PruefeFrame(uint64_t jetzt) {
     if (frame == m.letzterFrame) return;
     m.letzterFrame = frame;
     if (!m.host->ZeigtBilder()) return;  // nobody looks; a shot reads the state itself
-    ZeigeWennGeaendert();
+    if (PruefungAuslassen()) return;
+    m.ruhigeFrames = ZeigeWennGeaendert() ? 0 : std::min(m.ruhigeFrames + 1, RuhigeFrames);
 }
 
 /// Sleeps to the next retrace when the program does nothing but poll (polls back to back) and nothing
@@ -547,6 +577,7 @@ void Starte() {
     }
     m.letzteEreignisse = 0;
     m.bildErzwingen = true;
+    m.anlassZumSehen = true;
     m.timerBasis = m.host->Jetzt();
     m.ticks = 0;
 }
@@ -586,6 +617,7 @@ void Beende(int status) {
 void SetzeTextmodus() {
     Starte();
     M().grafik = false;
+    M().anlassZumSehen = true;
 }
 
 void SetzeGrafikmodus(int breite, int hoehe, int bitsProPixel) {
@@ -601,6 +633,7 @@ void SetzeGrafikmodus(int breite, int hoehe, int bitsProPixel) {
     m.bpp = bitsProPixel;
     m.zeilenbytes = breite * BytesJePixel(bitsProPixel);
     m.start = 0;
+    m.anlassZumSehen = true;
     std::fill(m.speicher.begin(), m.speicher.end(), uint8_t{0});
     m.rand.SetzeFenster(0, breite, breite);
     m.host->Grafikmodus(breite, hoehe);
@@ -625,6 +658,7 @@ uint8_t* Videospeicher() {
 int SetzeZeilenbytes(int bytes) {
     Maschine& m = M();
     m.zeilenbytes = std::clamp(bytes, m.breite * BytesJePixel(m.bpp), 4096);
+    m.anlassZumSehen = true;
     return m.zeilenbytes;
 }
 
@@ -634,16 +668,19 @@ int Zeilenbytes() {
 
 void SetzeAnzeigeStart(uint32_t byteOffset) {
     M().start = std::min(byteOffset, VideospeicherGroesse - 1);
+    M().anlassZumSehen = true;
 }
 uint32_t AnzeigeStart() {
     return M().start;
 }
 void SetzeBildschirmAn(bool an) {
     M().an = an;
+    M().anlassZumSehen = true;
 }
 
 void SetzeDac(int erster, int anzahl, const uint8_t* rgb) {
     Maschine& m = M();
+    m.anlassZumSehen = true;
     for (int i = 0; i < anzahl; ++i) {
         const int eintrag = erster + i;
         if (eintrag < 0 || eintrag > 255) continue;
@@ -662,6 +699,7 @@ void HoleDac(int erster, int anzahl, uint8_t* rgb) {
 bool ImRetrace() {
     Pumpe();
     Maschine& m = M();
+    m.anlassZumSehen = true;  // a program paced by the retrace draws by the frame
     m.imRetraceGesehen = m.host->Jetzt() % FrameNs < RetraceNs;
     return m.imRetraceGesehen;
 }

@@ -235,6 +235,18 @@ TEST_F(Fenster, KlickTippenBildUndSchliessen) {
     ASSERT_EQ(std::system("xdotool key --delay 150 udiaeresis Return"), 0);
     EXPECT_EQ(ZeileMit("text"), "text 81") << "ü in code page 437; before:\n" << verlauf_;
 
+    // A change after the picture stood still shows within a few frames.
+    ASSERT_EQ(ZeileMit("neu"), "neu");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(std::system(("import -window root " + grab.string()).c_str()), 0);
+    const Bild danach = LiesPng(grab);
+    falsch.clear();
+    for (int y = 20; y < 60; y += 7)
+        for (int x = 400; x < 600; x += 7)
+            if (danach.Pixel(x0 + 2 * x + 1, y0 + 2 * y + 1) != Balken[2])
+                falsch += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+    EXPECT_EQ(falsch, "") << "pixels drawn after the still while that the window does not show";
+
     SchliesseFenster(anzeige_, std::stoul(fenster));
     std::string rest;
     EXPECT_EQ(Ende(rest), 1);

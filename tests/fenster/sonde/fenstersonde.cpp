@@ -1,5 +1,6 @@
 // The program that the window test drives: the library on the window host, with a picture of four
-// colour bars, a click to report, a line to edit and then nothing but polls until it is closed.
+// colour bars, a click to report, a line to edit, a change after a still while, and then nothing
+// but polls until it is closed.
 #include <cstdint>
 #include <cstdio>
 
@@ -54,6 +55,15 @@ int main() {
     for (const char* c = text; c && *c; ++c) std::printf(" %02x", static_cast<unsigned char>(*c));
     std::printf("\n");
     std::fflush(stdout);
+
+    // A picture that stood still for a while, then a change of its pixels alone, without input or
+    // a new palette: the window must show it all the same.
+    const uint64_t still = pc::Millisekunden() + 1500;
+    while (pc::Millisekunden() < still) MausTasten();
+    uint8_t* schirm = pc::Videospeicher();
+    for (int y = 20; y < 60; ++y)
+        for (int x = 400; x < 600; ++x) schirm[y * 640 + x] = 3;
+    Melde("neu");
 
     for (;;) MausTasten();  // closing the window ends the program here
 }
