@@ -147,7 +147,7 @@ void Stadtinfo(int stadt) {
     SetzeTextFarbe(1);
     const int fh = FontHoehe();
     auto zeile = [&](int n, const std::string& text) {
-        SchreibeText(80 + n * fh, 20, 600, text.c_str(), Zentriert, 1);
+        SchreibeText(80 + n * fh, 20, 640, text.c_str(), Zentriert, 1);
     };
     zeile(0, fmt::format("{} : {}", Texte.Stadtname.z, s.Name.z));
     zeile(2, Wohlstandswort(s.Wohlstand));
@@ -209,8 +209,8 @@ void Kirchenspende(int stadt, int spieler) {
             if (t & 3) break;
         }
         WarteLoslassen();
+        // the page stays for a further gift; only leaving or a right click ends it
         if (Spende(stadt, spieler, betrag) > 0) SpieleSpritefolge("spendenj.aan", 12);
-        break;
     }
     SetzeTextFarbe(0);
     WarteLoslassen();

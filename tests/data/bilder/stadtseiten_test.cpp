@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -51,6 +52,7 @@ std::string FilmSkript(int x, int y, const fs::path& ordner, const std::string& 
     setenv("KORDAVINE_DRIVE_C", c.c_str(), 1);
     setenv("KORDAVINE_DRIVE_D", bau.Cd.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("KORDAVINE_SEED", "7", 1);
     fs::current_path(kordlauf::Spielordner(c));
     pc::SetzeSkript("", false);
     char name[] = "kordplay";
@@ -94,7 +96,9 @@ std::string FilmSkript(int x, int y, const fs::path& ordner, const std::string& 
           [] { Nachrichtenbrett(); });
 
     // a gift of half the money (the pointer in the middle), then leaving without one
-    seite(Schuss(ordner / "spende.png", "click 400 190\nwait 200\n") + FilmSkript(320, 420, ordner, "spendenj"),
+    // the page stays after the gift until the right click
+    seite(Schuss(ordner / "spende.png", "click 400 190\nwait 200\n") + FilmSkript(320, 420, ordner, "spendenj") +
+              "shot " + (ordner / "nach_spende.png").string() + "\nrclick\n",
           [] { Kirchenspende(London, 0); });
     seite("wait 400\n" + FilmSkript(400, 310, ordner, "spendenn"), [] { Kirchenspende(London, 0); });
     _exit(Spielerliste[0].Geld == 100000 ? 0 : 4);
@@ -102,6 +106,7 @@ std::string FilmSkript(int x, int y, const fs::path& ordner, const std::string& 
 
 // The share of a sprite's opaque pixels that the shot shows in the sprite's colours at (x, y).
 double Deckung(const Foto& foto, const Indexbild& sprite, int x, int y) {
+    if (foto.W < x + sprite.W || foto.H < y + sprite.H) return 0;  // no shot
     int gleich = 0, alle = 0;
     for (int sy = 0; sy < sprite.H; ++sy)
         for (int sx = 0; sx < sprite.W; ++sx) {
@@ -166,7 +171,14 @@ protected:
 
 TEST_F(Stadtseiten, StadtinfoZeigtDenAltarUeberDenKonfessionen) {
     const Foto f = Schuss("stadtinfo.png");
-    EXPECT_GT(Deckung(f, LesePng(Quelle("konfesbr.png")), 250, 192), .97);
+    EXPECT_GT(Deckung(f, LesePng(Quelle("konfesbr.png")), 270, 192), .97);
+    // the lines are centred in the band from x 20, 640 wide: the town's name line (baseline 80) round x 340
+    int links = 640, rechts = 0;
+    for (int y = 64; y < 84; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (const uint8_t* p = Pixel(f, x, y); p[0] > 200 && p[1] > 200 && p[2] > 200)
+                links = std::min(links, x), rechts = std::max(rechts, x);
+    EXPECT_NEAR((links + rechts) / 2, 340, 3);
 }
 
 TEST_F(Stadtseiten, GebaeudemarktZeigtDasLagerNachSeinemZustand) {
@@ -188,6 +200,12 @@ TEST_F(Stadtseiten, KirchenspendeZeigtOpferstockUndBeideFelder) {
     const Foto f = Schuss("spende.png");
     EXPECT_GT(Deckung(f, LesePng(Quelle("spendbr1.png")), 90, 100), .97);
     EXPECT_GT(Deckung(f, LesePng(Quelle("spendbr2.png")), 370, 160), .97);
+    EXPECT_GT(Deckung(f, LesePng(Quelle("spendbr3.png")), 370, 280), .97);
+}
+
+TEST_F(Stadtseiten, NachDerSpendeBleibtDieSeiteMitDerZweitenKerze) {
+    const Foto f = Schuss("nach_spende.png");
+    EXPECT_GT(Deckung(f, LesePng(Quelle("spendenj_11.png")), 150, 60), .99);
     EXPECT_GT(Deckung(f, LesePng(Quelle("spendbr3.png")), 370, 280), .97);
 }
 
