@@ -71,6 +71,7 @@ public:
             }
         }
         if (Explodiert) {
+            SetzeTempo(Schrittintervall[SchiffsTyp][1], 1);
             if (BeginntEnde()) {
                 ZeichneEndAnimation(5, 0, Tabellen[0], "expl", 0, seite, -1, nullptr);
                 ++AnimTakt;
@@ -86,6 +87,7 @@ public:
             }
         }
         if (Sinkt) {
+            SetzeTempo(Schrittintervall[SchiffsTyp][1], 1);
             if (BeginntEnde()) {
                 ZeichneEndAnimation(6, 0, Tabellen[5], Tabellen[6], 1, seite, 7, nullptr);
                 ++AnimTakt;

@@ -110,6 +110,8 @@ int Schiff::IstZielImSteuerbordSektor() {
 
 std::unique_ptr<SchlachtObjekt> Schiff::UpdateTaktik(const std::vector<Schiff*>& liste) {
     std::unique_ptr<SchlachtObjekt> salve;
+    // A wreck keeps the course its end set; nobody steers it any more.
+    if (Gestrandet || Explodiert || Sinkt) return salve;
     if (ZielSchiff && !Entert && !AusserGefecht) {
         const FeuerModusWerte& m = FeuerModi[FeuerModus];
         auto versuche = [&](bool backbord, bool& gefeuert) {
@@ -582,6 +584,7 @@ bool Schiff::VerfolgeZiel(const std::vector<Schiff*>& liste) {
 
 int Schiff::WeicheAus(const std::vector<Schiff*>& liste) {
     WeichtAus = 0;
+    if (Gestrandet || Explodiert || Sinkt) return 0;
     const Punkt q = GetPunktVoraus(Segel * 50);
     if (liste.empty()) {
         if (Zufall(2) == 0 && IstLandVoraus(q.x, q.y)) return SucheFluchtpunkt(true, liste) ? 1 : 0;

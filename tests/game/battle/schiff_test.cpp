@@ -209,4 +209,32 @@ TEST_F(SchiffTest, SalvenbildWechseltNurBeiBreitseiten) {
     EXPECT_NE(h1->GetBild(), h2->GetBild());
 }
 
+// A wreck keeps the course its end set: neither tactics nor avoidance steer it, and a sinking
+// ship slows to the stranded tempo at once.
+TEST_F(SchiffTest, WrackWirdNichtMehrGesteuert) {
+    auto s = BaueSchiff(Holk, 1000, 1000, 1500, 1000, 4);
+    auto ziel = BaueSchiff(Holk, 1000, 1600, 1500, 1000, 0);
+    LandMaske()[250 * MaskeBreite + 250] = 1;
+    ASSERT_EQ(s->DrawObjekt(0), 1);
+    ASSERT_TRUE(s->IstGestrandet());
+    const Punkt kurs = s->GetZielpunkt();
+    s->SetZielSchiff(ziel.get());
+    s->SetZielPosition(1000, 1900);
+    std::vector<Schiff*> liste{s.get(), ziel.get()};
+    EXPECT_FALSE(s->UpdateTaktik(liste));
+    EXPECT_EQ(s->WeicheAus(liste), 0);
+    EXPECT_EQ(s->GetZielpunkt().x, kurs.x);
+    EXPECT_EQ(s->GetZielpunkt().y, kurs.y);
+
+    auto sinkend = BaueSchiff(Holk, 2000, 2000, 2500, 2000, 4);
+    SchiffsDaten d;
+    d.Rumpf = 0;
+    d.Takelage = 600;
+    sinkend->LadeSchiffsDaten(d);
+    sinkend->UpdateSchiffZustand(0);
+    ASSERT_TRUE(sinkend->IstSinkend());
+    ASSERT_EQ(sinkend->DrawObjekt(0), 1);
+    EXPECT_EQ(sinkend->GetZielIntervall(), Schrittintervall[Holk][1]);
+}
+
 }  // namespace

@@ -9,8 +9,9 @@
 //
 // The script is one player's game: the virtual clock makes it repeat exactly. The flights rely on
 // the flagship's start point and the map's open corner, not on where the enemies sail; the victory
-// relies on where the enemy flagship is forty seconds into the battle
-// (KORD_SCHUESSE names a directory for shots of it, KORD_BEHALTEN keeps the scratch directory).
+// relies on its seed, under which Antwerpen sends its flagship alone and the galleon's broadsides
+// sink it about 45 s into the battle (KORD_SCHUESSE names a directory for shots of it, KORD_BEHALTEN keeps the scratch
+// directory).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -187,11 +188,11 @@ std::string Befehl(int x, int y, int zeile) {
 
 TEST_F(SeeschlachtImSpiel, AWonBattleShowsTheEndScreenAndTheGameGoesOn) {
     ASSERT_TRUE(SchreibeSpielstand({C, Cd, 1, 0}, ZweiGaleonenInLondon));
-    // The flagship takes in sail in the corner; the second galleon holds its place until the enemy
-    // flagship has come round the island (its escort runs aground there), then is sent to sink it.
+    // The flagship takes in sail in the corner and stays out of the fight; in the first seconds the
+    // second galleon is sent to sink the enemy flagship, the ship that starts farthest down the map.
     const std::string reffen = Halte(90, 460, "right", 150) + "wait 500\n";
-    const std::string schlacht = reffen + reffen + Befehl(93, 117, 189) + "wait 39100\n" + Befehl(87, 136, 260) +
-                                 Halte(322, 142, "right", 150) + "wait 84300\n";
+    const std::string schlacht =
+        reffen + reffen + Befehl(100, 113, 242) + Halte(427, 276, "right", 150) + "wait 100000\n";
     // The end screen: "Ende" ends the list of free ships, "OK" the screen; the game's message of the
     // victory waits for a click, then the cabin comes again before the town.
     const std::string ende = Pruefschuss("ende") + "move 320 402\nwait 300\ndown left\nwait 100\nup left\nwait 500\n" +
@@ -200,7 +201,8 @@ TEST_F(SeeschlachtImSpiel, AWonBattleShowsTheEndScreenAndTheGameGoesOn) {
                              "click 320 300\nwait 6000\n" + Pruefschuss("kajuete");
     const std::string ankunft = "move 150 404\nwait 300\nclick 150 404\nwait 18000\n" + Pruefschuss("antwerpen");
     const int status = Spiele(std::string(ZumTitel) + Weiter + AktiveSeeschlacht + NachAntwerpen + Angriff + schlacht +
-                              ende + Einlaufen + ankunft);
+                                  ende + Einlaufen + ankunft,
+                              10);
     EXPECT_EQ(status, 99) << Ausgabe;
 
     // Only a human winner gets the end screen, on its light ground, and its OK page after the list.
