@@ -39,7 +39,11 @@ public:
     /// The next change that may be delivered now, or none.
     std::optional<Mausaenderung> Naechste(uint64_t jetzt, uint64_t abfragen);
     bool Leer() const { return warte_.empty(); }
-    void Leere() { warte_.clear(); }
+    /// Drops every waiting change; the next one comes at once, as in a fresh buffer.
+    void Leere() {
+        warte_.clear();
+        bewegungGeliefert_ = knopfGeliefert_ = false;
+    }
     /// Drops the queued motions (the driver position was set).
     void VerwirfBewegungen();
 

@@ -104,15 +104,14 @@ TEST_F(Maschine, DieMausroutineHoertJedeAenderungUndMausSetzeKommtNichtZurueck) 
 }
 
 // A case that ends on a press leaves its release unplayed, or played and not yet taken. Dropping
-// the rest of the input leaves both buttons up, and the next case's click is seen whole.
+// the rest of the input leaves both buttons up, and the next case's press is seen at its first poll,
+// however short ago the last case's press came.
 TEST_F(Maschine, VerworfeneEingabenLassenKeinenKnopfGedrueckt) {
     struct Fall {
         const char* rest;
         int knopf;
-        const char* klick;
     };
-    for (const Fall f : {Fall{"down left\nwait 1000\nup left\n", 1, "click 10 10\nrclick\n"},
-                         Fall{"down right\nup right\n", 2, "click 20 20\nrclick\n"}}) {
+    for (const Fall f : {Fall{"down left\nwait 1000\nup left\n", 1}, Fall{"down right\nup right\n", 2}}) {
         pc::SkriptAnhaengen(f.rest);
         int x, y, tasten = 0;
         for (int i = 0; i < 1000 && tasten == 0; ++i) pc::HoleMaus(x, y, tasten);
@@ -120,12 +119,12 @@ TEST_F(Maschine, VerworfeneEingabenLassenKeinenKnopfGedrueckt) {
         pc::VerwirfEingaben();
         pc::HoleMaus(x, y, tasten);
         EXPECT_EQ(tasten, 0) << f.rest;
-        Ereignisse.clear();
-        pc::SetzeMausRoutine(0x1F, MerkeEreignis);
-        pc::SkriptAnhaengen(f.klick);
+        pc::SkriptAnhaengen("down left\nwait 100\nup left\nwait 100\n");
+        pc::HoleMaus(x, y, tasten);
+        EXPECT_EQ(tasten, 1) << f.rest;
         Polle(10000);
-        pc::SetzeMausRoutine(0, nullptr);
-        EXPECT_EQ(Ereignisse, (std::vector<int>{1, 2, 4, 8, 16})) << f.rest;
+        pc::HoleMaus(x, y, tasten);
+        EXPECT_EQ(tasten, 0) << f.rest;
     }
 }
 
