@@ -239,11 +239,12 @@ def main(namen):
         # trade book, lower left page: which side of the book is open
         "buchisch": lambda: seitenbild("buchisch", h_buch, 62, 288, True),
         "buchilag": lambda: seitenbild("buchilag", h_buch, 62, 288, True),
-        # warehouse book: the fleet's and the warehouse's fill above the pages' headings, the grounds below the lists
+        # warehouse book: the fleet's and the warehouse's fill above the pages' headings; the goods pages' ground below
+        # their list, the buildings and manufactory pages' ground below their last rows (the master's confession)
         "lagers": lambda: pegelsatz("lagers", l_buch, 70, 70, 236, 26, "schiff", False),
         "lagerh": lambda: pegelsatz("lagerh", l_buch, 340, 70, 236, 26, "haus", False),
         "lagaufbr": lambda: seitenbild("lagaufbr", l_buch, 72, 328, False),
-        "lagzubr": lambda: seitenbild("lagzubr", l_buch, 72, 328, False),
+        "lagzubr": lambda: seitenbild("lagzubr", l_buch, 72, 356, False),
         # ledger: the ship types, and the flagship under each coat's ensign (coat x 7 + type)
         "typ": lambda: schiffe("typ", 55, 39, 28, [(t, -1) for t in range(7)], HIER),
         "flagges": lambda: schiffe("flagges", 55, 39, 28, [(t, w) for w in range(4) for t in range(7)], HIER),

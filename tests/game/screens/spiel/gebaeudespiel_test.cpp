@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -290,6 +291,44 @@ TEST_F(Gebaeudespiel, LagerVerladenUndManufakturkasse) {
     const int32_t einlage = 296 * (geld / 592);  // the pointer halfway along the scale
     EXPECT_EQ(Meister[2 * London].Kasse, einlage);
     EXPECT_EQ(s.Geld, geld - einlage);
+}
+
+// The manufactory's page over its ground: the houses along the quay lie below the page's last rows
+// (the master's confession), so that no row's cleared band cuts through them.
+TEST_F(Gebaeudespiel, ZunftseiteLaesstIhrenGrundGanz) {
+    Bereite([&] {
+        for (int g = 0, n = 0; g < 124 && n < 2; ++g)
+            if (Gebaeudeliste[g].Stadt == London && Gebaeudeliste[g].Besitzer == Niemand) n += KaufeGebaeude(g, 0);
+        HeuereMeisterAn(0, London, 2 * London);
+    });
+    const fs::path foto = Ordner / "zunft.png";
+    // the warehouse, its book, the manufactory's button
+    SpieleUndLies(Lager() + Klick(570, 425, 2500) + Klick(610, 240) + "shot " + foto.string() + "\n" + Rechts + Rechts);
+    if (IsSkipped()) return;
+    const fs::path buecher = fs::path(KORD_TESTDATEN) / ".." / ".." / ".." / ".." / "data" / "bilder" / "buecher";
+    std::ifstream liste(buecher / "lagzubr.liste");
+    std::string name;
+    int x = 0, y = 0;
+    ASSERT_TRUE(liste >> name >> x >> y);
+    const Foto grund = LeseFoto(buecher / name), schirm = LeseFoto(foto);
+    ASSERT_FALSE(grund.Rgb.empty());
+    ASSERT_EQ(schirm.W, 640);
+    // Every opaque pixel of the ground as the screen shows it (its 6-bit palette drops the low bits).
+    int anders = 0, deckend = 0;
+    for (int v = 0; v < grund.H; ++v)
+        for (int u = 0; u < grund.W; ++u) {
+            const uint8_t* g = Pixel(grund, u, v);
+            if (g[0] == 0 && g[1] == 0 && g[2] == 0) continue;  // colour 0: transparent
+            ++deckend;
+            const uint8_t* p = Pixel(schirm, x + u, y + v);
+            for (int k = 0; k < 3; ++k)
+                if (std::abs(int{g[k]} - int{p[k]}) > 8) {
+                    ++anders;
+                    break;
+                }
+        }
+    ASSERT_GT(deckend, 1000);
+    EXPECT_LT(anders, deckend / 100) << "of " << deckend << " pixels";
 }
 
 // The tavern: sailors up to the hire limit; a fleet without room hires none. The merchant has a
