@@ -1,9 +1,11 @@
 // A new game played from the title in the real kordplay under the scripted host, as the README
 // tells a player: a merchant of one ship waits in London's roads, stay after stay on the cabin's
-// wall notice, until 1561, the year from which pirates fall on fleets of two ships.
+// wall notice, until 1561, the year from which pirates fall on fleets of two ships; and a merchant
+// sells his start cargo in London and earns on a voyage with Lissabon's goods, as "A first voyage"
+// tells him to trade.
 //
 // The game is played in runs: the first starts it from the title, each further run continues the
-// autosave from the title and spends one stay. After each run the autosave tells where the game
+// autosave from the title and spends one voyage or one stay. After each run the autosave tells where the game
 // stands, so a run that went astray shows at once as a date that did not move, and the script of
 // a stay does not depend on what the stays before it met (auctions, stories, the year's chronicle).
 // KORD_BEHALTEN keeps the scratch directory with the drive, the last script and its shots.
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "game/state/spielzustand.h"
 #include "tests/hilfe/foto.h"
@@ -72,6 +75,57 @@ std::string AufDieReede(const std::string& schuss) {
     return s;
 }
 
+/// A left click at (x, y) after the pointer rested there, and a pause for what follows.
+std::string Klick(int x, int y, int danach = 1000) {
+    const std::string ort = std::to_string(x) + " " + std::to_string(y);
+    return "move " + ort + "\nwait 500\nclick " + ort + "\nwait " + std::to_string(danach) + "\n";
+}
+
+/// The open trade book: the row `zeile` (0..9) of the page `seite` (0..2), whose amount is set by
+/// the pointer at `x` (620 pixels from x 10 span nothing to the most), then taken. `aufSeite`
+/// is the page the book stands on, and is turned by the arrows at the bottom of the pages.
+std::string Handel(int& aufSeite, int seite, int zeile, int x = 639) {
+    std::string s;
+    for (; aufSeite < seite; ++aufSeite) s += Klick(548, 414, 800);
+    for (; aufSeite > seite; --aufSeite) s += Klick(95, 414, 800);
+    for (int i = 0; i < 9; ++i) s += "key Up\n";
+    for (int i = 0; i < zeile; ++i) s += "key Down\n";
+    // the pointer moves before it sets the amount: a pointer that stays puts nothing
+    return s + "wait 300\nkey Enter\nwait 500\nmove 320 250\nwait 300\n" + Klick(x, 300, 1500);
+}
+constexpr const char* BuchZu = "key Esc\nwait 1500\nkey Esc\nwait 1500\n";
+
+/// Sails from the town view by the sea map (F3) for the town at (x, y); Escape, a click and two
+/// right clicks, again and again, answer what the voyage and the arrival show (see AufDieReede).
+std::string Segle(int x, int y) {
+    std::string s = "key F3\nwait 3000\n" + Klick(x, y);
+    for (int i = 0; i < 20; ++i)
+        s += "wait 3000\nkey Esc\nwait 300\nmove 100 443\nwait 200\nclick 100 443\nwait 300\nrclick\nwait "
+             "1500\nrclick\n";
+    return s;
+}
+constexpr int LondonX = 242, LondonY = 150, LissabonX = 56, LissabonY = 337;
+
+/// Lissabon's goods that London pays well for, in small lots so that London's price holds: wine
+/// and pepper (first page), sugar and silver (second page).
+std::string KaufeInLissabon() {
+    int seite = 0;
+    std::string s = "key F2\nwait 2000\n";
+    // one statement each: the book's page is carried from one to the next
+    s += Handel(seite, 0, 4, 320);
+    s += Handel(seite, 0, 6, 200);
+    s += Handel(seite, 1, 4, 400);
+    s += Handel(seite, 1, 6, 500);
+    return s + BuchZu;
+}
+/// The same goods sold in London, all of them; the book opens on the selling side.
+std::string VerkaufeInLondon() {
+    int seite = 0;
+    std::string s = "key F2\nwait 2000\n";
+    for (const auto& [blatt, zeile] : {std::pair{0, 4}, {0, 6}, {1, 4}, {1, 6}}) s += Handel(seite, blatt, zeile);
+    return s + BuchZu;
+}
+
 TEST_F(NeuesSpiel, AMerchantWaitsInLondonsRoadsUntil1561) {
     // The title's "1. Spielbeginn": one merchant, Hinrich with the Seeadler, the first coat of arms,
     // no introduction, "Gleich im Hafen von London"; the first turn writes the autosave.
@@ -109,6 +163,34 @@ TEST_F(NeuesSpiel, AMerchantWaitsInLondonsRoadsUntil1561) {
     EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 1);
     EXPECT_GT(Spielerliste[0].Geld, 0);
     EXPECT_LT(Spielerliste[0].Geld, 1000);
+}
+
+TEST_F(NeuesSpiel, ANewMerchantSellsHisCargoAndEarnsOnAVoyageWithLissabonsGoods) {
+    const std::string weiter = std::string(spielwege::ZumTitel) + spielwege::Weiter;
+    // London buys the start cargo: flax (first page), sail cloth and cloth (second page); the empty
+    // ship sails for Lissabon.
+    int seite = 0;
+    std::string start = "key F2\nwait 2000\n" + Handel(seite, 0, 9);
+    start += Handel(seite, 1, 0);
+    start += Handel(seite, 1, 1);
+    start += BuchZu + Segle(LissabonX, LissabonY);
+    ASSERT_TRUE(Spiele(std::string(spielwege::ZumTitel) + spielwege::NeuesSpiel + start)) << Ausgabe;
+    const Spieler& s = Spielerliste[0];
+    ASSERT_EQ(s.Standort, Lissabon);
+    for (int w : {9, 10, 11}) EXPECT_EQ(s.Ladung[w], 0) << "good " << w;
+    const int32_t anfang = s.Geld;
+    EXPECT_GT(anfang, 3000);
+
+    // Lissabon's wine, pepper, sugar and silver, sold in London: the money of the start grows by
+    // more than a third. The arrival's turn writes the autosave with the cargo, the stay after the
+    // sale the money.
+    ASSERT_TRUE(Spiele(weiter + KaufeInLissabon() + Segle(LondonX, LondonY))) << Ausgabe;
+    ASSERT_EQ(s.Standort, London);
+    for (int w : {4, 6, 14, 16}) EXPECT_GT(s.Ladung[w], 0) << "good " << w;
+    ASSERT_TRUE(Spiele(weiter + VerkaufeInLondon() + AufDieReede(""))) << Ausgabe;
+    EXPECT_EQ(s.Standort, London);
+    for (int w : {4, 6, 14, 16}) EXPECT_EQ(s.Ladung[w], 0) << "good " << w;
+    EXPECT_GT(s.Geld, anfang * 4 / 3);
 }
 
 }  // namespace
