@@ -88,7 +88,7 @@ void Seeschlacht::ZeigeEndBildschirme() {
     int index = 0, wahl = 0;
     bool ende = false;
     // A press counts only after the button has been seen up: one held from the battle or from the
-    // opening pause answers nothing. The press chooses its row, the release carries it out.
+    // opening pause answers nothing. The press chooses the row it lies on, the release carries it out.
     bool losgelassen = false;
     int gedruecktAuf = -1;
     // The bare picture for a moment, its water moving, until a button is pressed.
@@ -145,10 +145,12 @@ void Seeschlacht::ZeigeEndBildschirme() {
                 gewaehlt = wahl;
             MausTasten();
         } else {
+            int unterMaus = -1;
             for (int i = 0; i < 3; ++i)
-                if (MausImBereich(200, 365 + 15 * i, 240, 14)) wahl = i;
+                if (MausImBereich(200, 365 + 15 * i, 240, 14)) wahl = unterMaus = i;
             if (MausTasten() == 1) {
-                if (losgelassen) gedruecktAuf = wahl;
+                // Only a press on an answer chooses it: a click beside them gives nothing up.
+                if (losgelassen && unterMaus >= 0) gedruecktAuf = unterMaus;
                 losgelassen = false;
             } else {
                 losgelassen = true;

@@ -407,8 +407,8 @@ TEST_F(Bildschirm, SchlachtMitEndbildschirm) {
 }
 
 // A button still held from the battle answers nothing on the end screen: its release over "Ja"
-// would give our own flagship up. A press chooses its row, and the release carries it out even
-// when the pointer has moved on.
+// would give our own flagship up; nor does a click beside the answers. A press chooses the row it
+// lies on, and the release carries it out even when the pointer has moved on.
 TEST_F(Bildschirm, EndbildschirmNimmtNurEinenNeuenDruck) {
     auto* s = new Seeschlacht(0, 0, KeineFlotte);
     s->RichteSchirmEin("kori.ini");
@@ -417,15 +417,16 @@ TEST_F(Bildschirm, EndbildschirmNimmtNurEinenNeuenDruck) {
     auto* b = static_cast<Schiff*>(s->AddSchiffToFlotte(BaueSchiff(Holk, 500, 300, 900, 300, 4), 4, 1));
     auto* c = static_cast<Schiff*>(s->AddSchiffToFlotte(BaueSchiff(Pinasse, 600, 500, 900, 500, 4), 4, 0));
     b->SetEnterErgebnis(2);
-    // Held over "Ja" through the battle's end; then "Nein" pressed and released over "Ende"; "Ja"
-    // on the Pinasse; "Ende"; "OK".
+    // Held over "Ja" through the battle's end; a click beside the answers; then "Nein" pressed and
+    // released over "Ende"; "Ja" on the Pinasse; "Ende"; "OK".
     pc::SkriptAnhaengen(
-        "move 300 370\ndown left\nwait 8000\nup left\nwait 300\nmove 300 385\ndown left\nwait 100\n"
+        "move 300 370\ndown left\nwait 8000\nup left\nwait 300\nclick 320 100\nwait 300\n"
+        "move 300 385\ndown left\nwait 100\n"
         "move 300 400\nwait 100\nup left\nwait 300\nclick 300 370\nwait 300\nclick 300 400\nwait 300\n"
         "click 300 355\n");
     s->RunSeeschlacht(-1);
     ASSERT_TRUE(s->IstBeendet());
-    EXPECT_EQ(a->GetBesitzer(), 0) << "our flagship is not given up by the held button";
+    EXPECT_EQ(a->GetBesitzer(), 0) << "our flagship is given up neither by the held button nor the click beside";
     EXPECT_EQ(c->GetBesitzer(), 0) << "\"Nein\" moved on to the Pinasse, which \"Ja\" took over";
     EXPECT_EQ(s->GetErsatzkapitaene(), 0);
     delete s;
