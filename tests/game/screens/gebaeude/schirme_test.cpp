@@ -185,6 +185,68 @@ TEST_F(HoheZweitschrift, EnterSetztVonDerRuhendenMausAus) {
     EXPECT_EQ(Spielerliste[0].Ladung[0], 800);
 }
 
+// The loading book's capacity lines above and below the goods rows are in the second font, the rows
+// in the standard one. The tall font's glyphs are the standard ones with five empty rows below, so
+// a line in it has its ink from 13 to 5 rows above its baseline, one in the standard font from 8 to 0.
+TEST_F(HoheZweitschrift, LadebuchSchreibtDieKapazitaetenInDerZweitenSchrift) {
+    AktuellerSpieler = 0;
+    Texte.Kapazitaet.Setze("Kapazitaet");
+    Texte.Haeuser.Setze("Haeuser");
+    Texte.Schiff.Setze("Schiff");
+    Spielerliste[0].GesLagerkapazitaet[Hamburg] = Spielerliste[0].FreieGesLagerkapazitaet[Hamburg] = 99000;
+    Skript("wait 100\nrclick\n");
+    WarenVerladen(0, Hamburg, 0);
+    const auto tinte = [](int y0, int y1, int x0, int x1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x < x1; ++x) n += Schirm.Videospeicher[y * 640 + x] != 200;
+        return n;
+    };
+    // The standard font's rows are 10 apart: the header at 120, the goods from 130, the fleet at 230.
+    struct Zeile {
+        const char* Name;
+        int Basis, X0, X1;
+    };
+    for (const Zeile z :
+         {Zeile{"capacity", 120, 150, 308}, Zeile{"warehouses", 120, 350, 460}, Zeile{"fleet", 230, 350, 460}}) {
+        EXPECT_GT(tinte(z.Basis - 13, z.Basis - 9, z.X0, z.X1), 10) << z.Name;
+        EXPECT_EQ(tinte(z.Basis - 3, z.Basis, z.X0, z.X1), 0) << z.Name;
+    }
+    // A goods row stays in the standard font.
+    EXPECT_GT(tinte(130 - 3, 130, 68, 100), 5);
+}
+
+// A click on a warehouse's row marks it in colour 2 while the repair question stands.
+TEST_F(Schirme, LadebuchMarktDasGewaehlteLagerhausVorDerFrage) {
+    Haendler(0, Hamburg, {100000});
+    AktuellerSpieler = 0;
+    for (int i : {0, 1}) {
+        Gebaeude& g = Gebaeudeliste[i];
+        g.Besitzer = 0, g.Stadt = Hamburg, g.NutzKapazitaet = 100000 * (i + 1), g.Zustand = 50;
+    }
+    Texte.Kubikmeter.Setze("cbm");
+    Texte.WG0044.Setze("Reparieren?");
+    // Two pixels of text colours 2 and 0 in the corner, to tell them apart in the shot.
+    Schirm.Videospeicher[639] = SchirmFarbe(2);
+    Schirm.Videospeicher[638] = SchirmFarbe(0);
+    const std::string foto = (Ordner / "lagerfrage.png").string();
+    // The second warehouse's row (baseline 140), the question, no, and the book is left.
+    Skript("wait 100\nclick 100 137\nwait 300\nshot " + foto + "\nrclick\nwait 200\nrclick\n");
+    WarenVerladen(0, Hamburg, 3);
+    const ::Foto bild = LeseFoto(foto);
+    ASSERT_FALSE(bild.Rgb.empty());
+    const uint8_t* zwei = Pixel(bild, 639, 0);
+    ASSERT_FALSE(std::equal(zwei, zwei + 3, Pixel(bild, 638, 0)));
+    const auto rot = [&](int basis) {
+        int n = 0;
+        for (int y = basis - 8; y <= basis; ++y)
+            for (int x = 68; x < 400; ++x) n += std::equal(zwei, zwei + 3, Pixel(bild, x, y));
+        return n;
+    };
+    EXPECT_GT(rot(140), 10) << "the chosen row";
+    EXPECT_EQ(rot(130), 0) << "the other row";
+}
+
 }  // namespace
 
 namespace {

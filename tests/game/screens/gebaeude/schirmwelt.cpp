@@ -47,6 +47,9 @@ void Gebaeudetest::SetUp() {
         for (int k = 0; k < 3; ++k) palette[3 * i + k] = static_cast<uint8_t>(StandardfarbenAnfang[i][k] / 4);
     std::memcpy(Schirm.Palette, palette, 768);
     SetzeDac(Schirm.Palette, 0, 256);
+    // The picture's palette too: a screen that shows the picture again takes its palette with it.
+    if (Schirm.Bilder) std::memcpy(Schirm.Bilder->Palette, palette, 768);
+    PasseFarbenAn();  // text colour n draws standard colour n
     std::memset(Schirm.Videospeicher, 200, 640 * 480);
     HoleBildschirm();
     InitTimer(StandardTaktrate);
