@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "game/state/spielzustand.h"
+#include "game/world/werft.h"
 #include "tests/hilfe/foto.h"
 #include "tests/hilfe/kordlauf.h"
 #include "tests/hilfe/spielstandbau.h"
@@ -133,6 +134,10 @@ TEST_F(NeuesSpiel, AMerchantWaitsInLondonsRoadsUntil1561) {
     EXPECT_EQ(Jahr, 1558);
     EXPECT_EQ(Spielerliste[0].Standort, London);
     EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 1);
+    // The yard's cheapest ship, the holk, as the README gives its price in 1558.
+    const int32_t holk = Baukosten(London, 1);
+    EXPECT_GT(holk, 4200);
+    EXPECT_LT(holk, 5200);
 
     // The roads of London cost nothing: a stay is the notice's most days, 99.
     for (int stay = 0; Jahr < 1561; ++stay) {
@@ -163,6 +168,8 @@ TEST_F(NeuesSpiel, AMerchantWaitsInLondonsRoadsUntil1561) {
     EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 1);
     EXPECT_GT(Spielerliste[0].Geld, 0);
     EXPECT_LT(Spielerliste[0].Geld, 1000);
+    // The holk's price follows London's prices: by now it has doubled.
+    EXPECT_GT(Baukosten(London, 1), 2 * holk);
 }
 
 TEST_F(NeuesSpiel, ANewMerchantSellsHisCargoAndEarnsOnAVoyageWithLissabonsGoods) {
