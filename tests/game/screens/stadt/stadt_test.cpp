@@ -22,8 +22,10 @@
 #include "game/ui/hotspots.h"
 #include "game/ui/ortsbild.h"
 #include "game/ui/spielschriften.h"
+#include "game/ui/tasten.h"
 #include "game/world/spielerschnittstelle.h"
 #include "platform/maschine.h"
+#include "scrmodul/core/timer.h"
 #include "scrmodul/graphics/font.h"
 #include "scrmodul/graphics/rles.h"
 #include "scrmodul/graphics/schirm.h"
@@ -370,6 +372,94 @@ TEST_F(Stadt, BieterOhneGeldHoertImRufSeineAbsage) {
     EXPECT_GT(kasten, 1000);
     EXPECT_EQ(gewinner, 5);
 }
+
+// What the auction shows, looked at on every tick of the clock, and a key put in while the
+// auctioneer makes his second call: its line is the only one long enough to reach x 40 to 100. After
+// the key the watch notes when it first sees a bid's line at y 300, a message box in the middle (which
+// it closes with a key) and the end line at y 400.
+struct Auktionsblick {
+    uint16_t Taste = 0;                                                     // the key word put in
+    uint32_t ZweiterRuf = 0, Gegeben = 0, Gebot = 0, Kasten = 0, Ende = 0;  // ms of the clock, 0 = not yet
+};
+Auktionsblick Blick;
+
+bool Weiss(int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) n += Schirm.Videospeicher[y * 640 + x] == SchirmFarbe(1);
+    return n > 5;
+}
+
+void SchaueAufDieVersteigerung() {
+    const uint32_t t = UhrStand();
+    if (Blick.Gegeben == 0) {
+        if (!Weiss(40, 42, 60, 9)) return;
+        if (Blick.ZweiterRuf == 0) Blick.ZweiterRuf = t;
+        if (t - Blick.ZweiterRuf < 500) return;
+        BehalteTaste(Blick.Taste);
+        Blick.Gegeben = t;
+        return;
+    }
+    if (!Blick.Gebot && Weiss(10, 292, 620, 9)) Blick.Gebot = t;
+    if (!Blick.Ende && Weiss(10, 392, 620, 9)) Blick.Ende = t;
+    if (!Blick.Kasten) {
+        int fremd = 0;  // pixels that are not the picture's stripe there
+        for (int y = 330; y < 350; ++y)
+            for (int x = 300; x < 320; ++x) fremd += Schirm.Videospeicher[y * 640 + x] != 140;
+        if (fremd > 200) {
+            Blick.Kasten = t;
+            BehalteTaste(0x3920);  // a space answers the box
+        }
+    }
+}
+
+// A key heard during the second call: Escape does not end the calls, the call is made again; a
+// bidder's key is his bid in the next pass, with his line at y 300, or the message that his money is
+// too little.
+struct Rufschluessel {
+    const char* Name;
+    uint16_t Taste;
+    int32_t Geld;
+    bool Gebot, Kasten;
+    uint32_t EndeFruehestens;  // ms after the key
+};
+class TasteImRuf : public Stadt, public testing::WithParamInterface<Rufschluessel> {};
+TEST_P(TasteImRuf, WirdImNaechstenDurchgangBehandelt) {
+    const Rufschluessel f = GetParam();
+    ZeigeOrtsbild(66);  // the auction room, a plain picture here
+    Spielerliste[0].Geld = f.Geld;
+    Texte.WG0086.Setze("bietet");
+    Texte.WG0087.Setze("So viel Geld habt Ihr nicht.");
+    Texte.WG0088.Setze("zum ersten");
+    std::string zweiter = "zum";  // words up to nearly the band's width
+    NimmFont(FontStandard);
+    while (TextBreite((" 99999 Pfund " + zweiter + " zweiten").c_str()) < 590) zweiter += " zweiten";
+    Texte.WG0089.Setze(zweiter.c_str());
+    Texte.WG0090.Setze("verkauft");
+    Texte.WG0091.Setze("Gewinner");
+    Blick = Auktionsblick{};
+    Blick.Taste = f.Taste;
+    const int slot = FreierTimer();
+    ASSERT_GE(slot, 0);
+    ASSERT_EQ(ScrmTimerSetze(slot, StandardTaktrate, SchaueAufDieVersteigerung), 0);
+    pc::SetzeZufallsSaat(4711);
+    Skript("wait 100\nkey a\n");  // the bidder's key
+    int gewinner = -1;
+    int32_t preis = 0;
+    Bieten(20000, gewinner, preis, -1);
+    ScrmTimerLoesche(slot);
+    ASSERT_GT(Blick.Gegeben, 0u) << "no second call";
+    ASSERT_GT(Blick.Ende, Blick.Gegeben);
+    EXPECT_EQ(Blick.Gebot > 0, f.Gebot);
+    EXPECT_EQ(Blick.Kasten > 0, f.Kasten);
+    EXPECT_GE(Blick.Ende - Blick.Gegeben, f.EndeFruehestens);
+}
+INSTANTIATE_TEST_SUITE_P(Fall, TasteImRuf,
+                         // The repeated second call waits 90 times three retraces (3.9 s) before the end.
+                         testing::Values(Rufschluessel{"Escape", 0x011B, 1000000, false, false, 3500},
+                                         Rufschluessel{"Gebot", 0x1E61, 1000000, true, false, 0},
+                                         Rufschluessel{"GebotOhneGeld", 0x1E61, 0, false, true, 0}),
+                         [](const auto& fall) { return std::string(fall.param.Name); });
 
 // The yard's ship sprites are there for whoever draws a yard ship while the yard is open, and gone
 // with it. Sprite n is a block of colour 60 + n at its stored place (40 + 30 n, 300).
