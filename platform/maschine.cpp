@@ -30,8 +30,8 @@ constexpr uint64_t EreignisabstandNs = 2 * NsJeMs;
 constexpr uint64_t LeerlaufAbstandNs = 20'000;
 constexpr int LeerlaufAbfragen = 256;
 /// After such a sleep, while the program still only polls, this many suffice: it is known to wait,
-/// and each further frame of waiting costs an eighth of the polls, still dozens between two sleeps.
-constexpr int LeerlaufAbfragenDanach = 32;
+/// and each further frame of waiting costs a sixteenth of the polls, still a dozen between two sleeps.
+constexpr int LeerlaufAbfragenDanach = 16;
 /// Longest step of a `Warte`: the script's commands keep their millisecond, the window's events
 /// come at least this often.
 constexpr uint64_t SkriptschrittNs = 1 * NsJeMs;
