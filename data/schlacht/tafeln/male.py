@@ -101,10 +101,13 @@ def main():
             if not (rose or lupe):
                 bild[y * w + x] = 0
     bilder.append((bild, w, h, 31, 380))
-    # The order menu: a heading, then nine rows of 17 from line 31.
+    # The order menu: a heading, then nine rows of 17 from line 31. The rows lie on light wood, darker
+    # than the heading's paper, so that the battle's thin yellow frame round the row under the
+    # pointer shows on them.
     w, h = 205, 184
     befehle = ["-fill", "rgb(120,84,50)", "-draw", "rectangle 0,0 204,183", "-fill", "rgb(244,236,212)",
-               "-draw", "rectangle 3,3 201,180", "-fill", "rgb(120,84,50)", "-draw", "rectangle 3,27 201,28",
+               "-draw", "rectangle 3,3 201,26", "-fill", "rgb(168,116,70)", "-draw", "rectangle 3,29 201,180",
+               "-fill", "rgb(120,84,50)", "-draw", "rectangle 3,27 201,28",
                "-font", SCHRIFT, "-pointsize", "15", "-fill", "rgb(20,14,8)", "-draw", "text 12,20 'Befehl an das Schiff'",
                "-pointsize", "13"]
     for r, text in enumerate(BEFEHLE):

@@ -242,3 +242,38 @@ TEST_F(Schlachtbilder, BreitseitenrahmenHebtSichAb) {
 }
 
 }  // namespace
+
+namespace {
+
+// The order menu's thin frame in colour 5 round the row under the pointer stands out from the
+// menu's ground along its top and bottom lines in every row.
+TEST_F(Schlachtbilder, BefehlsmenueZeigtDieGewaehlteZeile) {
+    Seeschlacht s(1, 0, KeineFlotte);
+    s.RichteSchirmEin("kori.ini");
+    s.SetSpieler1(0, "Ilsabe Quendt");
+    s.RunSeeschlacht(1);  // the battle's palette and its panel sprites
+    ASSERT_NE(s.GameSprites, nullptr);
+    constexpr int MenueX = 100, MenueY = 100;
+    ZeigeSetBild(s.GameSprites, 13, MenueX, MenueY, SeiteHintergrund);
+    uint8_t* bild = nullptr;
+    int linear = 0, versatz = 0;
+    HoleSeite(SeiteHintergrund, bild, linear, versatz);
+    bild += versatz;
+    auto helle = [](int farbe) {
+        uint8_t rgb[3];
+        pc::HoleDac(farbe, 1, rgb);
+        return 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2];  // of 63
+    };
+    const double rahmen = helle(SchirmFarbe(5));
+    for (int zeile = 0; zeile < 9; ++zeile) {
+        SCOPED_TRACE(zeile);
+        const int oben = MenueY + 31 + 17 * zeile, unten = oben + 16;
+        double grund = 0;
+        int n = 0;
+        for (int x = MenueX + 5; x < MenueX + 205; ++x)
+            for (int y : {oben, unten}) grund += helle(bild[y * 640 + x]), ++n;
+        EXPECT_GT(rahmen - grund / n, 15.0) << "of 63";
+    }
+}
+
+}  // namespace
