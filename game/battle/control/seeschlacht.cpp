@@ -1,6 +1,7 @@
 #include "game/battle/control/seeschlacht.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/maschine.h"
 #include "scrmodul/core/speicher.h"
@@ -359,19 +360,32 @@ void Seeschlacht::BlendeZoom(bool aus) {
     }
 }
 
+namespace {
+/// A line for a measurement that follows the battle from outside: "NAME_ID value".
+void MeldeSchiff(const char* was, const Schiff& s, long long wert) {
+    char name[48];
+    std::snprintf(name, sizeof name, "%s_%d", was, s.GetId());
+    pc::MeldeMesswert(name, wert);
+}
+}  // namespace
+
 void Seeschlacht::EntferneObjekt(size_t i) {
     SchlachtObjekt* o = Objektliste[i].get();
     // The ships that aimed at it choose their next target before every reference to it is dropped.
     if (o->GetTyp() != TypKugel) {
         auto* s = static_cast<Schiff*>(o);
+        MeldeSchiff("verloren", *s, GetTick());
         for (Schiff* a : AlleSchiffe()) {
             if (a == s) continue;
+            const bool zielte = a->GetZielSchiff() == s;
             if (a->GetKartenFarbe() == 2)
                 a->WaehleNeuesZiel(s, Flotten[1]);
             else if (a->GetKartenFarbe() == 3)
                 a->WaehleNeuesZiel(s, Flotten[0]);
-            else if (a->GetZielSchiff() == s && GueltigeFlotte(FlotteSpieler[0]))
+            else if (zielte && GueltigeFlotte(FlotteSpieler[0]))
                 a->WaehleNeuesZiel(s, Flotten[FlotteSpieler[0]]);
+            // The new target's id, or -1 for a ship that now holds its place.
+            if (zielte) MeldeSchiff("neues_ziel", *a, a->GetZielSchiff() ? a->GetZielSchiff()->GetId() : -1);
         }
     }
     RemoveSchiff(o, FarbeZuFlotte(o->GetKartenFarbe()));
@@ -394,11 +408,21 @@ void Seeschlacht::BewegeObjekte(int seite, bool mitEntern) {
             EntferneObjekt(static_cast<size_t>(it - Objektliste.begin()));
             continue;
         }
+        if (o->GetTyp() != TypKugel) {
+            const auto* s = static_cast<const Schiff*>(o);
+            if (s->GetAktiveId() == -1 &&
+                std::find(GemeldeteWracks.begin(), GemeldeteWracks.end(), s) == GemeldeteWracks.end()) {
+                GemeldeteWracks.push_back(s);
+                MeldeSchiff("wrack", *s, GetTick());
+            }
+        }
         const bool mensch = o == Flaggschiff(FlotteSpieler[0]) || o == Flaggschiff(FlotteSpieler[1]);
         if (menschen && !mensch) {
             // A salvo joins the list at once and flies and draws in this frame, after the others.
-            if (auto salve = o->UpdateTaktik(AlleSchiffe()))
+            if (auto salve = o->UpdateTaktik(AlleSchiffe())) {
+                MeldeSchiff("salve", *static_cast<Schiff*>(o), GetTick());
                 reihe.push_back(AddSchiffToFlotte(std::move(salve), KeineFlotte, 0));
+            }
         }
         if (o->GetTyp() != TypKugel) {
             // Contacts in the order of the object list, by depth: the first one touched is boarded.

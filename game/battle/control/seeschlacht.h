@@ -253,6 +253,8 @@ private:
     int Ersatzkapitaene = 0;
     bool Beendet = false;
     int32_t LetzterTick = -1;
+    /// Ships already reported as wrecks to a measurement (aground, exploding or sinking).
+    std::vector<const Schiff*> GemeldeteWracks;
     int64_t Frames = 0;
     int SchlachtZeichenseite = 1;
     std::string NamenKopie[3];  // the names the players were set up with

@@ -21,7 +21,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/state/spielzustand.h"
@@ -90,14 +92,16 @@ public:
         std::ofstream(datei) << skript;
         const std::string befehl = "cd '" + Spielordner().string() + "' && KORDAVINE_DRIVE_C='" + C.string() +
                                    "' KORDAVINE_DRIVE_D='" + Cd.string() + "' KORDAVINE_SCRIPT='" + datei.string() +
-                                   "' KORDAVINE_SEED=" + std::to_string(saat) + " SDL_AUDIODRIVER=dummy '" +
-                                   (Bin / "kordplay").string() + "' > '" + ausgabe.string() + "' 2>&1";
+                                   "' KORDAVINE_SEED=" + std::to_string(saat) + " SDL_AUDIODRIVER=dummy " +
+                                   (Messung.empty() ? std::string() : "KORDAVINE_MEASURE='" + Messung.string() + "' ") +
+                                   "'" + (Bin / "kordplay").string() + "' > '" + ausgabe.string() + "' 2>&1";
         const int r = std::system(befehl.c_str());
         Ausgabe = Lies(ausgabe);
         return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
     }
 
     fs::path Bin, Cd, Ordner, C;
+    fs::path Messung;  ///< where kordplay writes its measurement lines; none when empty
     std::string Schuesse, Ausgabe;
 };
 
@@ -325,6 +329,113 @@ TEST_F(SeeschlachtImSpiel, ADoubleClickOnTheFlagshipOpensTheLowerDeckAndTheBattl
             << schuss << ": the flagship and its consort";
     }
     EXPECT_GT(gesehen, 0);
+}
+
+/// The two galleons, the second one with the guns and shot of a man-of-war.
+void ZweiGaleonenMitSchwererZweiter() {
+    ZweiGaleonenInLondon();
+    const int32_t bewaffnung[6] = {25, 20, 150, 5, 5, 5};
+    std::copy(std::begin(bewaffnung), std::end(bewaffnung), Spielerliste[0].Schiffe[1].Bewaffnung);
+}
+
+/// The battle's measurement lines "NAME_ID tick" (or "neues_ziel_ID target"), in their order.
+struct Meldungen {
+    std::vector<std::pair<std::string, long long>> Zeilen;
+
+    explicit Meldungen(const fs::path& datei) {
+        std::istringstream ein(Lies(datei));
+        std::string name;
+        long long wert;
+        while (ein >> name >> wert) Zeilen.emplace_back(name, wert);
+    }
+    /// The first value of `name` after (above) `ab`; -1 when there is none.
+    long long Erste(const std::string& name, long long ab = -1) const {
+        for (const auto& [n, w] : Zeilen)
+            if (n == name && w > ab) return w;
+        return -1;
+    }
+    /// The first line whose name starts with `anfang`.
+    std::pair<std::string, long long> ErsteMit(const std::string& anfang) const {
+        for (const auto& z : Zeilen)
+            if (z.first.rfind(anfang, 0) == 0) return z;
+        return {};
+    }
+};
+
+constexpr long long TakteJeSekunde = 84;  // the battle clock
+/// The computer's ships in a battle against two of ours: ids 5, 6, 7 after our 0 and 1.
+constexpr int Gegner[3] = {5, 6, 7};
+
+/// Antwerpen answers the attack of the two galleons with three ships under this seed.
+constexpr int DreiGegner = 36, DreiGegnerSchwer = 16;
+
+// The enemy's ships all aim at our second galleon. Sent to guard the flagship, it sinks under their
+// fire; every one of them still afloat then turns on the flagship and fires again within 20 s.
+TEST_F(SeeschlachtImSpiel, ThreeEnemiesFightOnWhenTheShipTheyAimAtSinks) {
+    ASSERT_TRUE(SchreibeSpielstand({C, Cd, 1, 0}, ZweiGaleonenInLondon));
+    Messung = Ordner / "messung.txt";
+    // "Flaggschiff schuetzen" for the second galleon, then the flagship takes in sail three times.
+    std::string schlacht = Befehl(90, 120, 227);
+    for (int i = 0; i < 3; ++i) schlacht += Halte(90, 460, "right", 150) + "wait 3000\n";
+    schlacht += "wait 180000\n" + Schuss("drei-gegner");
+    EXPECT_EQ(
+        Spiele(std::string(ZumTitel) + Weiter + AktiveSeeschlacht + NachAntwerpen + Angriff + schlacht, DreiGegner), 99)
+        << Ausgabe;
+
+    const Meldungen m(Messung);
+    const auto [erster, weg] = m.ErsteMit("verloren_");
+    ASSERT_EQ(erster, "verloren_1") << "the second galleon is the first ship lost";
+    int feuern = 0;
+    for (int id : Gegner) {
+        const std::string n = std::to_string(id);
+        EXPECT_EQ(m.Erste("neues_ziel_" + n), 0) << n << " takes the flagship as its target";
+        const long long wrack = m.Erste("wrack_" + n);
+        if (wrack != -1 && wrack <= weg) continue;  // aground before: no longer fights
+        const long long salve = m.Erste("salve_" + n, weg);
+        EXPECT_NE(salve, -1) << n << " fires again";
+        EXPECT_LE(salve - weg, 20 * TakteJeSekunde) << n << " fires again within 20 s";
+        ++feuern;
+    }
+    EXPECT_GE(feuern, 2) << "at least two enemies still afloat";
+}
+
+// Our second galleon, heavily armed, is sent to sink one of the three: when it has, with no other
+// fleet of enemies to choose from, it holds its place.
+TEST_F(SeeschlachtImSpiel, OurEscortHoldsItsPlaceWhenItsTargetSinks) {
+    ASSERT_TRUE(SchreibeSpielstand({C, Cd, 1, 0}, ZweiGaleonenMitSchwererZweiter));
+    Messung = Ordner / "messung.txt";
+    // "Ziel rasch versenken" on the enemy that starts at the right edge, then the flagship takes
+    // in sail; the target sinks some 85 s of the script later. Shots every 2 s for 40 s after it.
+    std::string schlacht = Befehl(90, 120, 249) + Halte(428, 170, "right", 150);
+    for (int i = 0; i < 3; ++i) schlacht += Halte(90, 460, "right", 150) + "wait 3000\n";
+    schlacht += "wait 77100\n";
+    for (int i = 0; i < 20; ++i) schlacht += Pruefschuss(("halten" + std::to_string(i)).c_str()) + "wait 2000\n";
+    EXPECT_EQ(Spiele(std::string(ZumTitel) + Weiter + AktiveSeeschlacht + NachAntwerpen + Angriff + schlacht,
+                     DreiGegnerSchwer),
+              99)
+        << Ausgabe;
+
+    const Meldungen m(Messung);
+    const auto [erster, weg] = m.ErsteMit("verloren_");
+    ASSERT_EQ(erster, "verloren_7") << "the galleon's target is the first ship lost";
+    EXPECT_EQ(m.Erste("neues_ziel_1"), -1) << "no other target: the galleon holds its place";
+    // The galleon by its orange pennants: it circles about the place where its target went down.
+    auto orange = [](int r, int g, int b) { return r >= 240 && g >= 120 && g <= 165 && b <= 40; };
+    int gesehen = 0, x0 = 0, y0 = 0;
+    for (int i = 0; i < 20; ++i) {
+        const Foto foto = LeseFoto(Ordner / ("halten" + std::to_string(i) + ".png"));
+        ASSERT_FALSE(foto.Rgb.empty()) << i;
+        long long sx = 0, sy = 0, n = 0;
+        for (int y = 0; y < foto.H; ++y)
+            for (int x = 0; x < foto.W; ++x) {
+                const uint8_t* p = Pixel(foto, x, y);
+                if (orange(p[0], p[1], p[2])) sx += x, sy += y, ++n;
+            }
+        ASSERT_GT(n, 5) << "the galleon in shot " << i;
+        const int x = static_cast<int>(sx / n), y = static_cast<int>(sy / n);
+        if (gesehen++ == 0) x0 = x, y0 = y;
+        EXPECT_LT(std::abs(x - x0) + std::abs(y - y0), 60) << "shot " << i << " at " << x << "," << y;
+    }
 }
 
 }  // namespace
