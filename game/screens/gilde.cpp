@@ -74,6 +74,11 @@ void Gesandtschaftsaushang(int spieler, int stadt) {
         }
         ZeichneRahmen(580, y(5) - 20, 20, 20, 1, 2);
         ZeichneRahmen(580, y(13) - 20, 20, 20, 1, 2);
+        // An arrow in each frame shows which way it moves the list.
+        for (int r = 0; r < 7; ++r) {
+            ZeichneLinie(590 - r, y(5) - 14 + r, 590 + r, y(5) - 14 + r, 2);
+            ZeichneLinie(590 - r, y(13) - 7 - r, 590 + r, y(13) - 7 - r, 2);
+        }
     };
     zeichne();
     for (;;) {
@@ -171,6 +176,8 @@ int Gildenbuch(int stadt, int spieler) {
     }
     SetzeTextFarbe(0);
     auto gewinne = [&] {
+        // The question's answers leave their own colour behind.
+        SetzeTextFarbe(0);
         SchreibeText(428, 330, 300,
                      fmt::format("{} : {} {}", Texte.WG0148.z, Gildengewinne[spieler], Texte.Pfund.z).c_str(),
                      Linksbuendig, 1);
@@ -183,9 +190,9 @@ int Gildenbuch(int stadt, int spieler) {
         if (t & 2) break;
         if (!(t & 1)) continue;
         for (int i = 0; i < 6 && ergebnis < 0; ++i)
-            if (Gildenschiffe[i].Zustand == 4 && MausImBereich(55, 110 + 53 * i - 53, 580, 53)) ergebnis = i;
+            if (Gildenschiffe[i].Zustand == 4 && MausImBereich(55, 110 + 53 * i - 53, 620, 53)) ergebnis = i;
         if (ergebnis >= 0) break;
-        if (MausImBereich(330, 428 - fh, 300, fh) && Gildengewinne[spieler] > 0) {
+        if (MausImBereich(330, 428 - fh, 620, fh) && Gildengewinne[spieler] > 0) {
             WarteLoslassen();
             int8_t antwort = 0;
             if (FrageJaNein(Texte.WG0129.z, &antwort) == 1) ZieheGewinneEin(spieler);

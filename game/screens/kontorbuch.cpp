@@ -221,8 +221,9 @@ void ZeichneReparaturen(const Buchblatt& b) {
             if (d.Besitzer != b.Nr || d.Slot < 0 || d.Slot > 4 || r > 5) continue;
             b.Text(Links, r, 0, Links.W, fmt::format("{} {}", Staedte[t].Name.z, b.S.Schiffe[d.Slot].Name.z));
             if (d.Segeltage > 0 || d.Rumpftage > 0) {
-                b.Text(Rechts, r, 0, 70, fmt::format("{}", std::max(d.Segeltage, 0)), Rechtsbuendig);
-                b.Text(Rechts, r, 70, 70, fmt::format("{}", std::max(d.Rumpftage, 0)), Rechtsbuendig);
+                // Only the work still to do: a finished sail or hull leaves its column empty.
+                if (d.Segeltage > 0) b.Text(Rechts, r, 0, 70, fmt::format("{}", d.Segeltage), Rechtsbuendig);
+                if (d.Rumpftage > 0) b.Text(Rechts, r, 70, 70, fmt::format("{}", d.Rumpftage), Rechtsbuendig);
                 b.Text(Rechts, r, 150, 100, Texte.Tage.z);
             } else {
                 SetzeTextFarbe(2);

@@ -1,5 +1,7 @@
 // The tavern's crews, the guild's stakes and ventures, the embassy's list, the ledger's guns and
 // loot, the auction without a player in town, and the church gift.
+#include <string>
+
 #include "game/screens/gilde.h"
 #include "game/screens/kontorbuch.h"
 #include "game/screens/stadtseiten.h"
@@ -94,6 +96,75 @@ TEST_F(Gilde, BuchStelltTageUndEinlagenRechtsbuendig) {
     }
 }
 
+/// Pixels of text colour `farbe` in the box (x0, y0, w, h) of the screen.
+int Tinte(int farbe, int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) n += Schirm.Videospeicher[y * 640 + x] == SchirmFarbe(farbe);
+    return n;
+}
+
+// The register's clicks reach across the page to its right edge: an open venture's row and the gains
+// line, each clicked near x 636.
+struct Gildenklick {
+    const char* Name;
+    int X, Y;
+    int Ergebnis;
+    int32_t Geld;
+};
+class Gildenbuchklick : public Gebaeudetest, public testing::WithParamInterface<Gildenklick> {};
+TEST_P(Gildenbuchklick, ReichtBisZumRechtenRand) {
+    const Gildenklick f = GetParam();
+    Haendler(0, London, {20000});
+    for (Gildenschiff& g : Gildenschiffe) g = Gildenschiff{};
+    Gildenschiffe[0].Zustand = 4;
+    Gildengewinne[0] = 900;
+    Spielerliste[0].Geld = 100;
+    // the click, then "Ja" where a question comes up, then leave
+    const std::string xy = std::to_string(f.X) + " " + std::to_string(f.Y);
+    Skript("wait 100\nmove " + xy + "\nwait 50\nclick " + xy + "\nwait 200\nclick 168 405\nwait 200\nrclick\n");
+    EXPECT_EQ(Gildenbuch(London, 0), f.Ergebnis);
+    EXPECT_EQ(Spielerliste[0].Geld, f.Geld);
+}
+INSTANTIATE_TEST_SUITE_P(Gilde, Gildenbuchklick,
+                         testing::Values(Gildenklick{"Fahrt", 636, 100, 0, 100},
+                                         Gildenklick{"Gewinn", 636, 424, -1, 1000}),
+                         [](const auto& fall) { return std::string(fall.param.Name); });
+
+TEST_F(Gilde, GewinnzeileBleibtNachDerFrageSchwarz) {
+    // Declining to collect leaves the gains line as it was, in the register's ink.
+    Haendler(0, London, {20000});
+    for (Gildenschiff& g : Gildenschiffe) g = Gildenschiff{};
+    Gildengewinne[0] = 900;
+    Texte.WG0148.Setze("Gewinn");
+    const auto uebersetzen = Schirm.Farbuebersetzen;
+    Schirm.Farbuebersetzen = 0;  // the colour numbers as they stand, so that each colour is told apart
+    Skript("wait 100\nmove 400 424\nwait 50\nclick 400 424\nwait 200\nrclick\nwait 200\nrclick\n");
+    EXPECT_EQ(Gildenbuch(London, 0), -1);
+    EXPECT_EQ(Gildengewinne[0], 900);
+    const int fh = FontHoehe();
+    EXPECT_GT(Tinte(0, 330, 428 - fh + 1, 300, fh), 20);
+    for (int farbe : {2, 3, 5, 7}) EXPECT_EQ(Tinte(farbe, 330, 428 - fh + 1, 300, fh), 0) << "colour " << farbe;
+    Schirm.Farbuebersetzen = uebersetzen;
+}
+
+TEST_F(Gilde, GesandtschaftZeigtDiePfeileInIhrenRahmen) {
+    // The upper frame's arrow points up, the lower one's down: ink in the frame's upper or lower half.
+    Haendler(0, Lissabon, {20000});
+    Skript("wait 100\nrclick\n");
+    Gesandtschaftsaushang(0, Lissabon);
+    const int zeile = FontHoehe() + 3;
+    for (int n : {5, 13}) {
+        const int oben = 80 + zeile * n - 19;
+        const int obere = Tinte(2, 581, oben, 18, 9), untere = Tinte(2, 581, oben + 9, 18, 9);
+        EXPECT_GT(obere + untere, 20) << "frame on line " << n;
+        if (n == 5)
+            EXPECT_GT(untere, obere) << "widening downwards, pointing up";
+        else
+            EXPECT_GT(obere, untere) << "widening upwards, pointing down";
+    }
+}
+
 TEST_F(Gilde, NeueFahrtenImJahreswechsel) {
     Monatstage[11] = 31;
     Jahr = 1560, Monat = 11, Monatstag = 25;
@@ -148,6 +219,25 @@ TEST_F(Kontor, GeschuetzeZurueckUndWiederAuf) {
     EXPECT_EQ(GeschuetzeAufladen(0, 0, 4, 5), 0);
     EXPECT_EQ(s.Ladung[28], 800);
 }
+
+// The docks page shows the days of work still left; a finished sail or hull leaves its column empty.
+struct Dockfall {
+    int32_t Segeltage, Rumpftage;
+};
+class Dockseite : public Gebaeudetest, public testing::WithParamInterface<Dockfall> {};
+TEST_P(Dockseite, ZeigtNurOffeneArbeit) {
+    const Dockfall f = GetParam();
+    Haendler(0, Hamburg, {20000, 20000});
+    Spielerliste[0].Schiffe[1].Verw = 3;
+    Werftplatz& d = Werftplaetze[Hamburg][0];
+    d.Besitzer = 0, d.Slot = 1, d.Segeltage = f.Segeltage, d.Rumpftage = f.Rumpftage, d.Liegetage = 9;
+    Skript("wait 100\nclick 555 415\nwait 100\nclick 555 415\nwait 100\nclick 555 415\nwait 100\nrclick\n");
+    Kontorbuch(0);
+    const int fh = FontHoehe(), zeile = 79 + fh + (fh + 1);  // the first row under the headings
+    EXPECT_EQ(Tinte(0, 328, zeile - fh + 1, 70, fh) > 0, f.Segeltage > 0) << "sails";
+    EXPECT_EQ(Tinte(0, 398, zeile - fh + 1, 70, fh) > 0, f.Rumpftage > 0) << "hull";
+}
+INSTANTIATE_TEST_SUITE_P(Kontor, Dockseite, testing::Values(Dockfall{3, 0}, Dockfall{0, 5}, Dockfall{2, 4}));
 
 TEST_F(Kontor, BeuteZahlen) {
     Haendler(0, Hamburg, {20000});
