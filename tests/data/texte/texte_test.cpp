@@ -290,4 +290,17 @@ TEST_F(GebauteTexte, UeberschriftenSagenWasDieSeitenZeigen) {
     EXPECT_EQ(Texte.Haeuser.Sicht().find("frei"), std::string_view::npos) << Texte.Haeuser.c_str();
 }
 
+// The tavern's third hotspot lies on the barrels in all three taverns; its label names them, and only
+// the innkeeper's own label speaks of him.
+TEST_F(GebauteTexte, TavernenschilderNennenWasDortSteht) {
+    Sprache.Setze("DEU");
+    LadeIni();
+    LadeTexte();
+    EXPECT_NE(Texte.Taverne_KL[2].Sicht().find("sser"), std::string_view::npos) << Texte.Taverne_KL[2].c_str();
+    for (int i = 0; i < 8; ++i) {
+        if (i == 1) continue;
+        EXPECT_EQ(Texte.Taverne_KL[i].Sicht().find("Wirt"), std::string_view::npos) << i;
+    }
+}
+
 }  // namespace
