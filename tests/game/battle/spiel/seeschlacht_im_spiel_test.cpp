@@ -10,7 +10,7 @@
 // The script is one player's game: the virtual clock makes it repeat exactly. The flights rely on
 // the flagship's start point and the map's open corner, not on where the enemies sail; the victory
 // relies on its seed, under which Antwerpen sends its flagship alone and the galleon's broadsides
-// sink it about 45 s into the battle (KORD_SCHUESSE names a directory for shots of it, KORD_BEHALTEN keeps the scratch
+// sink it about 90 s into the battle (KORD_SCHUESSE names a directory for shots of it, KORD_BEHALTEN keeps the scratch
 // directory).
 #include <gtest/gtest.h>
 
@@ -362,7 +362,7 @@ struct Meldungen {
     }
 };
 
-constexpr long long TakteJeSekunde = 84;  // the battle clock
+constexpr long long TakteJeSekunde = 42;  // the battle clock
 /// The computer's ships in a battle against two of ours: ids 5, 6, 7 after our 0 and 1.
 constexpr int Gegner[3] = {5, 6, 7};
 
