@@ -15,6 +15,8 @@
 #include "game/battle/control/seeschlacht.h"
 #include "platform/maschine.h"
 #include "scrmodul/core/start.h"
+#include "scrmodul/graphics/bild.h"
+#include "scrmodul/graphics/rles.h"
 #include "scrmodul/graphics/schirm.h"
 #include "scrmodul/graphics/seiten.h"
 #include "tests/hilfe/foto.h"
@@ -273,6 +275,37 @@ TEST_F(Schlachtbilder, BefehlsmenueZeigtDieGewaehlteZeile) {
         for (int x = MenueX + 5; x < MenueX + 205; ++x)
             for (int y : {oben, unten}) grund += helle(bild[y * 640 + x]), ++n;
         EXPECT_GT(rahmen - grund / n, 15.0) << "of 63";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The players' pointers stay in the battle as they are in the game: every colour of the four coats'
+// pointers is the same in the battle's palette as in the cabin's.
+TEST_F(Schlachtbilder, MauszeigerBehaltenIhreFarben) {
+    ASSERT_EQ(LadeBild("kajuete.piz"), 0);
+    uint8_t spiel[768];
+    std::memcpy(spiel, Schirm.Bilder->Palette, sizeof spiel);  // the picture's palette, not yet shown
+    Seeschlacht s(1, 0, KeineFlotte);
+    s.RichteSchirmEin("kori.ini");
+    s.SetSpieler1(0, "Ilsabe Quendt");
+    s.RunSeeschlacht(1);
+    for (const char* name : {"maus1w.bru", "maus2r.bru", "maus3b.bru", "maus4g.bru"}) {
+        SCOPED_TRACE(name);
+        RlesSet* zeiger = LoadBrush(name);
+        ASSERT_NE(zeiger, nullptr);
+        uint8_t* pixel = nullptr;
+        int w = 0, h = 0, schluessel = 0;
+        HoleRohBild(zeiger, 0, &pixel, &w, &h, &schluessel);
+        ASSERT_GT(w * h, 0);
+        for (int i = 0; i < w * h; ++i) {
+            const int farbe = pixel[i];
+            if (farbe == schluessel) continue;
+            EXPECT_EQ(0, std::memcmp(spiel + 3 * farbe, Schirm.Palette + 3 * farbe, 3)) << "entry " << farbe;
+        }
+        FreiBrush(zeiger);
     }
 }
 
