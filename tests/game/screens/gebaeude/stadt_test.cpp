@@ -2,6 +2,7 @@
 // loot, the auction without a player in town, and the church gift.
 #include <string>
 
+#include "game/quest/questausloeser.h"
 #include "game/screens/gilde.h"
 #include "game/screens/kontorbuch.h"
 #include "game/screens/stadtseiten.h"
@@ -146,6 +147,25 @@ TEST_F(Gilde, GewinnzeileBleibtNachDerFrageSchwarz) {
     EXPECT_GT(Tinte(0, 330, 428 - fh + 1, 300, fh), 20);
     for (int farbe : {2, 3, 5, 7}) EXPECT_EQ(Tinte(farbe, 330, 428 - fh + 1, 300, fh), 0) << "colour " << farbe;
     Schirm.Farbuebersetzen = uebersetzen;
+}
+
+// Twelve tasks: the lower frame scrolls the list twice, a third click does nothing, and a click on the
+// first row then chooses the third task.
+TEST_F(Gilde, GesandtschaftBlaettertZweimal) {
+    Haendler(0, Lissabon, {20000});
+    Jahr = 1565, Monat = 3, Monatstag = 1;
+    Staedte[Lissabon].AmtVergeben = 1;
+    Staedte[Lissabon].Amtsinhaber = 0;
+    for (int i = 0; i < 12; ++i) {
+        Termin& t = AufgabenTermine[0].Eintraege[i];
+        t.Aufgabe = 1, t.Tag = 10, t.Monat = 3, t.Jahr = 1565, t.Ankuendigungstage = 30;
+    }
+    const int zeile = FontHoehe() + 3;
+    const std::string unten = "click 590 " + std::to_string(80 + zeile * 13 - 10) + "\nwait 100\n";
+    Skript("wait 100\n" + unten + unten + unten + "click 300 " + std::to_string(80 + zeile * 5 - 2) + "\nwait 100\n");
+    Gesandtschaftsaushang(0, Lissabon);
+    EXPECT_EQ(AufgabeGewaehlt, 1);
+    EXPECT_EQ(GewaehlteAufgabe, 2);
 }
 
 TEST_F(Gilde, GesandtschaftZeigtDiePfeileInIhrenRahmen) {
