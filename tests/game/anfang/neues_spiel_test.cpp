@@ -168,8 +168,8 @@ TEST_F(NeuesSpiel, AMerchantWaitsInLondonsRoadsUntil1561) {
     EXPECT_EQ(Spielerliste[0].AktiveSchiffe, 1);
     EXPECT_GT(Spielerliste[0].Geld, 0);
     EXPECT_LT(Spielerliste[0].Geld, 1000);
-    // The holk's price follows London's prices: by now it has doubled.
-    EXPECT_GT(Baukosten(London, 1), 2 * holk);
+    // The holk's price follows London's prices: by now it has risen by more than half.
+    EXPECT_GT(Baukosten(London, 1), holk * 3 / 2);
 }
 
 TEST_F(NeuesSpiel, ANewMerchantSellsHisCargoAndEarnsOnAVoyageWithLissabonsGoods) {

@@ -5,8 +5,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
+#include <vector>
 
 #include "game/state/datendateien.h"
 #include "game/state/masken.h"
@@ -195,4 +198,78 @@ TEST(Wirtschaft, EinEinfacherHaendlerKommtVoran) {
     EXPECT_LT(anteilRand, 0.10) << "prices move rather than sit at floor or top";
     EXPECT_GT(werftAnteil, 0.75);
     EXPECT_GE(hoechsterRang, 3) << "all three titles in reach within ten years";
+}
+
+namespace {
+
+/// Sells the whole cargo where the merchant lies.
+void VerkaufeAlles(int ort) {
+    Spieler& s = Spielerliste[0];
+    for (int g = 0; g < 30; ++g)
+        if (s.Ladung[g] >= Warentypen[g].Einheit) VerkaufeAusSchiff(0, ort, 0, s.Ladung[g], g);
+    BerechneLadung(0);
+}
+
+/// A careful purchase: of each good that sells for a tenth more at `ziel` today, no more than a
+/// third of what `ziel`'s market wants, the money and the hold shared among them, in four lots.
+void KaufeVorsichtig(int ort, int ziel, std::initializer_list<int> waren) {
+    Spieler& s = Spielerliste[0];
+    std::vector<int> gute;
+    for (int g : waren)
+        if (Staedte[ziel].Ankaufspreis[g] > Staedte[ort].Preis[g] * 11 / 10) gute.push_back(g);
+    if (gute.empty()) return;
+    const int64_t geld = int64_t{s.Geld} * 9 / 10 / static_cast<int64_t>(gute.size());
+    const int64_t raum = s.FKap / static_cast<int64_t>(gute.size());
+    for (int g : gute) {
+        const int32_t e = Warentypen[g].Einheit;
+        const int64_t n =
+            std::min<int64_t>({geld / std::max(Staedte[ort].Preis[g], 1), raum / e, Staedte[ort].Warenbestand[g] / e,
+                               int64_t{Warenfaktor[g]} * Staedte[ziel].Einwohner / 1000 / e / 3});
+        for (int los = 0; los < 4; ++los)
+            if (n / 4 > 0) KaufeInsSchiff(0, ort, 0, static_cast<int32_t>(n / 4 * e), g);
+        BerechneLadung(0);
+    }
+}
+
+}  // namespace
+
+// The route of the README's trade: London's cloth, sail cloth and flax to Lissabon, its wine,
+// pepper, sugar and silver back, again and again. Careful buying keeps each voyage's profit in the
+// hundreds, and by March 1561 pays for a holk, its captain and its guns.
+TEST(Wirtschaft, EinVorsichtigerHaendlerFaehrtNachLissabonUndZurueck) {
+    NeueWelt(1, 1);
+    LadeRegeldaten();
+    for (int i = 0; i < 121; ++i) Tagesablauf();
+    Spieler& s = Spielerliste[0];
+    s.Spielerstatus = 0;
+    AktuellerSpieler = 0;
+    int ort = London;
+    int32_t vorher = s.Geld, hoechsterGewinn = 0;
+    int fahrten = 0;
+    while (Jahr < 1561 || Monat < 2) {
+        if (s.Reisetage <= 0) {
+            AktuelleStadt = static_cast<int8_t>(ort);
+            VerkaufeAlles(ort);
+            const int ziel = ort == London ? Lissabon : London;
+            // The first sale in London is the start cargo's, not a voyage's.
+            if (ort == London && fahrten > 0) hoechsterGewinn = std::max(hoechsterGewinn, s.Geld - vorher);
+            if (ort == London) vorher = s.Geld;
+            if (ort == London)
+                KaufeVorsichtig(ort, ziel, {9, 10, 11});
+            else
+                KaufeVorsichtig(ort, ziel, {4, 6, 14, 16});
+            s.Standort = static_cast<int8_t>(ort);
+            s.Zielstadt = static_cast<int8_t>(ziel);
+            Reisezeit(ort, ziel, LangsamsterSchiffstyp(0), s.Reisetage);
+            ort = ziel;
+            ++fahrten;
+        }
+        Tagesablauf();
+        --s.Reisetage;
+    }
+    fmt::print("careful trader: {} voyages, {} Pfund in March 1561, best round trip {}, holk {}\n", fahrten, s.Geld,
+               hoechsterGewinn, Baukosten(London, 1));
+    EXPECT_GT(s.Geld, Baukosten(London, 1) + 2000) << "a holk, a captain, sailors and guns";
+    EXPECT_GT(s.Geld, 7000);
+    EXPECT_LT(hoechsterGewinn, 3000) << "one voyage does not make a merchant";
 }
