@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -74,6 +75,23 @@ TEST(Startmenue, OhneBildEndetMitDemZeichenDesEndeEintrags) {
     EXPECT_NE(lauf.Ausgabe.find("PictLoadErr !"), std::string::npos);
     lauf = Starte("quaysel", "wait 300\n", c, leer, leer);
     EXPECT_EQ(lauf.Code, '4');
+}
+
+// The menu's picture shows the caravel whole above the wooden panel of the entries: its dark hull
+// lies on the water above the panel's top edge (row 212).
+TEST(Startmenue, DieKaravelleStehtGanzUeberDerTafel) {
+    const std::string c = NeuesLaufwerkC();
+    Starte("harbsel", "wait 300\nshot " + c + "/menue.png\nkey Esc\n", c, LaufwerkD());
+    const Foto bild = LeseFoto(c + "/menue.png");
+    ASSERT_EQ(bild.W, 640);
+    int rumpf = 0;
+    for (int y = 0; y < 212; ++y)
+        for (int x = 0; x < bild.W; ++x) {
+            const uint8_t* p = &bild.Rgb[(static_cast<size_t>(y) * bild.W + x) * 3];
+            // the hull's dark wood (58, 36, 20), as the 6-bit palette gives it back
+            rumpf += std::abs(p[0] - 58) <= 4 && std::abs(p[1] - 36) <= 4 && std::abs(p[2] - 20) <= 4;
+        }
+    EXPECT_GT(rumpf, 500);
 }
 
 // Videosetup: Ok at the bottom of its panel; the boxes of row 0 lie 20 rows below its top.

@@ -136,6 +136,7 @@ if __name__ == '__main__':
     for n in range(1, 25):
         bild = szene(640, 480, 300, 0.12 + n * 0.02)
         schreibe_png(os.path.join(film, 'f%03d.png' % n), 640, 480, bild, pal)
-    menue = szene(640, 480, 200)
+    # the sea line high enough that the caravel and its reflection stand whole above the panel
+    menue = szene(640, 480, 150)
     tafel(menue, 640, 212, 470)
     schreibe_png(os.path.join(HIER, 'menue.png'), 640, 480, menue, pal)
