@@ -290,6 +290,21 @@ TEST_F(GebauteTexte, UeberschriftenSagenWasDieSeitenZeigen) {
     EXPECT_EQ(Texte.Haeuser.Sicht().find("frei"), std::string_view::npos) << Texte.Haeuser.c_str();
 }
 
+// The embassy lists each royal task's description on one line of 420 pixels in the standard font.
+TEST_F(GebauteTexte, AufgabenPassenInDieZeileDesAushangs) {
+    Sprache.Setze("DEU");
+    LadeIni();
+    LadeTexte();
+    LadeAufgaben((std::string(Questpfad.Sicht()) + "aufgaben.txt").c_str());
+    FontKopf* font = LadeFont((std::string(Questpfad.Sicht()) + "fontkori").c_str());
+    ASSERT_NE(font, nullptr);
+    SetzeFont(font);
+    for (int i = 1; i <= 18; ++i) {
+        ASSERT_FALSE(Aufgaben[i].BESCHREIBUNG.Leer()) << i;
+        EXPECT_LE(TextBreite(Aufgaben[i].BESCHREIBUNG.z), 420) << Aufgaben[i].BESCHREIBUNG.z;
+    }
+}
+
 // The tavern's third hotspot lies on the barrels in all three taverns; its label names them, and only
 // the innkeeper's own label speaks of him.
 TEST_F(GebauteTexte, TavernenschilderNennenWasDortSteht) {
