@@ -12,6 +12,7 @@
 #include "game/state/spielzustand.h"
 #include "tests/hilfe/foto.h"
 #include "tests/hilfe/kordlauf.h"
+#include "tests/hilfe/laufwerkstest.h"
 #include "tests/hilfe/spielstandbau.h"
 #include "tools/bilder.h"
 
@@ -84,19 +85,9 @@ TEST(Seekartenbild, PruefungErkenntEinenOrtImOffenenMeer) {
     EXPECT_EQ(land, 8);
 }
 
-class Seekartenspiel : public testing::Test {
+class Seekartenspiel : public kordlauf::Laufwerkstest {
 protected:
-    void SetUp() override {
-        if (!Bau.Fehlt.empty()) GTEST_SKIP() << Bau.Fehlt;
-        Ordner = kordlauf::NeuerOrdner("seekarte");
-        ASSERT_FALSE(Ordner.empty());
-        C = Ordner / "c";
-        kordlauf::NeuesLaufwerk(Bau, C);
-    }
-    void TearDown() override {
-        std::error_code fehler;
-        if (!Ordner.empty() && !std::getenv("KORD_BEHALTEN")) fs::remove_all(Ordner, fehler);
-    }
+    Seekartenspiel() : Laufwerkstest("seekarte") {}
 
     /// Where the pointer rests on the map, relative to a spot's corner, and whether that is inside it.
     struct Probe {
@@ -195,8 +186,6 @@ protected:
             }
     }
 
-    const kordlauf::Bau Bau;
-    fs::path Ordner, C;
     int Anzahl = 12;
     std::vector<Probe> Proben;
 };

@@ -20,6 +20,7 @@
 #include "game/world/werft.h"
 #include "tests/hilfe/foto.h"
 #include "tests/hilfe/kordlauf.h"
+#include "tests/hilfe/laufwerkstest.h"
 #include "tests/hilfe/spielstandbau.h"
 #include "tests/hilfe/spielwege.h"
 
@@ -32,19 +33,9 @@ int Tageszahl() {
     return (Jahr - 1558) * 372 + Monat * 31 + Monatstag;
 }
 
-class NeuesSpiel : public testing::Test {
+class NeuesSpiel : public kordlauf::Laufwerkstest {
 protected:
-    void SetUp() override {
-        if (!Bau.Fehlt.empty()) GTEST_SKIP() << Bau.Fehlt;
-        Ordner = kordlauf::NeuerOrdner("neues-spiel");
-        ASSERT_FALSE(Ordner.empty());
-        C = Ordner / "c";
-        kordlauf::NeuesLaufwerk(Bau, C);
-    }
-    void TearDown() override {
-        std::error_code fehler;
-        if (!Ordner.empty() && !std::getenv("KORD_BEHALTEN")) fs::remove_all(Ordner, fehler);
-    }
+    NeuesSpiel() : Laufwerkstest("neues-spiel") {}
     /// Plays `skript`, then reads the autosave; false when the run failed or wrote none.
     bool Spiele(const std::string& skript) {
         // a run takes seconds; one that hangs is ended
@@ -54,8 +45,6 @@ protected:
     }
     std::string Schuss(const std::string& name) const { return "shot " + (Ordner / name).string() + ".png\n"; }
 
-    const kordlauf::Bau Bau;
-    fs::path Ordner, C;
     std::string Ausgabe;
 };
 

@@ -21,6 +21,7 @@
 #include "game/world/werft.h"
 #include "tests/hilfe/foto.h"
 #include "tests/hilfe/kordlauf.h"
+#include "tests/hilfe/laufwerkstest.h"
 #include "tests/hilfe/spielstandbau.h"
 
 namespace {
@@ -28,20 +29,12 @@ namespace {
 namespace fs = std::filesystem;
 using kordlauf::Lies;
 
-class Gebaeudespiel : public testing::Test {
+class Gebaeudespiel : public kordlauf::Laufwerkstest {
 protected:
+    Gebaeudespiel() : Laufwerkstest("gebaeudespiel") {}
     void SetUp() override {
-        if (!Bau.Fehlt.empty()) GTEST_SKIP() << Bau.Fehlt;
-        Ordner = kordlauf::NeuerOrdner("gebaeudespiel");
-        ASSERT_FALSE(Ordner.empty());
-        C = Ordner / "c";
-        kordlauf::NeuesLaufwerk(Bau, C);
+        Laufwerkstest::SetUp();
         Cd = Bau.Cd;
-    }
-    void TearDown() override {
-        std::error_code fehler;
-        // KORD_BEHALTEN keeps the drive for a look at it
-        if (!Ordner.empty() && !std::getenv("KORD_BEHALTEN")) fs::remove_all(Ordner, fehler);
     }
     /// The autosave of a one-player game in London, changed by `aendern`; "continue" loads it.
     void Bereite(const std::function<void()>& aendern) {
@@ -89,8 +82,7 @@ protected:
     /// The run reached no save because a picture of it is not built yet.
     bool KunstFehlt() const { return Ausgabe.find("Bildladefehler") != std::string::npos; }
 
-    const kordlauf::Bau Bau;
-    fs::path Cd, Ordner, C;
+    fs::path Cd;
     std::string Ausgabe;
 };
 
