@@ -4,9 +4,10 @@
 #declare Saat = 95;
 #declare Bildbreite = 1088;
 #include "raum.inc"
-// Ersatz: the hotspot where gestalten.py sets one of the game's people instead of the painted one (none by default).
+// Ersatz: the hotspot where gestalten.py sets one of the game's people (none by default); the captains' spots 6 and 7
+// are otherwise left empty, the guild master's seat shows a painted guest in his place.
 #ifndef (Ersatz) #declare Ersatz = -1; #end
-#if (Ersatz >= 0) #include "gestalten.inc" #end
+#include "gestalten.inc"
 Zimmer(texture { Putzweiss }, texture { Fliesen }, 15.3, 5.5)
 Lampe(<-1,4.2,4>, <1,.78,.45>, 1.0) Lampe(<3,4.2,6>, <1,.78,.45>, .8) Fuelle(.25)
 // the furniture of the room: a hearth, shelves of tankards, tables with guests, lamps on chains
@@ -26,5 +27,5 @@ Setze(Fassstapel, 945,170,105,220, .6)
 Setze(Stubenfenster, 400,35,60,50, .3)
 Setze(Stubentuer, 740,105,85,150, .3)
 Setze(Regal, 270,0,90,120, .4)
-#if (Ersatz = 6) Ersatzperson(40,80,100,220, 15) #else Person(40,80,100,220, <.35,.10,.10>, 4, 3, 1, 15) #end
-#if (Ersatz = 7) Ersatzperson(690,270,110,160, -15) #else Person(690,270,110,160, <.16,.24,.45>, 5, 0, 1, -15) #end
+#if (Ersatz = 6) Ersatzperson(40,80,100,220, 15) #else LeererPlatz(40,80,100,220, 15) #end
+#if (Ersatz = 7) Ersatzperson(690,270,110,160, -15) #else LeererPlatz(690,270,110,160, -15) #end

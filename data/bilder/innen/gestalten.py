@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Renders the people the game sets into the taverns (gestalten.inc) and cuts each out as a sprite of its picture:
 the tavern scene is rendered as it is and once more with the person at a hotspot (Declare Ersatz, Gestalt), and every
-pixel the person changed (the figure, the wall behind the one it replaces, their shadows) becomes a sprite pixel in
-the committed picture's palette, stored at its place. So the sprite lies over that picture alone and hides the
-painted guest of the spot. Writes NAME_NN.png and NAME.liste for
+pixel the person changed (the figure, its shadow, and what it takes the place of: the guest painted at the master's
+table, the stool left at an empty captain's spot) becomes a sprite pixel in the committed picture's palette, stored
+at its place. So the sprite lies over that picture alone. Writes NAME_NN.png and NAME.liste for
 
   zmeisttg, zmeisttk   the guild master at the table of the big and the small tavern, sprite by trade (0..4)
   aen_1fre, aep_1pir   the captain for hire (hotspot 7) and the freebooter (hotspot 6): big, small, Algier's tavern
@@ -36,11 +36,12 @@ HOTSPOTS = {"taverne": {0: (142, 290, 60, 50), 6: (420, 220, 120, 160), 7: (640,
             "algitvrn": {6: (40, 80, 100, 220), 7: (690, 270, 110, 160)}}
 
 
-def rendere(bild, ersatz, gestalt, tmp):
-    aus = os.path.join(tmp, "%s_%d_%d.ppm" % (bild, ersatz, gestalt))
+def rendere(bild, ersatz, gestalt, tmp, markiert=False):
+    aus = os.path.join(tmp, "%s_%d_%d%s.ppm" % (bild, ersatz, gestalt, "_m" if markiert else ""))
     if not os.path.exists(aus):
         befehl = ["povray", "+I" + bild + ".pov", "+O" + aus, "+FP", "+W%d" % BREITE[bild], "+H480", "+A0.2", "-D",
                   "-V", "-GA", "+WT6", "+L" + SZENE, "Declare=Ersatz=%d" % ersatz, "Declare=Gestalt=%d" % gestalt]
+        befehl += ["Declare=Markiere=1"] if markiert else []
         subprocess.run(befehl, check=True, cwd=HIER, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return ib.lese_ppm(aus)
 
@@ -84,13 +85,18 @@ def ausschneiden(bild, ersatz, gestalt, tmp, paletten):
     pal = paletten[bild]
     hx, hy, hw, hh = HOTSPOTS[bild][ersatz]
     bx0, by0, bx1, by1 = max(hx - RAND, 0), max(hy - RAND, 0), min(hx + hw + RAND, w), min(hy + hh + RAND, h)
+    # what the person stands in place of (the chair of an empty captain's spot) goes too, even where the person's
+    # colours come close to it: the room rendered with that chair painted flat green shows where it is
+    vergleiche = [neu] + ([rendere(bild, -1, 0, tmp, True)[2]] if ersatz in (6, 7) else [])
     maske = set()
     for y in range(by0, by1):
         for x in range(bx0, bx1):
             i = y * w + x
-            a, b = grund[3 * i:3 * i + 3], neu[3 * i:3 * i + 3]
-            if max(abs(a[0] - b[0]), abs(a[1] - b[1]), abs(a[2] - b[2])) > SCHWELLE:
-                maske.add(i)
+            a = grund[3 * i:3 * i + 3]
+            for anders in vergleiche:
+                b = anders[3 * i:3 * i + 3]
+                if max(abs(a[0] - b[0]), abs(a[1] - b[1]), abs(a[2] - b[2])) > SCHWELLE:
+                    maske.add(i)
     maske = fuelle_loecher(maske, w, bx0, by0, bx1, by1)
     punkte = {i: pal.index(tuple(neu[3 * i:3 * i + 3])) for i in maske}
     if not punkte:

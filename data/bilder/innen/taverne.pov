@@ -4,9 +4,10 @@
 #declare Saat = 78;
 #declare Bildbreite = 1088;
 #include "raum.inc"
-// Ersatz: the hotspot where gestalten.py sets one of the game's people instead of the painted one (none by default).
+// Ersatz: the hotspot where gestalten.py sets one of the game's people (none by default); the captains' spots 6 and 7
+// are otherwise left empty, the guild master's seat shows a painted guest in his place.
 #ifndef (Ersatz) #declare Ersatz = -1; #end
-#if (Ersatz >= 0) #include "gestalten.inc" #end
+#include "gestalten.inc"
 Zimmer(texture { Kalk }, texture { Dielen }, 15.3, 5)
 Lampe(<-1,4.2,4>, <1,.78,.45>, 1.0) Lampe(<3,4.2,6>, <1,.78,.45>, .8) Fuelle(.25)
 // the furniture of the room: a hearth, shelves of tankards, tables with guests, lamps on chains
@@ -30,8 +31,8 @@ Setze(Fassstapel, 990,235,100,110, .6)
 Setze(Stubenfenster, 132,225,40,48, .3)
 Setze(Stubentuer, 725,220,80,115, .3)
 Setze(Regal, 85,150,75,120, .4)
-#if (Ersatz = 6) Ersatzperson(420,220,120,160, 15) #else Person(420,220,120,160, <.35,.10,.10>, 4, 3, 1, 15) #end
-#if (Ersatz = 7) Ersatzperson(640,80,60,130, -15) #else Person(640,80,60,130, <.16,.24,.45>, 5, 0, 1, -15) #end
+#if (Ersatz = 6) Ersatzperson(420,220,120,160, 15) #else LeererPlatz(420,220,120,160, 15) #end
+#if (Ersatz = 7) Ersatzperson(640,80,60,130, -15) #else LeererPlatz(640,80,60,130, -15) #end
 // the gallery along the back wall where a captain may stand: planks on a beam, a railing at his hip, posts to the
 // floor and a stair down along the wall (in the proportions of the carved people standing on it)
 Stelle(640,80,60,130)

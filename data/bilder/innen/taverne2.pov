@@ -1,11 +1,12 @@
 // bild 640 480
-// A small harbour tavern: the host by the shelves, barrels, the door and a captain at the window.
+// A small harbour tavern: the host by the shelves, barrels, the door, a stool on the platform and one by the wall.
 #version 3.7;
 #declare Saat = 31;
 #include "raum.inc"
-// Ersatz: the hotspot where gestalten.py sets one of the game's people instead of the painted one (none by default).
+// Ersatz: the hotspot where gestalten.py sets one of the game's people (none by default); the captains' spots 6 and 7
+// are otherwise left empty, the guild master's seat shows a painted guest in his place.
 #ifndef (Ersatz) #declare Ersatz = -1; #end
-#if (Ersatz >= 0) #include "gestalten.inc" #end
+#include "gestalten.inc"
 Zimmer(texture { Kalk }, texture { Dielen }, 9, 5)
 Lampe(<-1,4.2,4>, <1,.78,.45>, 1.0) Lampe(<3,4.2,6>, <1,.78,.45>, .8) Fuelle(.25)
 // the furniture of the room: a hearth, shelves of tankards, tables with guests, lamps on chains
@@ -27,5 +28,5 @@ Setze(Fassstapel, 525,175,70,160, .6)
 Setze(Stubenfenster, 132,225,40,48, .3)
 Setze(Stubentuer, 460,150,60,140, .3)
 Setze(Regal, 0,155,60,130, .4)
-#if (Ersatz = 6) Ersatzperson(320,180,60,100, 15) #else Person(320,180,60,100, <.35,.10,.10>, 4, 3, 1, 15) #end
-#if (Ersatz = 7) Ersatzperson(10,300,110,140, -15) #else Person(10,300,110,140, <.16,.24,.45>, 5, 0, 1, -15) #end
+#if (Ersatz = 6) Ersatzperson(320,180,60,100, 15) #else LeererPlatz(320,180,60,100, 15) #end
+#if (Ersatz = 7) Ersatzperson(10,300,110,140, -15) #else LeererPlatz(10,300,110,140, -15) #end

@@ -366,9 +366,9 @@ def raeume():
     return {
         "TAVERNE": ("its flames", lambda r: [feuer(r, x, y, flammen) for x, y in [(238, 331), (252, 330), (266, 331)]]),
         "KAJUETE": ("its lamp", lambda r: [feuer(r, 402, 62, (15, 16, 15, 17, 15, 15, 16, 17), 130)]),
-        # the back room: a candle on the long table and the smoke of the guard's pipe
+        # the back room: a candle on the long table and the smoke of the host's pipe
         "TAVERNE2": ("a candle and pipe smoke", lambda r: [
-            feuer(r, 338, 324, (34, 35, 34, 36, 34, 34, 35, 36), 120), rauch(r, 80, 332, 26, 200)]),
+            feuer(r, 338, 324, (34, 35, 34, 36, 34, 34, 35, 36), 120), rauch(r, 145, 186, 26, 200)]),
         # Algiers: the hearth burns on both sides of the guest in front of it; sparks fly up
         "ALGITVRN": ("the hearth's fire and its sparks", lambda r: [
             feuer(r, x, y, flammen) for x, y in [(206, 318), (216, 317), (306, 318), (319, 317)]] + [
