@@ -21,9 +21,18 @@ void Starte(bool musik) {
     sdStartDrivers("");
 }
 
-void Echtzeit(benchmark::State& state, int64_t bilder) {
+/// Renders a block per iteration, counts the sound's seconds against real time, and shuts the mixer down.
+void MischeGegenEchtzeit(benchmark::State& state) {
+    std::vector<int16_t> mix(2 * Block);
+    int64_t bilder = 0;
+    for (auto _ : state) {
+        sdRender(mix);
+        benchmark::DoNotOptimize(mix.data());
+        bilder += Block;
+    }
     state.counters["xEchtzeit"] =
         benchmark::Counter(static_cast<double>(bilder) / SdAusgaberate, benchmark::Counter::kIsRate);
+    sdShutdown();
 }
 
 void SechzehnStimmen(benchmark::State& state) {
@@ -39,15 +48,7 @@ void SechzehnStimmen(benchmark::State& state) {
     for (int v = 0; v < 16; ++v)
         sdPlaySample(reinterpret_cast<const uint8_t*>(toene[static_cast<size_t>(v)].data()),
                      static_cast<uint32_t>(toene[static_cast<size_t>(v)].size() * 2), 100, 64, v * 8, 1, 16, 1);
-    std::vector<int16_t> mix(2 * Block);
-    int64_t bilder = 0;
-    for (auto _ : state) {
-        sdRender(mix);
-        benchmark::DoNotOptimize(mix.data());
-        bilder += Block;
-    }
-    Echtzeit(state, bilder);
-    sdShutdown();
+    MischeGegenEchtzeit(state);
 }
 BENCHMARK(SechzehnStimmen);
 
@@ -91,15 +92,7 @@ void SechsteiligesLied(benchmark::State& state) {
     }
     std::vector<uint8_t> lied = SechsStimmen();
     sdPlaySong(lied.data(), static_cast<uint32_t>(lied.size()), 1, 0);
-    std::vector<int16_t> mix(2 * Block);
-    int64_t bilder = 0;
-    for (auto _ : state) {
-        sdRender(mix);
-        benchmark::DoNotOptimize(mix.data());
-        bilder += Block;
-    }
-    Echtzeit(state, bilder);
-    sdShutdown();
+    MischeGegenEchtzeit(state);
 }
 BENCHMARK(SechsteiligesLied);
 
@@ -111,15 +104,7 @@ void StilleMitSynth(benchmark::State& state) {
         state.SkipWithError("no soundfont");
         return;
     }
-    std::vector<int16_t> mix(2 * Block);
-    int64_t bilder = 0;
-    for (auto _ : state) {
-        sdRender(mix);
-        benchmark::DoNotOptimize(mix.data());
-        bilder += Block;
-    }
-    Echtzeit(state, bilder);
-    sdShutdown();
+    MischeGegenEchtzeit(state);
 }
 BENCHMARK(StilleMitSynth);
 
