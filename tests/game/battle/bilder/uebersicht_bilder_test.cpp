@@ -216,12 +216,9 @@ TEST_F(Schlachtbilder, EndbildschirmUndUnterdeck) {
     delete s;
 }
 
-// On the lower deck the frame around the chosen broadside mode, thin and in colour 5, stands out
-// from the picture along each of its three places.
-TEST_F(Schlachtbilder, BreitseitenrahmenHebtSichAb) {
-    Seeschlacht s(1, 0, KeineFlotte);
-    s.RichteSchirmEin("kori.ini");
-    s.ZeigeSchlachtBild("UNTRDECK.PIZ", 0, 0);
+/// How much brighter the selection frame's colour 5 is than the background page under its top and
+/// bottom lines (rows `oben` and `unten`, columns x0 to x1 - 1), in 63rds of full brightness.
+double RahmenUeberGrund(int x0, int x1, int oben, int unten) {
     uint8_t* bild = nullptr;
     int linear = 0, versatz = 0;
     HoleSeite(SeiteHintergrund, bild, linear, versatz);
@@ -229,17 +226,25 @@ TEST_F(Schlachtbilder, BreitseitenrahmenHebtSichAb) {
     auto helle = [](int farbe) {
         uint8_t rgb[3];
         pc::HoleDac(farbe, 1, rgb);
-        return 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2];  // of 63
+        return 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2];
     };
-    const double rahmen = helle(SchirmFarbe(5));
+    double grund = 0;
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+        for (int y : {oben, unten}) grund += helle(bild[y * 640 + x]), ++n;
+    return helle(SchirmFarbe(5)) - grund / n;
+}
+
+// On the lower deck the frame around the chosen broadside mode, thin and in colour 5, stands out
+// from the picture along each of its three places.
+TEST_F(Schlachtbilder, BreitseitenrahmenHebtSichAb) {
+    Seeschlacht s(1, 0, KeineFlotte);
+    s.RichteSchirmEin("kori.ini");
+    s.ZeigeSchlachtBild("UNTRDECK.PIZ", 0, 0);
     for (int art = 0; art < 3; ++art) {
         SCOPED_TRACE(art);
         const int oben = 317 + 16 * art, unten = oben + 17;
-        double grund = 0;
-        int n = 0;
-        for (int x = 7; x < 169; ++x)
-            for (int y : {oben, unten}) grund += helle(bild[y * 640 + x]), ++n;
-        EXPECT_GT(rahmen - grund / n, 15.0) << "of 63";
+        EXPECT_GT(RahmenUeberGrund(7, 169, oben, unten), 15.0) << "of 63";
     }
 }
 
@@ -257,24 +262,10 @@ TEST_F(Schlachtbilder, BefehlsmenueZeigtDieGewaehlteZeile) {
     ASSERT_NE(s.GameSprites, nullptr);
     constexpr int MenueX = 100, MenueY = 100;
     ZeigeSetBild(s.GameSprites, 13, MenueX, MenueY, SeiteHintergrund);
-    uint8_t* bild = nullptr;
-    int linear = 0, versatz = 0;
-    HoleSeite(SeiteHintergrund, bild, linear, versatz);
-    bild += versatz;
-    auto helle = [](int farbe) {
-        uint8_t rgb[3];
-        pc::HoleDac(farbe, 1, rgb);
-        return 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2];  // of 63
-    };
-    const double rahmen = helle(SchirmFarbe(5));
     for (int zeile = 0; zeile < 9; ++zeile) {
         SCOPED_TRACE(zeile);
         const int oben = MenueY + 31 + 17 * zeile, unten = oben + 16;
-        double grund = 0;
-        int n = 0;
-        for (int x = MenueX + 5; x < MenueX + 205; ++x)
-            for (int y : {oben, unten}) grund += helle(bild[y * 640 + x]), ++n;
-        EXPECT_GT(rahmen - grund / n, 15.0) << "of 63";
+        EXPECT_GT(RahmenUeberGrund(MenueX + 5, MenueX + 205, oben, unten), 15.0) << "of 63";
     }
 }
 
