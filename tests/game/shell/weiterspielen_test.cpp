@@ -31,16 +31,25 @@ double Himmel(const fs::path& datei) {
     return blau / (40.0 * 640);
 }
 
-/// Share of the pixels that two shots of the same size show alike (each channel within 12).
-double Gleich(const fs::path& a, const fs::path& b) {
+struct Rechteck {
+    int X = 0, Y = 0, W = 640, H = 480;
+};
+
+/// Share of the pixels of a rectangle that two shots show alike (each channel within 12).
+double Gleich(const fs::path& a, const fs::path& b, Rechteck r = {}) {
     const Foto f = LeseFoto(a), g = LeseFoto(b);
     if (f.Rgb.empty() || f.W != g.W || f.H != g.H) return -1;
     int gleich = 0;
-    for (size_t i = 0; i < f.Rgb.size(); i += 3)
-        gleich += std::abs(f.Rgb[i] - g.Rgb[i]) <= 12 && std::abs(f.Rgb[i + 1] - g.Rgb[i + 1]) <= 12 &&
-                  std::abs(f.Rgb[i + 2] - g.Rgb[i + 2]) <= 12;
-    return gleich / (f.W * f.H * 1.0);
+    for (int y = r.Y; y < r.Y + r.H; ++y)
+        for (int x = r.X; x < r.X + r.W; ++x) {
+            const uint8_t *p = Pixel(f, x, y), *q = Pixel(g, x, y);
+            gleich += std::abs(p[0] - q[0]) <= 12 && std::abs(p[1] - q[1]) <= 12 && std::abs(p[2] - q[2]) <= 12;
+        }
+    return gleich / (r.W * r.H * 1.0);
 }
+
+/// The cabin's four windows, through which a cabin in port looks out on its town.
+constexpr Rechteck Fenster{125, 180, 250, 70};
 
 class Weiterspielen : public kordlauf::Laufwerkstest {
 protected:
@@ -75,10 +84,11 @@ TEST_F(Weiterspielen, AStoryThatEndsInTheCabinIsContinuedInTheCabin) {
         const char* Name;
         std::function<void()> Aendern;
         std::string Skript;  ///< from the continued turn to the story's text
+        Rechteck Text;       ///< where the story's text stands
     };
     const Fall faelle[] = {
         // The boatswain speaks when the cabin is opened in port while the flagship's hull is worn.
-        {"bootsmann", [] { Spielerliste[0].Schiffe[0].RZ = 35; }, InDieKajuete},
+        {"bootsmann", [] { Spielerliste[0].Schiffe[0].RZ = 35; }, InDieKajuete, {0, 60, 640, 60}},
         // After a stay chosen on the cabin's notice the code of the cabin is the last one chosen, and
         // the court's letter, which lies in the cabin in October, is read as the next turn begins.
         {"brief",
@@ -89,17 +99,19 @@ TEST_F(Weiterspielen, AStoryThatEndsInTheCabinIsContinuedInTheCabin) {
              Questdaten.Questsperren[0][2] = 1;  // a member of London's merchants' company
              Questdaten.Menuecode = 10;
          },
-         ""},
+         "",
+         {0, 380, 640, 60}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.Name);
         const std::string name = fall.Name;
         ASSERT_TRUE(SchreibeSpielstand({C, Bau.Cd, 1, 0, false}, fall.Aendern));
         ASSERT_EQ(Weiter(fall.Skript + Schuss(name) + Weiterlesen + Schuss(name + "_danach")), 99) << Ausgabe;
-        // The story spoke over the cabin, and the cabin opened after it.
-        EXPECT_LT(Himmel(Bild(name)), 0.01);
-        EXPECT_LT(Gleich(Bild(name), Bild("kajuete")), 0.97);
-        EXPECT_LT(Himmel(Bild(name + "_danach")), 0.01);
+        // The story spoke over the cabin of the town, and that cabin opened after it, its town in the
+        // windows.
+        EXPECT_GT(Gleich(Bild(name), Bild("kajuete"), Fenster), 0.97);
+        EXPECT_LT(Gleich(Bild(name), Bild("kajuete"), fall.Text), 0.9);
+        EXPECT_GT(Gleich(Bild(name + "_danach"), Bild("kajuete")), 0.97);
         // The turn's autosave was written after the story, with the cabin chosen.
         ASSERT_TRUE(LiesSpielstand({C, Bau.Cd, 1, 0}));
         EXPECT_EQ(Questdaten.MenuecodeGesetzt, 1);
