@@ -209,20 +209,20 @@ void ZaehleWerftplaetze() {
     }
 }
 
-namespace {
-
 bool ImDock(const SchiffsPlatz& s) {
     return s.Typ != KeinSchiff && s.Verw == 3;
-}
-
-int32_t Reparaturkosten(int stadt, int32_t zustand, int typ, int art) {
-    return art == 0 ? SegelReparaturkosten(stadt, zustand, typ) : RumpfReparaturkosten(stadt, zustand, typ);
 }
 
 bool WerkstoffFehlt(int stadt) {
     for (int w : {10, 7, 20, 12, 8})
         if (Staedte[stadt].Warenbestand[w] < Einheit(w)) return true;
     return false;
+}
+
+namespace {
+
+int32_t Reparaturkosten(int stadt, int32_t zustand, int typ, int art) {
+    return art == 0 ? SegelReparaturkosten(stadt, zustand, typ) : RumpfReparaturkosten(stadt, zustand, typ);
 }
 
 /// The largest amount a (in kg x percent) with trunc(a x z / n) <= vorrat x 100, counting down in tens.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct SchiffsPlatz;
+
 int32_t Neubautonnage(int typ);
 int32_t Typwert(int typ);
 int32_t Bauzeit(int stadt, int typ);
@@ -15,6 +17,10 @@ int32_t Schiffswert(int stadt, int spieler, int platz);
 int PruefeNeubau(int stadt, int spieler, int typ);
 void NeuerBauauftrag(int spieler, int stadt, int typ);
 void LiefereNeubau(int spieler, int stadt, int auftrag);
+/// Whether the ship lies in a yard's dock.
+bool ImDock(const SchiffsPlatz& s);
+/// Whether the town lacks a unit of any good its yard mends with (sail cloth, oak, iron, pitch, hemp).
+bool WerkstoffFehlt(int stadt);
 /// 1 when one of this player's ships in the town's docks is being worked on.
 int DockBelegt(int spieler, int stadt);
 /// Percent points of repair the player can afford (kind 0 sails, 1 hull).

@@ -41,13 +41,6 @@ int32_t Geld() {
     return Spielerliste[0].Geld;
 }
 
-/// Whether the yard of `stadt` lacks one of the goods it mends with (sail cloth, oak and the rest).
-bool WerkstoffFehlt(int stadt) {
-    for (int w : {10, 7, 20, 12, 8})
-        if (Staedte[stadt].Warenbestand[w] < Warentypen[w].Einheit) return true;
-    return false;
-}
-
 /// Days since 1 January 1558, with months of 31 days: enough to order two dates.
 int Tageszahl() {
     return (Jahr - 1558) * 372 + Monat * 31 + Monatstag;
@@ -72,23 +65,31 @@ protected:
     std::string Ausgabe;
 };
 
-/// A stay in the roads: the sea map by F3 and a right click back from it into the cabin (a game
-/// continued may open in the cabin or in the town view: this reaches the cabin from both), the notice on its wall,
-/// the pointer at the screen's right edge for the most days, a click. While the days pass, Escape
-/// leaves each auction to the others and a click at the left of the screen answers a story's
-/// question with its last line (the one that takes nothing on), and a right click closes the year's
-/// chronicle (in the town view after the stay it opens the cabin, and the next one leaves it).
-std::string AufDieReede(const std::string& schuss, int tage = 99) {
-    // the scale gives x * 100 / 640 days
-    const std::string x = std::to_string(tage >= 99 ? 639 : (tage * 640 + 99) / 100 + 2);
-    std::string s =
-        "key F3\nwait 3000\nrclick\nwait 2000\nmove 487 175\nwait 600\nclick 487 175\nwait 2000\n"
-        "move 320 320\nwait 300\nmove " +
-        x + " 320\nwait 500\n" + schuss + "click " + x + " 320\nmove 320 300\n";
-    for (int i = 0; i < 30; ++i)
+/// `runden` rounds of answers to what days passing show: Escape leaves each auction to the others,
+/// a click at the left of the screen answers a story's question with its last line (the one that
+/// takes nothing on), and a right click closes the year's chronicle (in the town view after a stay
+/// it opens the cabin, and the next one leaves it).
+std::string Antworten(int runden) {
+    std::string s;
+    for (int i = 0; i < runden; ++i)
         s += "wait 3000\nkey Esc\nwait 300\nmove 100 443\nwait 200\nclick 100 443\nwait 300\nrclick\nwait "
              "1500\nrclick\n";
     return s;
+}
+
+/// From the cabin: the notice on its wall, the pointer moved right for `tage` days (the scale gives
+/// x * 100 / 640 days, the most at the screen's right edge), a click, and answers while they pass.
+std::string Aushang(const std::string& schuss, int tage) {
+    const std::string x = std::to_string(tage >= 99 ? 639 : (tage * 640 + 99) / 100 + 2);
+    return "move 487 175\nwait 600\nclick 487 175\nwait 2000\nmove 320 320\nwait 300\nmove " + x + " 320\nwait 500\n" +
+           schuss + "click " + x + " 320\nmove 320 300\n" + Antworten(30);
+}
+
+/// A stay in the roads: the sea map by F3 and a right click back from it into the cabin (a game
+/// continued may open in the cabin or in the town view: this reaches the cabin from both), then the
+/// notice.
+std::string AufDieReede(const std::string& schuss, int tage = 99) {
+    return "key F3\nwait 3000\nrclick\nwait 2000\n" + Aushang(schuss, tage);
 }
 
 /// A left click at (x, y) after the pointer rested there, and a pause for what follows.
@@ -115,16 +116,21 @@ std::string Handel(int& aufSeite, int seite, int zeile, int x = 639) {
 }
 constexpr const char* BuchZu = "key Esc\nwait 1500\nkey Esc\nwait 1500\n";
 
-/// Sails from the town view by the sea map (F3) for the town at (x, y); Escape, a click and two
-/// right clicks, again and again, answer what the voyage and the arrival show (see AufDieReede).
+/// Sails from the town view by the sea map (F3) for the town at (x, y), answering what the voyage
+/// and the arrival show.
 std::string Segle(int x, int y) {
-    std::string s = "key F3\nwait 3000\n" + Klick(x, y);
-    for (int i = 0; i < 20; ++i)
-        s += "wait 3000\nkey Esc\nwait 300\nmove 100 443\nwait 200\nclick 100 443\nwait 300\nrclick\nwait "
-             "1500\nrclick\n";
-    return s;
+    return "key F3\nwait 3000\n" + Klick(x, y) + Antworten(20);
 }
 constexpr int LondonX = 242, LondonY = 150, LissabonX = 56, LissabonY = 337;
+
+/// London's start cargo sold on the open trade book: flax (first page), sail cloth and cloth (second page).
+std::string VerkaufeStartladung() {
+    int seite = 0;
+    std::string s = "key F2\nwait 2000\n" + Handel(seite, 0, 9);
+    s += Handel(seite, 1, 0);
+    s += Handel(seite, 1, 1);
+    return s + BuchZu;
+}
 
 /// Lissabon's goods that London pays well for, in small lots so that London's price holds: wine
 /// and pepper (first page), sugar and silver (second page).
@@ -193,13 +199,8 @@ TEST_F(NeuesSpiel, AMerchantWaitsInLondonsRoadsUntil1561) {
 
 TEST_F(NeuesSpiel, ANewMerchantSellsHisCargoAndEarnsOnAVoyageWithLissabonsGoods) {
     const std::string weiter = std::string(spielwege::ZumTitel) + spielwege::Weiter;
-    // London buys the start cargo: flax (first page), sail cloth and cloth (second page); the empty
-    // ship sails for Lissabon.
-    int seite = 0;
-    std::string start = "key F2\nwait 2000\n" + Handel(seite, 0, 9);
-    start += Handel(seite, 1, 0);
-    start += Handel(seite, 1, 1);
-    start += BuchZu + Segle(LissabonX, LissabonY);
+    // London buys the start cargo; the empty ship sails for Lissabon.
+    const std::string start = VerkaufeStartladung() + Segle(LissabonX, LissabonY);
     ASSERT_TRUE(Spiele(std::string(spielwege::ZumTitel) + spielwege::NeuesSpiel + start)) << Ausgabe;
     const Spieler& s = Spielerliste[0];
     ASSERT_EQ(s.Standort, Lissabon);
@@ -219,16 +220,19 @@ TEST_F(NeuesSpiel, ANewMerchantSellsHisCargoAndEarnsOnAVoyageWithLissabonsGoods)
     EXPECT_GT(s.Geld, anfang * 4 / 3);
 }
 
-/// The sea map's towns of the long game.
+/// Where the sea map shows London or Lissabon, the towns of the long game.
+std::pair<int, int> Kartenpunkt(int stadt) {
+    return stadt == London ? std::pair{LondonX, LondonY} : std::pair{LissabonX, LissabonY};
+}
 std::string SegleNach(int stadt) {
-    return stadt == London ? Segle(LondonX, LondonY) : Segle(LissabonX, LissabonY);
+    const auto [x, y] = Kartenpunkt(stadt);
+    return Segle(x, y);
 }
 
-/// A stay in London's roads from the town view, where a fleet short of captains must not open the
-/// sea map (it leads to the tavern): the cabin by a right click, then the notice as in AufDieReede.
+/// A stay in the roads from the town view, where a fleet short of captains must not open the sea
+/// map (it leads to the tavern): the cabin by a right click, then the notice.
 std::string AufDieReedeOhneKarte(int tage = 99) {
-    std::string s = AufDieReede("", tage);
-    return "rclick\nwait 2000\n" + s.substr(s.find("move 487 175"));
+    return "rclick\nwait 2000\n" + Aushang("", tage);
 }
 
 /// A voyage of 1561 that meets whatever comes at sea: the pirates' screen and the log's messages
@@ -236,7 +240,7 @@ std::string AufDieReedeOhneKarte(int tage = 99) {
 /// that corner and flees. `schuss(i)` is a shot after each round of answers.
 template <typename Schuss>
 std::string SegleDurchDieSchlacht(int stadt, Schuss schuss) {
-    const int x = stadt == London ? LondonX : LissabonX, y = stadt == London ? LondonY : LissabonY;
+    const auto [x, y] = Kartenpunkt(stadt);
     std::string s = "key F3\nwait 3000\n" + Klick(x, y);
     for (int i = 0; i < 24; ++i)
         s += "wait 2500\nkey Esc\nwait 300\nmove 100 443\nwait 200\nclick 100 443\nwait 300\nrclick\nwait 1500\n" +
@@ -252,8 +256,8 @@ std::string SegleDurchDieSchlacht(int stadt, Schuss schuss) {
 /// would eat its money), switches the real-time battle on and sails until pirates fall on the fleet,
 /// which flees them. The careful trade buys a good only where the destination paid a tenth more at the
 /// last arrival, at most a third of the destination's market for it, from the autosave's prices; worn
-/// sails are mended at the yard. It plays well over a hundred runs, about eight minutes, far longer
-/// than a test should take, so it runs only with KORD_LANGER_LAUF=1, and prints its course.
+/// sails are mended at the yard. It plays about sixty runs, some eight minutes, far longer than a
+/// test should take, so it runs only with KORD_LANGER_LAUF=1, and prints its course.
 TEST_F(NeuesSpiel, AGameFromTheTitleReachesTheSeaBattleIn1561) {
     if (!std::getenv("KORD_LANGER_LAUF")) GTEST_SKIP() << "a long run: set KORD_LANGER_LAUF=1";
     // The goods table and the markets' depth live in the game's files, not in the save: a save built
@@ -291,12 +295,9 @@ TEST_F(NeuesSpiel, AGameFromTheTitleReachesTheSeaBattleIn1561) {
     // The start: London buys the start cargo; the yard (F5) takes the order of the holk ("Neubau",
     // the holk, "Ja"); the ship sails for Lissabon.
     int seite = 0;
-    std::string start = "key F2\nwait 2000\n" + Handel(seite, 0, 9);
-    start += Handel(seite, 1, 0);
-    start += Handel(seite, 1, 1);
-    start += std::string(BuchZu) + "key F5\nwait 4000\n" + Klick(155, 199, 3000) + Klick(355, 167, 1500) +
-             Schuss("bestellung") + Klick(180, 375, 2000) + "rclick\nwait 2000\nrclick\nwait 2000\n" +
-             SegleNach(Lissabon);
+    const std::string start = VerkaufeStartladung() + "key F5\nwait 4000\n" + Klick(155, 199, 3000) +
+                              Klick(355, 167, 1500) + Schuss("bestellung") + Klick(180, 375, 2000) +
+                              "rclick\nwait 2000\nrclick\nwait 2000\n" + SegleNach(Lissabon);
     ASSERT_TRUE(Spiele(std::string(spielwege::ZumTitel) + spielwege::NeuesSpiel + start)) << Ausgabe;
     ASSERT_EQ(s.Standort, Lissabon);
     ASSERT_NE(auftrag(), nullptr) << "the holk's order (see bestellung.png with KORD_BEHALTEN)";
@@ -328,25 +329,20 @@ TEST_F(NeuesSpiel, AGameFromTheTitleReachesTheSeaBattleIn1561) {
             // crews stay aboard, and the days in the dock pass in this run until the first ship is done.
             int segel = 100;
             for (const SchiffsPlatz& p : s.Schiffe)
-                if (p.Typ != KeinSchiff && p.Verw != 3) segel = std::min<int>(segel, p.SZ);
+                if (p.Typ != KeinSchiff && !ImDock(p)) segel = std::min<int>(segel, p.SZ);
             if (segel < 45 && s.AktiveSchiffe > 0 && !WerkstoffFehlt(ort)) {
                 skript += "key F5\nwait 4000\n" + Klick(334, 96, 3000);
                 for (int k = 0; k < s.AktiveSchiffe; ++k)
                     skript += Klick(355, 167, 1500) + "move 639 300\nwait 800\nclick 639 300\nwait 2000\n" +
                               Klick(180, 375, 2000);
-                skript += Schuss("dock") + "rclick\nwait 2000\n";
-                for (int i = 0; i < 15; ++i)
-                    skript +=
-                        "wait 3000\nkey Esc\nwait 300\nmove 100 443\nwait 200\nclick 100 443\nwait 300\nrclick\nwait "
-                        "1500\nrclick\n";
+                skript += Schuss("dock") + "rclick\nwait 2000\n" + Antworten(15);
                 ASSERT_TRUE(Spiele(skript)) << "run " << lauf << "\n" << Ausgabe;
                 stand("docked");
                 continue;
             }
             // Ships in the yard's docks since the run before are fetched by a visit to the yard; one that
             // needs more days than the first is waited for in the roads.
-            if (std::ranges::any_of(s.Schiffe,
-                                    [](const SchiffsPlatz& p) { return p.Typ != KeinSchiff && p.Verw == 3; })) {
+            if (std::ranges::any_of(s.Schiffe, ImDock)) {
                 int rest = 0;
                 for (const Werftplatz& d : Werftplaetze[ort])
                     if (d.Besitzer == 0 && d.Typ != KeinSchiff) rest = std::max<int>({rest, d.Segeltage, d.Rumpftage});
@@ -410,9 +406,8 @@ TEST_F(NeuesSpiel, AGameFromTheTitleReachesTheSeaBattleIn1561) {
             if (p.Typ != KeinSchiff) n += p.Matr;
         return n;
     };
-    for (int besuch = 0;
-         s.AktiveSchiffe < 2 || s.Kapitaene < 1 || matrosen() < Normalbesatzung[1] + Normalbesatzung[s.Schiffe[0].Typ];
-         ++besuch) {
+    const int32_t besatzung = Normalbesatzung[1] + Normalbesatzung[s.Schiffe[0].Typ];  // holk and pinnace
+    for (int besuch = 0; s.AktiveSchiffe < 2 || s.Kapitaene < 1 || matrosen() < besatzung; ++besuch) {
         ASSERT_LT(besuch, 12) << "no captain in London's tavern";
         std::string skript = weiter;
         if (besuch == 0) {
@@ -426,7 +421,7 @@ TEST_F(NeuesSpiel, AGameFromTheTitleReachesTheSeaBattleIn1561) {
         if (s.Kapitaene < 1)
             skript += Klick(670, 145, 4000) + "click 597 404\nwait 2000\n" + Klick(597, 404, 3000) +
                       "click 597 404\nwait 3000\n";
-        const int32_t fehlen = Normalbesatzung[1] + Normalbesatzung[s.Schiffe[0].Typ] - matrosen();
+        const int32_t fehlen = besatzung - matrosen();
         const int32_t grenze = Anheuergrenze(0);
         if (besuch > 0 && fehlen > 0 && grenze > 0) {
             skript += Klick(855, 250, 2500);

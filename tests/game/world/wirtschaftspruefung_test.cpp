@@ -80,14 +80,21 @@ Handelszug BesterZug(int ort) {
     return bester;
 }
 
-}  // namespace
-
-TEST(Wirtschaft, EinEinfacherHaendlerKommtVoran) {
-    NeueWelt(1, 11);
+/// One merchant in a new world of seed `saat` with the game's rules, after the market's warm-up
+/// of 121 days that a new game runs, past his first turn.
+Spieler& HaendlerNachDemVorlauf(unsigned saat) {
+    NeueWelt(1, saat);
     LadeRegeldaten();
     for (int i = 0; i < 121; ++i) Tagesablauf();
     Spieler& s = Spielerliste[0];
     s.Spielerstatus = 0;
+    return s;
+}
+
+}  // namespace
+
+TEST(Wirtschaft, EinEinfacherHaendlerKommtVoran) {
+    Spieler& s = HaendlerNachDemVorlauf(11);
     const int32_t startjahr = Jahr;
     int32_t zweitesSchiff = -1, geldNachStartladung = -1, schiffspreisAmStart = 0;
     int64_t geldNach5 = 0, boden = 0, decke = 0, proben = 0;
@@ -237,11 +244,7 @@ void KaufeVorsichtig(int ort, int ziel, std::initializer_list<int> waren) {
 // pepper, sugar and silver back, again and again. Careful buying keeps each voyage's profit in the
 // hundreds, and by March 1561 pays for a holk, its captain and its guns.
 TEST(Wirtschaft, EinVorsichtigerHaendlerFaehrtNachLissabonUndZurueck) {
-    NeueWelt(1, 1);
-    LadeRegeldaten();
-    for (int i = 0; i < 121; ++i) Tagesablauf();
-    Spieler& s = Spielerliste[0];
-    s.Spielerstatus = 0;
+    Spieler& s = HaendlerNachDemVorlauf(1);
     AktuellerSpieler = 0;
     int ort = London;
     int32_t vorher = s.Geld, hoechsterGewinn = 0;

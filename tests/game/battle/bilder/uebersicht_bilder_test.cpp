@@ -94,10 +94,6 @@ protected:
     static inline int Id = 0;
 };
 
-}  // namespace
-
-namespace {
-
 // Edinburgh's overview with both fleets at their start points, one of them at the map's top
 // edge: every ship's box carries its letter, whole and beside it; both blocks of the panel are
 // written; the water moves between two shots.
@@ -248,10 +244,6 @@ TEST_F(Schlachtbilder, BreitseitenrahmenHebtSichAb) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The order menu's thin frame in colour 5 round the row under the pointer stands out from the
 // menu's ground along its top and bottom lines in every row.
 TEST_F(Schlachtbilder, BefehlsmenueZeigtDieGewaehlteZeile) {
@@ -268,10 +260,6 @@ TEST_F(Schlachtbilder, BefehlsmenueZeigtDieGewaehlteZeile) {
         EXPECT_GT(RahmenUeberGrund(MenueX + 5, MenueX + 205, oben, unten), 15.0) << "of 63";
     }
 }
-
-}  // namespace
-
-namespace {
 
 // The players' pointers stay in the battle as they are in the game: every colour of the four coats'
 // pointers is the same in the battle's palette as in the cabin's.
